@@ -1,0 +1,66 @@
+// Message boxes and file choosers, replaceable by tests.
+#include "shell/platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+MessageBoxHook& messageHook() {
+    static MessageBoxHook hook;
+    return hook;
+}
+FileDialogHook& fileHook() {
+    static FileDialogHook hook;
+    return hook;
+}
+
+QStringList QtFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QStringLiteral(")");
+    }
+    return filters;
+}
+}  // namespace
+
+QString ProgramFolder() {
+    if (!folderOverride().isEmpty()) return folderOverride();
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void SetProgramFolderForTesting(const QString& folder) { folderOverride() = folder; }
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+    if (messageHook()) {
+        messageHook()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    if (fileHook()) return fileHook()(request);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program itself says when a file would be replaced: never.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(QtFilters(request.filter));
+    if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
+    if (!request.presetName.isEmpty()) dialog.selectFile(request.presetName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+void SetMessageBoxHook(MessageBoxHook hook) { messageHook() = std::move(hook); }
+
+void SetFileDialogHook(FileDialogHook hook) { fileHook() = std::move(hook); }
