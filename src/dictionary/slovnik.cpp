@@ -1,0 +1,242 @@
+// The dictionary window: its components, menu and handlers.
+#include "dictionary/slovnik.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "dictionary/wordsearch.h"
+#include "shell/platform.h"
+#include "shell/qtext.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+constexpr int kClientWidth = 167;
+constexpr int kClientHeight = 204;
+constexpr int kWordRole = Qt::UserRole;
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Slovník"));
+
+    auto* client = new QWidget(this);
+    Edit1 = new QLineEdit(client);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(8, 8, 121, 21);
+    Button1 = new QPushButton(QStringLiteral("!"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(136, 8, 25, 21);
+    Button1->setDefault(true);
+    ListBox1 = new QListWidget(client);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(8, 40, 153, 137);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    // A label rather than showMessage(): hovering a menu item would wipe a temporary message.
+    statusText_ = new QLabel(StatusBar1);
+    StatusBar1->addWidget(statusText_, 1);
+    setStatusBar(StatusBar1);
+
+    // The status bar sits at the bottom of the 167 x 204 client area, below the list.
+    const int statusHeight = StatusBar1->sizeHint().height();
+    client->setFixedSize(kClientWidth, std::max(kClientHeight - statusHeight, 177));
+    setCentralWidget(client);
+
+    BuildMenu();
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    // A main window has no default button of its own, so Enter in the field presses "!".
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm3::Button1Click);
+    Edit1->installEventFilter(this);
+    ListBox1->installEventFilter(this);
+    ListBox1->viewport()->installEventFilter(this);
+    Button1->installEventFilter(this);
+
+    setFixedSize(sizeHint());
+    FormCreate();
+}
+
+TForm3::~TForm3() {
+    if (Form3 == this) Form3 = nullptr;
+}
+
+void TForm3::BuildMenu() {
+    MainMenu1 = menuBar();
+    slovnik1 = MainMenu1->addMenu(QStringLiteral("Slovník"));
+    choose = slovnik1->addAction(QStringLiteral("Vyber slovo"));
+    N1 = slovnik1->addSeparator();
+    ang = slovnik1->addAction(QStringLiteral("Anglický"));
+    ang->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    slo = slovnik1->addAction(QStringLiteral("Slovenský"));
+    slo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    N2 = slovnik1->addSeparator();
+    Koniec1 = slovnik1->addAction(QStringLiteral("Koniec"));
+    Koniec1->setShortcut(QKeySequence(Qt::Key_Escape));
+    napoveda = MainMenu1->addAction(QStringLiteral("Nápoveda"));
+    napoveda->setShortcut(QKeySequence(Qt::Key_F1));
+
+    connect(choose, &QAction::triggered, this, &TForm3::chooseClick);
+    connect(ang, &QAction::triggered, this, &TForm3::angClick);
+    connect(slo, &QAction::triggered, this, &TForm3::sloClick);
+    connect(Koniec1, &QAction::triggered, this, &TForm3::Koniec1Click);
+    connect(napoveda, &QAction::triggered, this, &TForm3::napovedaClick);
+}
+
+void TForm3::FormCreate() {
+    const QString folder = ProgramFolder() + QStringLiteral("../aplikacia/dictionary/");
+    slovakListPath = folder + QStringLiteral("slovak");
+    englishListPath = folder + QStringLiteral("english");
+    listLanguage = 1;
+}
+
+bool TForm3::IsMenuShortcut(const QEvent* event) const {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* action : {ang, slo, Koniec1, napoveda}) {
+        if (action->shortcut() == pressed) return true;
+    }
+    return false;
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    // The window's menu shortcuts come before the field's own keys (Ctrl+A is "select all"
+    // to a line edit), as menu shortcuts do in the rest of the program.
+    if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(event)) {
+        event->ignore();
+        return true;
+    }
+    // A double click anywhere in the list chooses, even below the last item.
+    if (watched == ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        ListBox1DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm3::SetStatus(const QString& text) { statusText_->setText(text); }
+
+QString TForm3::StatusText() const { return statusText_->text(); }
+
+std::string TForm3::ItemWord(int row) const {
+    const QListWidgetItem* item = ListBox1->item(row);
+    if (item == nullptr) return {};
+    return item->data(kWordRole).toByteArray().toStdString();
+}
+
+bool TForm3::OpenWordList(int language) {
+    const QString& path = language == 0 ? englishListPath : slovakListPath;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        SetStatus(language == 0 ? QStringLiteral("Anglický slovník nenájdený.")
+                                : QStringLiteral("Slovenský slovník nenájdený."));
+        return false;
+    }
+    if (!info.isDir()) wordList.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!wordList.is_open()) {
+        SetStatus(QStringLiteral("Chyba pri čítaní slovníka."));
+        return false;
+    }
+    return true;
+}
+
+void TForm3::CloseWordList() {
+    if (wordList.is_open()) wordList.close();
+    wordList.clear();
+}
+
+bool TForm3::MatchesPattern(const std::string& word) const {
+    return ::MatchesPattern(ToCp1250(Edit1->text()), word);
+}
+
+void TForm3::Button1Click() {
+    const std::string pattern = ToCp1250(Edit1->text());
+    if (pattern.empty()) {
+        ShowMessageBox(this, QStringLiteral("Nezadali ste žiadne slovo."));
+        return;
+    }
+    if (!OpenWordList(listLanguage)) return;
+    ListBox1->clear();
+    SetStatus(QStringLiteral("Hľadám..."));
+    // The search blocks the window; paint the status now so that it is seen meanwhile.
+    statusText_->repaint();
+
+    const SearchResult result = SearchWordList(wordList, pattern);
+    CloseWordList();
+
+    for (const std::string& word : result.words) {
+        auto* item = new QListWidgetItem(FromCp1250(word));
+        item->setData(kWordRole, QByteArray(word.data(), static_cast<qsizetype>(word.size())));
+        ListBox1->addItem(item);
+    }
+    switch (result.outcome) {
+        case SearchOutcome::AtLimit:
+            SetStatus(QStringLiteral("Našlo sa aspoň 10 slov."));
+            break;
+        case SearchOutcome::NoMatch:
+            SetStatus(QStringLiteral("Nebolo nájdené žiadne slovo."));
+            break;
+        case SearchOutcome::Found:
+            SetStatus(QStringLiteral("Počet slov: ") +
+                      QString::number(static_cast<qsizetype>(result.words.size())));
+            break;
+        case SearchOutcome::ReadError:
+            SetStatus(QStringLiteral("Chyba pri čítaní slovníka."));
+            break;
+    }
+}
+
+void TForm3::sloClick() {
+    listLanguage = 1;
+    Button1Click();
+}
+
+void TForm3::angClick() {
+    listLanguage = 0;
+    Button1Click();
+}
+
+void TForm3::ListBox1DblClick() {
+    if (ListBox1->count() == 0) {
+        ShowMessageBox(this, QStringLiteral("V zozname nie sú žiadne slová."));
+        return;
+    }
+    for (int row = 0; row < ListBox1->count(); ++row) {
+        if (!ListBox1->item(row)->isSelected()) continue;
+        if (onSelectWord) onSelectWord(ItemWord(row));
+        return;
+    }
+    ShowMessageBox(this, QStringLiteral("Žiadne slovo nie je označené!"));
+}
+
+void TForm3::chooseClick() { ListBox1DblClick(); }
+
+void TForm3::napovedaClick() {
+    ShowMessageBox(this, QStringLiteral("Do poľa treba zadať slovo, * znamená, že na tom mieste sa "
+                                        "môže vyskytovať práve jeden ľubovoľný znak."));
+}
+
+void TForm3::Koniec1Click() { hide(); }
+
+void TForm3::zistislovo(const std::string& pattern) {
+    Edit1->setText(FromCp1250(pattern));
+    show();
+    raise();
+    activateWindow();
+    Button1Click();
+}
