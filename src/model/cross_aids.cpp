@@ -1,0 +1,47 @@
+// The solver's aids: a hint letter, the whole solution, the wrong-letter marks and the check.
+#include "model/cross.h"
+#include "model/text1250.h"
+
+void krizovka::HintLetter() {
+    if (currentCell == nullptr) return;
+    PutLetter(currentCell->solution);
+}
+
+void krizovka::Solve() {
+    for (auto& line : grid) {
+        for (auto& cell : line) {
+            cell->letter = cell->solution;
+            cell->MarkIfWrong();
+            cell->Draw();
+        }
+    }
+}
+
+void krizovka::ShowDifferences() {
+    differencesShown = true;
+    for (auto& line : grid) {
+        for (auto& cell : line) cell->MarkIfWrong();
+    }
+}
+
+void krizovka::HideDifferences() {
+    differencesShown = false;
+    for (auto& line : grid) {
+        for (auto& cell : line) cell->UnmarkWrong();
+    }
+}
+
+std::string krizovka::Check() const {
+    bool secretRight = true;
+    bool restRight = true;
+    for (const auto& line : grid) {
+        for (const auto& cell : line) {
+            if (cell->letter == cell->solution) continue;
+            if (cell->kind == ckSecret) secretRight = false;
+            if (cell->kind == ckLetter) restRight = false;
+        }
+    }
+    std::string report = Utf8ToCp1250(secretRight ? "Tajnička je OK." : "V tajničke sú chyby.");
+    report += Utf8ToCp1250(restRight ? " Ostatné je OK." : " V ostatných písmenách sú chyby.");
+    return report;
+}

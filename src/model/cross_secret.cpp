@@ -1,0 +1,60 @@
+// Marking and unmarking a word of the secret phrase in its legend cell.
+#include "model/cross.h"
+#include "model/messages.h"
+#include "model/text1250.h"
+
+namespace {
+
+// The mark of the other direction is kept; a mark outside 0..2 counts as none.
+void SwitchMark(policko& legend, bool across) {
+    const int mark = legend.secretMark <= 2 ? legend.secretMark : 3;
+    bool markAcross = mark == 0 || mark == 1;
+    bool markDown = mark == 2 || mark == 1;
+    if (across) {
+        markAcross = !markAcross;
+    } else {
+        markDown = !markDown;
+    }
+    if (markAcross && markDown) {
+        legend.secretMark = 1;
+        legend.solution = '+';
+    } else if (markAcross) {
+        legend.secretMark = 0;
+        legend.solution = '-';
+    } else if (markDown) {
+        legend.secretMark = 2;
+        legend.solution = '|';
+    } else {
+        legend.secretMark = 3;
+        legend.solution = '*';
+    }
+}
+
+}  // namespace
+
+void krizovka::SecretPhrase() {
+    if (currentCell == nullptr || !currentCell->IsLetter()) return;
+    if (!wordMarking) {
+        ShowMessage(Utf8ToCp1250("Nie je vyznačené žiadne slovo."));
+        return;
+    }
+    const bool across = direction == DIRECTION_ACROSS;
+    policko* cell = currentCell;
+    while (cell->IsLetter()) {
+        if ((across && cell->col == 0) || (!across && cell->row == 0)) {
+            ShowMessage(Utf8ToCp1250("Chýba políčko s legendou."));
+            return;
+        }
+        cell = across ? &At(cell->row, cell->col - 1) : &At(cell->row - 1, cell->col);
+    }
+    SwitchMark(*cell, across);
+    // Deriving the clues only ever makes cells secret; starting from plain letters lets an
+    // unmarked word lose the secret colour at once while cells of still-marked words regain it.
+    for (auto& line : grid) {
+        for (auto& c : line) {
+            if (c->kind == ckSecret) c->kind = ckLetter;
+        }
+    }
+    DeriveClues();
+    DrawCells();
+}
