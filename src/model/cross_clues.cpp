@@ -1,0 +1,85 @@
+// Letter knowledge: vowels, alphabetical sorting, diacritic variants, and the legend texts.
+#include <cstring>
+
+#include "model/cross.h"
+#include "model/text1250.h"
+
+const char* const VOWELS =
+    "AEIUOY\xC1\xC4\xC9\xCC\xCB\xCD\xD3\xD4\xD6\xDA\xDC\xD9\xDD";
+const char* const VARIANT_TABLE =
+    ".A\xC1\xC4.B.C\xC8.D\xCF.E\xCB\xC9\xCC.F.G.H.I\xCD.J.K.L\xC5\xBC.M.N\xD1\xD2.O\xD6\xD3\xD4"
+    ".P.Q.R\xC0\xD8.S\x8C\x8A.T\x8D.U\xDC\xDA\xD9.V.W.X.Y\xDD.Z\x8F\x8E.";
+const char* const SECRET_CLUE = "* * *";
+
+bool IsVowel(char c) {
+    const char upper = UpperChar(c);
+    return upper != '\0' && std::strchr(VOWELS, upper) != nullptr;
+}
+
+bool IsConsonant(char c) { return !IsVowel(c); }
+
+std::string SortLetters(std::string s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        for (size_t j = i + 1; j < s.size(); ++j) {
+            if (CompareChars(s[j], s[i]) < 0) std::swap(s[i], s[j]);
+        }
+    }
+    return s;
+}
+
+char NextVariant(char c) {
+    if (c == '\0') return c;
+    const char* found = std::strchr(VARIANT_TABLE, c);
+    if (found == nullptr) return c;
+    if (found[1] != '.') return found[1];
+    const char* start = found;
+    while (start[-1] != '.') --start;
+    return *start;
+}
+
+void policko::CycleDiacritic() {
+    if (letter != ' ') letter = NextVariant(letter);
+    if (!solvingMode && solution != ' ') solution = NextVariant(solution);
+}
+
+namespace {
+
+// Walks the word that starts after legend cell at (row, col) in steps of (dr, dc),
+// collecting its consonants and marking its cells secret when asked.
+std::string WordClue(krizovka& k, int row, int col, int dr, int dc, bool secret) {
+    std::string clue;
+    for (int r = row + dr, c = col + dc; r < k.rows && c < k.cols; r += dr, c += dc) {
+        policko& cell = k.At(r, c);
+        if (!cell.IsLetter()) break;
+        if (IsConsonant(cell.solution)) clue.push_back(cell.solution);
+        if (secret) cell.kind = ckSecret;
+    }
+    clue = SortLetters(UpperText(clue));
+    return secret ? std::string(SECRET_CLUE) : clue;
+}
+
+}  // namespace
+
+void krizovka::DeriveClues() {
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            policko& legend = At(r, c);
+            if (!legend.IsLegend()) continue;
+            legend.clueAcross.clear();
+            legend.clueDown.clear();
+            const int mark = legend.secretMark;
+            if (c < cols - 1) {
+                legend.clueAcross = WordClue(*this, r, c, 0, 1, mark == 0 || mark == 1);
+            }
+            if (r < rows - 1) {
+                legend.clueDown = WordClue(*this, r, c, 1, 0, mark == 2 || mark == 1);
+            }
+            const bool across = !legend.clueAcross.empty();
+            const bool down = !legend.clueDown.empty();
+            legend.kind = across && down ? ckLegendBoth
+                          : across       ? ckLegendAcross
+                          : down         ? ckLegendDown
+                                         : ckLegendEmpty;
+        }
+    }
+}

@@ -1,0 +1,73 @@
+// The cursor, the writing direction, word highlighting and the mouse on the grid.
+#include "model/cross.h"
+
+void krizovka::CursorToFirst() {
+    for (auto& line : grid) {
+        for (auto& cell : line) {
+            if (!cell->IsLetter()) continue;
+            currentCell = cell.get();
+            currentCell->SetCursor();
+            if (wordMarking) FlipWordHighlight();
+            return;
+        }
+    }
+}
+
+void krizovka::MoveCursor(policko* cell) {
+    if (wordMarking) FlipWordHighlight();
+    if (currentCell != nullptr) currentCell->ClearCursor();
+    cell->SetCursor();
+    currentCell = cell;
+    if (wordMarking) FlipWordHighlight();
+}
+
+void krizovka::ToggleDirection() {
+    if (wordMarking) FlipWordHighlight();
+    direction = direction == DIRECTION_ACROSS ? DIRECTION_DOWN : DIRECTION_ACROSS;
+    if (wordMarking) FlipWordHighlight();
+}
+
+void krizovka::FlipWordHighlight() {
+    if (currentCell == nullptr) return;
+    const int row = currentCell->row;
+    const int col = currentCell->col;
+    if (direction == DIRECTION_ACROSS) {
+        for (int c = col + 1; c < cols && At(row, c).IsLetter(); ++c) At(row, c).FlipHighlight();
+        for (int c = col - 1; c >= 0 && At(row, c).IsLetter(); --c) At(row, c).FlipHighlight();
+    } else {
+        for (int r = row + 1; r < rows && At(r, col).IsLetter(); ++r) At(r, col).FlipHighlight();
+        for (int r = row - 1; r >= 0 && At(r, col).IsLetter(); --r) At(r, col).FlipHighlight();
+    }
+}
+
+void krizovka::ToggleWordMarking() {
+    if (currentCell == nullptr || currentCell->IsLegend()) return;
+    wordMarking = !wordMarking;
+    FlipWordHighlight();
+}
+
+void krizovka::MouseAt(int x, int y, ShiftState state) {
+    // Only a point strictly inside a cell hits it; the lines between cells hit nothing.
+    if (x <= 0 || y <= 0 || x % CELL_WIDTH == 0 || y % CELL_HEIGHT == 0) return;
+    const int col = x / CELL_WIDTH;
+    const int row = y / CELL_HEIGHT;
+    if (row >= rows || col >= cols) return;
+    policko* p = grid[row][col].get();
+
+    if (state.right && state.doubleClick) {
+        p->CycleDiacritic();
+        if (differencesShown) p->MarkIfWrong();
+        p->Draw();
+    } else if (state.doubleClick && !solvingMode) {
+        MoveCursor(p);
+        ToggleLegend();
+    } else if (state.left && p->HasCursor()) {
+        ToggleDirection();
+    } else if (state.left && p->IsLetter()) {
+        MoveCursor(p);
+    } else if (state.left) {
+        // A legend cell does not take the cursor.
+    } else if (state.right) {
+        ToggleWordMarking();
+    }
+}

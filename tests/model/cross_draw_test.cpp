@@ -1,0 +1,135 @@
+// Drawing checked on the pixels of a real picture.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <sstream>
+
+#include "model/cross.h"
+#include "settings/config.h"
+#include "shell/qtcanvas.h"
+
+namespace {
+
+constexpr QRgb TEXTURE = qRgb(200, 220, 240);
+
+class Drawing : public testing::Test {
+protected:
+    void SetUp() override {
+        AppearanceSettings& s = Appearance();
+        s = AppearanceSettings();
+        QImage tile(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
+        tile.fill(TEXTURE);
+        // A white corner: the picture's earlier pixels must show through it.
+        for (int x = 0; x < 4; ++x) tile.setPixel(x, 0, qRgb(255, 255, 255));
+        s.textureTiles[0] = std::make_shared<QtImage>(tile);
+        s.ApplyTexture();
+        picture.fill(qRgb(1, 2, 3));
+    }
+    void TearDown() override {
+        solvingMode = true;
+        targetPicture = nullptr;
+        Appearance() = AppearanceSettings();
+    }
+
+    std::unique_ptr<krizovka> Read(const std::string& file) {
+        std::istringstream in(file);
+        return krizovka::Create(in, &canvas);
+    }
+
+    // A pixel of the cell's background, away from its letter and its outline.
+    QRgb Background(const policko& cell) { return picture.pixel(cell.Left() + 35, cell.Top() + 28); }
+
+    bool CellHas(const policko& cell, QRgb colour) {
+        for (int y = cell.Top() + 1; y < cell.Bottom() - 1; ++y) {
+            for (int x = cell.Left() + 1; x < cell.Right() - 1; ++x) {
+                if (picture.pixel(x, y) == colour) return true;
+            }
+        }
+        return false;
+    }
+
+    QImage picture{800, 800, QImage::Format_RGB32};
+    QtCanvas canvas{&picture};
+};
+
+QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
+
+TEST_F(Drawing, LetterCellBackgroundTellsItsState) {
+    auto k = Read("3 4\r\n*AB*\r\n-KOS\r\n*C**\r\n");
+    const AppearanceSettings& s = Appearance();
+    EXPECT_EQ(Background(k->At(0, 1)), Rgb(s.currentColor));    // cursor
+    EXPECT_EQ(Background(k->At(0, 2)), Rgb(s.highlightColor));  // its word
+    EXPECT_EQ(Background(k->At(1, 2)), Rgb(s.secretColor));     // secret
+    EXPECT_EQ(Background(k->At(2, 1)), Rgb(s.backgroundColor));
+    // The outline is grey on the cell's outer pixels.
+    EXPECT_EQ(picture.pixel(k->At(2, 1).Left(), k->At(2, 1).Top() + 10), qRgb(128, 128, 128));
+    EXPECT_EQ(picture.pixel(k->At(2, 1).Right() - 1, k->At(2, 1).Top() + 10), qRgb(128, 128, 128));
+
+    // The cursor colour wins over the secret colour, and a highlighted secret cell stays secret.
+    k->At(0, 1).ClearCursor();
+    k->At(1, 2).SetCursor();
+    EXPECT_EQ(Background(k->At(1, 2)), Rgb(s.currentColor));
+    k->At(1, 2).ClearCursor();
+    k->At(1, 3).FlipHighlight();
+    EXPECT_EQ(Background(k->At(1, 3)), Rgb(s.secretColor));
+}
+
+TEST_F(Drawing, WrongLetterIsRedUntilUnmarked) {
+    auto k = Read("1 2\r\n*A\r\n\r\n*X\r\n");
+    policko& cell = k->At(0, 1);
+    EXPECT_FALSE(CellHas(cell, qRgb(255, 0, 0)));
+    cell.MarkIfWrong();
+    EXPECT_TRUE(cell.wrong);
+    EXPECT_TRUE(CellHas(cell, qRgb(255, 0, 0)));
+
+    Appearance().letterColor = ColorOf(0, 0, 255);
+    cell.UnmarkWrong();
+    EXPECT_FALSE(CellHas(cell, qRgb(255, 0, 0)));
+    EXPECT_TRUE(CellHas(cell, qRgb(0, 0, 255)));
+
+    // Marking a legend cell does nothing.
+    k->At(0, 0).MarkIfWrong();
+    EXPECT_FALSE(k->At(0, 0).wrong);
+}
+
+TEST_F(Drawing, LegendTextShowsOnlyWhileSolving) {
+    auto k = Read("2 3\r\n*BC\r\nD**\r\n");
+    const policko& legend = k->At(0, 0);
+    EXPECT_EQ(legend.kind, ckLegendBoth);
+    EXPECT_TRUE(CellHas(legend, qRgb(0, 0, 0)));
+    EXPECT_TRUE(CellHas(legend, TEXTURE));
+    // The white corner of the texture lets the earlier pixels through.
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(1, 2, 3));
+
+    solvingMode = false;
+    k->At(0, 0).Draw();
+    EXPECT_FALSE(CellHas(legend, qRgb(0, 0, 0)));
+    EXPECT_TRUE(CellHas(legend, TEXTURE));
+}
+
+TEST_F(Drawing, AreaRightOfAndBelowTheGridIsButtonFace) {
+    std::string file = "4 5\r\n";
+    for (int r = 0; r < 4; ++r) file += "*ABCD\r\n";
+    auto k = Read(file);
+    const QRgb face = QGuiApplication::palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(picture.pixel(199, 100), face);
+    EXPECT_EQ(picture.pixel(198, 100), Rgb(Appearance().backgroundColor));
+    EXPECT_EQ(picture.pixel(50, 127), face);
+    EXPECT_EQ(picture.pixel(50, 126), Rgb(Appearance().backgroundColor));
+    EXPECT_EQ(picture.pixel(799, 799), face);
+}
+
+TEST_F(Drawing, LargeGridsDrawBeyond800Pixels) {
+    QImage large(4000, 3200, QImage::Format_RGB32);
+    QtCanvas largeCanvas(&large);
+    std::string file = "100 100\r\n";
+    for (int r = 0; r < 100; ++r) file += std::string(100, 'A') + "\r\n";
+    std::istringstream in(file);
+    auto k = krizovka::Create(in, &largeCanvas);
+    EXPECT_EQ(large.pixel(99 * 40 + 35, 99 * 32 + 28), Rgb(Appearance().backgroundColor));
+    EXPECT_EQ(large.pixel(3999, 100), QGuiApplication::palette().color(QPalette::Window).rgb());
+}
+
+}  // namespace
