@@ -1,0 +1,292 @@
+// The dictionary window driven by keys and mouse over small word lists of its own.
+#include "dictionary/slovnik.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/text1250.h"
+#include "shell/platform.h"
+#include "shell/qtext.h"
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+class DictionaryWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("aplikacia/dictionary")));
+        SetProgramFolderForTesting(root_.path() + QStringLiteral("/bin/"));
+        SetMessageBoxHook([this](const QString& text) { messages_.push_back(text); });
+        form_ = std::make_unique<TForm3>();
+        form_->onSelectWord = [this](const std::string& word) { chosen_.push_back(word); };
+    }
+
+    void TearDown() override {
+        form_.reset();
+        SetMessageBoxHook({});
+        SetProgramFolderForTesting({});
+    }
+
+    // Writes a list of UTF-8 lines as Windows-1250 with CR LF.
+    void WriteList(const char* name, const std::vector<const char*>& lines) {
+        std::string bytes;
+        for (const char* line : lines) bytes += Utf8ToCp1250(line) + "\r\n";
+        QFile file(ListPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    QString ListPath(const char* name) const {
+        return root_.path() + QStringLiteral("/aplikacia/dictionary/") + QString::fromUtf8(name);
+    }
+
+    void ShowAndFocus() {
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        form_->Edit1->setFocus();
+    }
+
+    // Types the pattern into the field and presses Enter.
+    void Search(const char* utf8) {
+        form_->Edit1->clear();
+        QTest::keyClicks(form_->Edit1, Text(utf8));
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
+    }
+
+    void PressMenuKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form_->Edit1, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    QStringList Items() const {
+        QStringList items;
+        for (int row = 0; row < form_->ListBox1->count(); ++row) {
+            items << form_->ListBox1->item(row)->text();
+        }
+        return items;
+    }
+
+    void DoubleClickRow(int row) {
+        QListWidget* list = form_->ListBox1;
+        const QRect rect = list->visualItemRect(list->item(row));
+        // What a double click delivers: press, release, double click, release.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+    QTemporaryDir root_;
+    std::unique_ptr<TForm3> form_;
+    std::vector<QString> messages_;
+    std::vector<std::string> chosen_;
+};
+
+TEST_F(DictionaryWindow, LooksUpTypedPatterns) {
+    WriteList("slovak", {"masla", "mesta", "miesta", "Masla", "", "mesto", "mačka", "mesto", "pivo",
+                         "mesto"});
+    ShowAndFocus();
+    struct Case {
+        const char* pattern;
+        QStringList items;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"m*s*a", {Text("masla"), Text("mesta")}, "Počet slov: 2"},
+        // Exactly three matches, the last on the last line: the whole file is read.
+        {"mesto", {Text("mesto"), Text("mesto"), Text("mesto")}, "Počet slov: 3"},
+        {"ma*ka", {Text("mačka")}, "Počet slov: 1"},
+        {"m*s", {}, "Nebolo nájdené žiadne slovo."},
+    };
+    for (const Case& c : cases) {
+        Search(c.pattern);
+        EXPECT_EQ(Items(), c.items) << c.pattern;
+        EXPECT_EQ(form_->StatusText(), Text(c.status)) << c.pattern;
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(DictionaryWindow, ListsNoMoreThanTenWords) {
+    WriteList("slovak", {"mesto", "abeceda", "dom", "kniha", "lampa", "mačka", "nebo", "okno",
+                         "pivo", "rieka", "sova", "tanec", "ulica", "vlasy"});
+    ShowAndFocus();
+    Search("*****");
+    EXPECT_EQ(Items(), (QStringList{Text("mesto"), Text("kniha"), Text("lampa"), Text("mačka"),
+                                    Text("rieka"), Text("tanec"), Text("ulica"), Text("vlasy")}));
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 8"));
+
+    WriteList("slovak", {"ab", "kniha", "lampa", "mačka", "rieka", "tanec", "ulica", "vlasy",
+                         "zimné", "motýľ", "sklad", "vrana", "žltý"});
+    Search("*****");
+    EXPECT_EQ(form_->ListBox1->count(), 10);
+    EXPECT_EQ(form_->ListBox1->item(0)->text(), Text("kniha"));
+    EXPECT_EQ(form_->ListBox1->item(9)->text(), Text("sklad"));
+    EXPECT_EQ(form_->StatusText(), Text("Našlo sa aspoň 10 slov."));
+}
+
+TEST_F(DictionaryWindow, AMissingEnglishListKeepsTheResultsAndTheLanguage) {
+    WriteList("slovak", {"masla", "mesta"});
+    ShowAndFocus();
+    Search("m*s*a");
+    ASSERT_EQ(Items().size(), 2);
+
+    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form_->listLanguage, 0);
+    EXPECT_EQ(form_->StatusText(), Text("Anglický slovník nenájdený."));
+    EXPECT_EQ(Items(), (QStringList{Text("masla"), Text("mesta")}));
+
+    Search("mesta");
+    EXPECT_EQ(form_->StatusText(), Text("Anglický slovník nenájdený."));
+    EXPECT_EQ(Items().size(), 2);
+
+    PressMenuKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form_->listLanguage, 1);
+    EXPECT_EQ(Items(), QStringList{Text("mesta")});
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 1"));
+}
+
+TEST_F(DictionaryWindow, EachLanguageSearchesItsOwnList) {
+    WriteList("slovak", {"voda"});
+    WriteList("english", {"word", "wood"});
+    ShowAndFocus();
+    QTest::keyClicks(form_->Edit1, QStringLiteral("wo*d"));
+    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Items(), (QStringList{Text("word"), Text("wood")}));
+    PressMenuKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form_->StatusText(), Text("Nebolo nájdené žiadne slovo."));
+}
+
+TEST_F(DictionaryWindow, AnEmptyPatternIsRefusedButTheLanguageSwitches) {
+    WriteList("slovak", {"masla"});
+    ShowAndFocus();
+    Search("masla");
+    form_->Edit1->clear();
+    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(messages_, std::vector<QString>{Text("Nezadali ste žiadne slovo.")});
+    EXPECT_EQ(form_->listLanguage, 0);
+    EXPECT_EQ(Items(), QStringList{Text("masla")});
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 1"));
+}
+
+TEST_F(DictionaryWindow, AnUnreadableListSaysSoInsteadOfAnAnswer) {
+    ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("aplikacia/dictionary/slovak")));
+    ShowAndFocus();
+    Search("m*s*a");
+    EXPECT_EQ(form_->StatusText(), Text("Chyba pri čítaní slovníka."));
+    EXPECT_EQ(form_->ListBox1->count(), 0);
+}
+
+TEST_F(DictionaryWindow, ChoosingNeedsASelectedWord) {
+    ShowAndFocus();
+    form_->choose->trigger();
+    EXPECT_EQ(messages_, std::vector<QString>{Text("V zozname nie sú žiadne slová.")});
+
+    WriteList("slovak", {"masla", "mesta"});
+    Search("m*s*a");
+    messages_.clear();
+    form_->choose->trigger();
+    EXPECT_EQ(messages_, std::vector<QString>{Text("Žiadne slovo nie je označené!")});
+    EXPECT_TRUE(chosen_.empty());
+}
+
+TEST_F(DictionaryWindow, ADoubleClickHandsOverTheExactBytesOfTheLine) {
+    // "ť" and "ľ" are bytes 0x9D and 0xBE; a trailing space belongs to the word.
+    WriteList("slovak", {"ťava", "ľad ", "ťava"});
+    ShowAndFocus();
+    QTest::keyClicks(form_->Edit1, QStringLiteral("****"));
+    form_->Button1->click();
+    ASSERT_EQ(form_->ListBox1->count(), 3);
+
+    DoubleClickRow(1);
+    ASSERT_EQ(chosen_.size(), 1u);
+    EXPECT_EQ(chosen_[0], std::string("\xBE"
+                                      "ad "));
+
+    DoubleClickRow(0);
+    form_->choose->trigger();
+    EXPECT_EQ(chosen_, (std::vector<std::string>{"\xBE"
+                                                 "ad ",
+                                                 "\x9D"
+                                                 "ava",
+                                                 "\x9D"
+                                                 "ava"}));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(form_->ListBox1->count(), 3);
+    EXPECT_TRUE(form_->ListBox1->item(0)->isSelected());
+}
+
+TEST_F(DictionaryWindow, ZistislovoShowsTheHiddenWindowWithTheResults) {
+    WriteList("slovak", {"masla", "mačka", "mesta"});
+    ASSERT_FALSE(form_->isVisible());
+    form_->zistislovo(Utf8ToCp1250("ma*ka"));
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(form_->Edit1->text(), Text("ma*ka"));
+    EXPECT_EQ(Items(), QStringList{Text("mačka")});
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 1"));
+}
+
+TEST_F(DictionaryWindow, ClosingOnlyHidesAndEverythingIsKept) {
+    WriteList("slovak", {"masla"});
+    WriteList("english", {"mask"});
+    ShowAndFocus();
+    QTest::keyClicks(form_->Edit1, QStringLiteral("mas*"));
+    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    PressMenuKey(Qt::Key_Escape);
+    EXPECT_FALSE(form_->isVisible());
+
+    ShowAndFocus();
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("mas*"));
+    EXPECT_EQ(Items(), QStringList{Text("mask")});
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 1"));
+    EXPECT_EQ(form_->listLanguage, 0);
+}
+
+TEST_F(DictionaryWindow, F1ExplainsThePattern) {
+    ShowAndFocus();
+    PressMenuKey(Qt::Key_F1);
+    EXPECT_EQ(messages_, std::vector<QString>{
+                             Text("Do poľa treba zadať slovo, * znamená, že na tom mieste sa môže "
+                                  "vyskytovať práve jeden ľubovoľný znak.")});
+}
+
+TEST_F(DictionaryWindow, HasItsLayoutAndMenu) {
+    EXPECT_EQ(form_->windowTitle(), Text("Slovník"));
+    EXPECT_EQ(form_->centralWidget()->width(), 167);
+    EXPECT_EQ(form_->centralWidget()->height() + form_->statusBar()->sizeHint().height(), 204);
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+    EXPECT_EQ(form_->Edit1->geometry(), QRect(8, 8, 121, 21));
+    EXPECT_EQ(form_->Button1->geometry(), QRect(136, 8, 25, 21));
+    EXPECT_EQ(form_->Button1->text(), QStringLiteral("!"));
+    EXPECT_EQ(form_->ListBox1->geometry(), QRect(8, 40, 153, 137));
+    EXPECT_EQ(form_->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+
+    QStringList menu;
+    for (const QAction* action : form_->slovnik1->actions()) {
+        menu << (action->isSeparator() ? QStringLiteral("-") : action->text()) + QLatin1Char('|') +
+                    action->shortcut().toString();
+    }
+    EXPECT_EQ(menu, (QStringList{Text("Vyber slovo|"), Text("-|"), Text("Anglický|Ctrl+A"),
+                                 Text("Slovenský|Ctrl+S"), Text("-|"), Text("Koniec|Esc")}));
+    EXPECT_EQ(form_->slovnik1->title(), Text("Slovník"));
+    EXPECT_EQ(form_->napoveda->text(), Text("Nápoveda"));
+    EXPECT_EQ(form_->napoveda->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+}  // namespace
