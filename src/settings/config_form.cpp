@@ -40,10 +40,10 @@ QString SettingsFolder() { return ProgramFolder() + Text("../aplikacia/config");
 // Lets the settings reader pull bytes from a file a chunk at a time; a read error
 // surfaces as a failed stream, which the reader reports as a bad file.
 class DeviceBuffer : public std::streambuf {
-public:
+  public:
     explicit DeviceBuffer(QIODevice& device) : device_(device) {}
 
-protected:
+  protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
         const qint64 count = device_.read(buffer_.data(), qint64(buffer_.size()));
@@ -53,7 +53,7 @@ protected:
         return traits_type::to_int_type(*gptr());
     }
 
-private:
+  private:
     QIODevice& device_;
     std::array<char, 4096> buffer_{};
 };
@@ -157,8 +157,8 @@ void TForm4::BuildControls() {
 
     const QList<QAbstractButton*> radios = RadioGroup1Buttons->buttons();
     QList<QWidget*> order(radios.begin(), radios.end());
-    order << Button1 << Button2 << Button3 << Button4 << Button5 << CheckBox1 << Button6
-          << Button7 << Button8 << Button9;
+    order << Button1 << Button2 << Button3 << Button4 << Button5 << CheckBox1 << Button6 << Button7
+          << Button8 << Button9;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -283,8 +283,7 @@ void TForm4::Button3Click(QObject*) {
         return;
     }
     const std::string bytes = FormatSettingsFile(Appearance());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !file.commit()) {
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
         ShowMessageBox(MessageParent(), file.errorString());
     }
 }

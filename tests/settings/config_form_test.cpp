@@ -1,0 +1,503 @@
+// The settings dialog driven through its own widgets, with the choosers answered by hooks.
+#include "settings/config_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <deque>
+
+#include "settings/choosers.h"
+#include "settings/config.h"
+#include "settings/config_file.h"
+#include "shell/platform.h"
+#include "shell/qtcanvas.h"
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QColor TileColor(int n) { return QColor(30 * n, 100, 255 - 30 * n); }
+
+QColor SwatchColor(const QLabel* swatch) { return swatch->pixmap().toImage().pixelColor(20, 16); }
+
+QColor SampleColor(const TForm4& form) {
+    return form.Label1->palette().color(QPalette::WindowText);
+}
+
+// A data tree of its own beside a fake program folder: seven tiles in seven colours
+// and an empty settings folder.
+class SettingsDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        QDir(root_.path()).mkpath(Text("bin"));
+        QDir(root_.path()).mkpath(Text("aplikacia/images"));
+        QDir(root_.path()).mkpath(Text("aplikacia/config"));
+        for (int n = 1; n <= 7; ++n) WriteTile(n);
+        SetProgramFolderForTesting(root_.path() + Text("/bin/"));
+        SetMessageBoxHook([this](const QString& text) { messages_.push_back(text); });
+        SetFileDialogHook([this](const FileDialogRequest& request) -> std::optional<QString> {
+            requests_.push_back(request);
+            if (answers_.empty()) return std::nullopt;
+            auto answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        });
+        SetColorChooserHook([this](Color current) {
+            colorAsked_.push_back(current);
+            return colorAnswer_;
+        });
+        SetFontChooserHook([this](const FontSpec& current) {
+            fontAsked_.push_back(current);
+            return fontAnswer_;
+        });
+    }
+
+    void TearDown() override {
+        SetFileDialogHook({});
+        SetMessageBoxHook({});
+        SetColorChooserHook({});
+        SetFontChooserHook({});
+        SetProgramFolderForTesting(QString());
+    }
+
+    virtual void WriteTile(int n) {
+        QImage tile(40, 32, QImage::Format_RGB32);
+        tile.fill(TileColor(n));
+        ASSERT_TRUE(tile.save(TilePath(n), "BMP"));
+    }
+
+    QString TilePath(int n) const {
+        return root_.path() + Text("/aplikacia/images/tile%1.bmp").arg(n);
+    }
+    QString ConfigPath(const char* name) const {
+        return root_.path() + Text("/aplikacia/config/") + Text(name);
+    }
+
+    static QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void WriteAll(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A shown dialog, so clicks and keys reach its widgets as a user's would.
+    std::unique_ptr<TForm4> ShownDialog() {
+        auto form = std::make_unique<TForm4>();
+        form->show();
+        return form;
+    }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QTemporaryDir root_;
+    std::vector<QString> messages_;
+    std::vector<FileDialogRequest> requests_;
+    std::deque<std::optional<QString>> answers_;
+    std::vector<Color> colorAsked_;
+    std::optional<Color> colorAnswer_;
+    std::vector<FontSpec> fontAsked_;
+    std::optional<FontSpec> fontAnswer_;
+};
+
+}  // namespace
+
+TEST_F(SettingsDialogTest, CreationResetsToTheDefaultsAndShowsThem) {
+    Appearance().backgroundColor = 5;
+    Appearance().showStopwatch = false;
+    TForm4 form;
+    const AppearanceSettings& s = Appearance();
+
+    EXPECT_EQ(form.windowTitle(), Text("Nastavenia"));
+    EXPECT_EQ(form.size(), QSize(350, 394));
+    EXPECT_TRUE(form.isModal());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowSystemMenuHint);
+
+    // The strip shows tile n at x = 40 (n - 1); the radio group spans it plus 10.
+    EXPECT_EQ(form.Image1->geometry(), QRect(40, 48, 280, 32));
+    EXPECT_EQ(form.RadioGroup1->geometry(), QRect(40, 88, 290, 33));
+    const QImage strip = form.Image1->pixmap().toImage();
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_EQ(strip.pixelColor(40 * (n - 1) + 20, 16), TileColor(n)) << n;
+        ASSERT_TRUE(s.textureTiles[n - 1]);
+        EXPECT_EQ(ImageOf(*s.textureTiles[n - 1]).pixelColor(0, 0), TileColor(n)) << n;
+    }
+    EXPECT_EQ(s.texture, s.textureTiles[0].get());
+    EXPECT_EQ(s.appliedTextureNumber, 1);
+    EXPECT_EQ(form.RadioGroup1Buttons->checkedId(), 0);
+
+    EXPECT_TRUE(s.showStopwatch);
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.CheckBox1->text(), Text("Zobrazovať stopky v titulku okna"));
+    EXPECT_EQ(form.Label1->text(), Text("MS Sans Serif"));
+    EXPECT_EQ(form.Label1->font().pointSize(), 13);
+    EXPECT_EQ(SampleColor(form), QColor(0, 0, 0));
+    EXPECT_EQ(SwatchColor(form.Image2), QColor(255, 255, 255));
+    EXPECT_EQ(SwatchColor(form.Image3), QColor(240, 240, 250));
+    EXPECT_EQ(SwatchColor(form.Image4), QColor(255, 255, 180));
+    EXPECT_EQ(SwatchColor(form.Image5), QColor(255, 233, 210));
+}
+
+TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
+    TForm4 form;
+    struct Place {
+        QWidget* widget;
+        const char* text;
+        QRect geometry;
+    };
+    for (const Place& p : {
+             Place{form.Button1, "OK", QRect(256, 360, 75, 25)},
+             Place{form.Button2, "Font...", QRect(238, 160, 40, 25)},
+             Place{form.Button3, "Ulož...", QRect(40, 360, 75, 25)},
+             Place{form.Button4, "Načítaj...", QRect(144, 360, 75, 25)},
+             Place{form.Button5, "Zmeniť...", QRect(26, 300, 60, 25)},
+             Place{form.Button6, "Zmeniť...", QRect(107, 300, 60, 25)},
+             Place{form.Button7, "Zmeniť...", QRect(188, 300, 60, 25)},
+             Place{form.Button8, "Zmeniť...", QRect(268, 300, 60, 25)},
+             Place{form.Button9, "Farba...", QRect(280, 160, 40, 25)},
+             Place{form.CheckBox1, "Zobrazovať stopky v titulku okna", QRect(40, 136, 193, 17)},
+             Place{form.Image2, nullptr, QRect(36, 246, 40, 32)},
+             Place{form.Image3, nullptr, QRect(117, 246, 40, 32)},
+             Place{form.Image4, nullptr, QRect(198, 246, 40, 32)},
+             Place{form.Image5, nullptr, QRect(278, 246, 40, 32)},
+         }) {
+        SCOPED_TRACE(p.geometry.x());
+        EXPECT_EQ(p.widget->geometry(), p.geometry);
+        if (p.text) {
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(p.widget)->text(), Text(p.text));
+        }
+    }
+    struct Label {
+        QLabel* label;
+        const char* text;
+        QPoint at;
+    };
+    for (const Label& l :
+         {Label{form.Label2, "Textúra legendy:", {40, 24}},
+          Label{form.Label3, "Pozadie:", {36, 216}}, Label{form.Label4, "Font:", {40, 168}},
+          Label{form.Label5, "Zvýraznenie:", {108, 216}},
+          Label{form.Label6, "Aktuálne:", {196, 216}}, Label{form.Label7, "Tajnička:", {276, 216}},
+          Label{form.Label1, "MS Sans Serif", {88, 164}}}) {
+        EXPECT_EQ(l.label->text(), Text(l.text));
+        EXPECT_EQ(l.label->pos(), l.at);
+    }
+    const QList<QAbstractButton*> radios = form.RadioGroup1Buttons->buttons();
+    ASSERT_EQ(radios.size(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(radios[i]->text(), QString::number(i + 1));
+
+    const std::vector<QWidget*> order = {form.Button1, form.Button2,   form.Button3, form.Button4,
+                                         form.Button5, form.CheckBox1, form.Button6, form.Button7,
+                                         form.Button8, form.Button9};
+    // Tab goes to the next widget in the chain that takes focus by Tab; labels do not.
+    const auto nextTabStop = [](QWidget* widget) {
+        do {
+            widget = widget->nextInFocusChain();
+        } while (!(widget->focusPolicy() & Qt::TabFocus));
+        return widget;
+    };
+    EXPECT_EQ(nextTabStop(radios.last()), form.Button1);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        EXPECT_EQ(nextTabStop(order[i]), order[i + 1]) << i;
+    }
+}
+
+TEST_F(SettingsDialogTest, RadioButtonsChooseTheTextureAtOnce) {
+    auto form = ShownDialog();
+    const AppearanceSettings& s = Appearance();
+    const QList<QAbstractButton*> radios = form->RadioGroup1Buttons->buttons();
+
+    Click(radios[2]);
+    EXPECT_EQ(s.textureIndex, 2);
+    EXPECT_EQ(s.texture, s.textureTiles[2].get());
+    EXPECT_EQ(s.appliedTextureNumber, 3);
+
+    Click(radios[2]);
+    EXPECT_EQ(s.texture, s.textureTiles[2].get());
+
+    // The program's own change of the choice applies the texture too.
+    radios[6]->setChecked(true);
+    EXPECT_EQ(s.textureIndex, 6);
+    EXPECT_EQ(s.texture, s.textureTiles[6].get());
+}
+
+TEST_F(SettingsDialogTest, CheckBoxSwitchesTheStopwatchOption) {
+    auto form = ShownDialog();
+    Click(form->CheckBox1);
+    EXPECT_FALSE(Appearance().showStopwatch);
+    Click(form->CheckBox1);
+    EXPECT_TRUE(Appearance().showStopwatch);
+}
+
+TEST_F(SettingsDialogTest, ColourButtonsChangeTheirColourAndSwatch) {
+    auto form = ShownDialog();
+    struct Row {
+        QPushButton* button;
+        Color AppearanceSettings::*field;
+        QLabel* swatch;
+    };
+    for (const Row& row : {Row{form->Button5, &AppearanceSettings::backgroundColor, form->Image2},
+                           Row{form->Button6, &AppearanceSettings::highlightColor, form->Image3},
+                           Row{form->Button7, &AppearanceSettings::currentColor, form->Image4},
+                           Row{form->Button8, &AppearanceSettings::secretColor, form->Image5}}) {
+        SCOPED_TRACE(row.swatch->x());
+        const Color before = Appearance().*row.field;
+        colorAsked_.clear();
+        colorAnswer_ = std::nullopt;
+        Click(row.button);
+        ASSERT_EQ(colorAsked_, std::vector<Color>{before});
+        EXPECT_EQ(Appearance().*row.field, before);
+
+        colorAnswer_ = ColorOf(10, 20, 30);
+        Click(row.button);
+        EXPECT_EQ(Appearance().*row.field, ColorOf(10, 20, 30));
+        EXPECT_EQ(SwatchColor(row.swatch), QColor(10, 20, 30));
+    }
+}
+
+TEST_F(SettingsDialogTest, LetterColourRefreshesTheSampleEvenWhenCancelled) {
+    auto form = ShownDialog();
+    Appearance().letterColor = ColorOf(200, 0, 0);
+    colorAnswer_ = std::nullopt;
+    Click(form->Button9);
+    EXPECT_EQ(colorAsked_, std::vector<Color>{ColorOf(200, 0, 0)});
+    EXPECT_EQ(SampleColor(*form), QColor(200, 0, 0));
+
+    colorAnswer_ = ColorOf(0, 0, 99);
+    Click(form->Button9);
+    EXPECT_EQ(Appearance().letterColor, ColorOf(0, 0, 99));
+    EXPECT_EQ(SampleColor(*form), QColor(0, 0, 99));
+    // The letter colour is not one of the background swatches.
+    EXPECT_EQ(SwatchColor(form->Image2), QColor(255, 255, 255));
+}
+
+TEST_F(SettingsDialogTest, FontButtonTakesFaceBoldAndItalic) {
+    auto form = ShownDialog();
+    fontAnswer_ = std::nullopt;
+    Click(form->Button2);
+    ASSERT_EQ(fontAsked_.size(), 1u);
+    EXPECT_EQ(fontAsked_[0].face, "MS Sans Serif");
+    EXPECT_EQ(Appearance().letterFont.face, "MS Sans Serif");
+
+    fontAnswer_ = FontSpec{"Courier New", true, false};
+    Click(form->Button2);
+    const FontSpec& font = Appearance().letterFont;
+    EXPECT_EQ(font.face, "Courier New");
+    EXPECT_TRUE(font.bold);
+    EXPECT_FALSE(font.italic);
+    EXPECT_EQ(form->Label1->text(), Text("Courier New"));
+    EXPECT_TRUE(form->Label1->font().bold());
+    EXPECT_FALSE(form->Label1->font().italic());
+    EXPECT_EQ(form->Label1->font().pointSize(), 13);
+}
+
+TEST_F(SettingsDialogTest, OnlyOkClosesTheDialog) {
+    auto form = ShownDialog();
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    Click(form->Button1);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SettingsDialogTest, SaveAddsCfgOnlyWhenTheFileNameHasNoDot) {
+    QDir(root_.path()).mkpath(Text("my.looks"));
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    for (const Case& c : {Case{"/mine", "/mine.cfg"}, Case{"/mine.txt", "/mine.txt"},
+                          Case{"/my.looks/mine", "/my.looks/mine.cfg"},
+                          Case{"/my.looks/mine.", "/my.looks/mine."}}) {
+        SCOPED_TRACE(c.chosen);
+        TForm4 form;
+        answers_ = {root_.path() + Text(c.chosen)};
+        requests_.clear();
+        Click(form.Button3);
+        ASSERT_EQ(requests_.size(), 1u);
+        EXPECT_TRUE(requests_[0].save);
+        EXPECT_EQ(requests_[0].filter, Text("konfiguračné súbory|*.cfg|všetky súbory|*.*"));
+        EXPECT_EQ(requests_[0].initialFolder, ProgramFolder() + Text("../aplikacia/config"));
+        EXPECT_EQ(ReadAll(root_.path() + Text(c.written)),
+                  QByteArray("0\r\ntime\r\nMS Sans Serif\r\nno\r\nno\r\n16777215\r\n16445680\r\n"
+                             "11862015\r\n13822463\r\n0\r\n"));
+        // The chooser proposes the name it wrote last time.
+        answers_ = {std::nullopt};
+        Click(form.Button3);
+        EXPECT_EQ(requests_.back().presetName, root_.path() + Text(c.written));
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SettingsDialogTest, SaveReplacesAnOldFileWhole) {
+    TForm4 form;
+    const QString path = ConfigPath("old.cfg");
+    WriteAll(path, QByteArray(500, 'x'));
+    Appearance().letterFont = {"Arial", true, true};
+    answers_ = {path};
+    form.Button3Click(nullptr);
+    EXPECT_EQ(ReadAll(path), QByteArray(FormatSettingsFile(Appearance()).c_str()));
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SettingsDialogTest, CancelledChoosersChangeNothingAndWriteNothing) {
+    TForm4 form;
+    answers_ = {std::nullopt, std::nullopt};
+    const std::string before = FormatSettingsFile(Appearance());
+    form.Button3Click(nullptr);
+    form.Button4Click(nullptr);
+    EXPECT_EQ(requests_.size(), 2u);
+    EXPECT_EQ(QDir(root_.path() + Text("/aplikacia/config")).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(FormatSettingsFile(Appearance()), before);
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(SettingsDialogTest, FailedSaveIsReported) {
+    TForm4 form;
+    answers_ = {root_.path() + Text("/no such folder/mine.cfg")};
+    form.Button3Click(nullptr);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_FALSE(messages_[0].isEmpty());
+    EXPECT_FALSE(QFile::exists(root_.path() + Text("/no such folder/mine.cfg")));
+}
+
+TEST_F(SettingsDialogTest, LoadShowsTheNewSettingsInEveryControl) {
+    auto form = ShownDialog();
+    const QString path = ConfigPath("teple.cfg");
+    WriteAll(path, "3\r\nno\r\nCourier New\r\nno\r\nitalic\r\n" +
+                       QByteArray::number(ColorOf(1, 2, 3)) + "\r\n" +
+                       QByteArray::number(ColorOf(4, 5, 6)) + "\r\n" +
+                       QByteArray::number(ColorOf(7, 8, 9)) + "\r\n" +
+                       QByteArray::number(ColorOf(10, 11, 12)) + "\r\n" +
+                       QByteArray::number(ColorOf(13, 14, 15)) + "\r\n");
+    answers_ = {path};
+    Click(form->Button4);
+    EXPECT_TRUE(messages_.empty());
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_FALSE(requests_[0].save);
+    EXPECT_EQ(requests_[0].filter, Text("konfiguračné súbory|*.cfg|všetky súbory|*.*"));
+    EXPECT_EQ(requests_[0].initialFolder, ProgramFolder() + Text("../aplikacia/config"));
+
+    const AppearanceSettings& s = Appearance();
+    EXPECT_EQ(s.texture, s.textureTiles[3].get());
+    EXPECT_EQ(form->RadioGroup1Buttons->checkedId(), 3);
+    EXPECT_FALSE(form->CheckBox1->isChecked());
+    EXPECT_FALSE(s.showStopwatch);
+    EXPECT_EQ(form->Label1->text(), Text("Courier New"));
+    EXPECT_TRUE(form->Label1->font().italic());
+    EXPECT_EQ(SampleColor(*form), QColor(13, 14, 15));
+    EXPECT_EQ(SwatchColor(form->Image2), QColor(1, 2, 3));
+    EXPECT_EQ(SwatchColor(form->Image3), QColor(4, 5, 6));
+    EXPECT_EQ(SwatchColor(form->Image4), QColor(7, 8, 9));
+    EXPECT_EQ(SwatchColor(form->Image5), QColor(10, 11, 12));
+
+    // The open chooser proposes that file next time.
+    answers_ = {std::nullopt};
+    Click(form->Button4);
+    EXPECT_EQ(requests_.back().presetName, path);
+}
+
+TEST_F(SettingsDialogTest, BadFileIsReportedAndTheDialogShowsWhatTookEffect) {
+    TForm4 form;
+    const QString path = ConfigPath("bad.cfg");
+    WriteAll(path, "5\r\ntime\r\nArial\r\nbold\r\nno\r\n255\r\nlavender\r\n1\r\n2\r\n3\r\n");
+    answers_ = {path};
+    form.Button4Click(nullptr);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], Text("Chybný konfiguračný súbor!"));
+
+    const AppearanceSettings& s = Appearance();
+    EXPECT_EQ(s.texture, s.textureTiles[5].get());
+    EXPECT_EQ(form.RadioGroup1Buttons->checkedId(), 5);
+    EXPECT_EQ(s.backgroundColor, 255);
+    EXPECT_EQ(s.highlightColor, 16445680);
+    EXPECT_EQ(form.Label1->text(), Text("Arial"));
+    EXPECT_TRUE(form.Label1->font().bold());
+    EXPECT_EQ(SwatchColor(form.Image2), QColor(255, 0, 0));
+    EXPECT_EQ(SwatchColor(form.Image3), QColor(240, 240, 250));
+}
+
+TEST_F(SettingsDialogTest, NegativeTileLeavesNoButtonCheckedAndTheTextureAsItWas) {
+    auto form = ShownDialog();
+    Click(form->RadioGroup1Buttons->button(4));
+    const QString path = ConfigPath("none.cfg");
+    WriteAll(path, "-5\r\n");
+    answers_ = {path};
+    Click(form->Button4);
+    const AppearanceSettings& s = Appearance();
+    EXPECT_EQ(s.textureIndex, -1);
+    EXPECT_EQ(form->RadioGroup1Buttons->checkedButton(), nullptr);
+    EXPECT_EQ(s.texture, s.textureTiles[4].get());
+    EXPECT_TRUE(messages_.empty());
+
+    // A click chooses a tile again.
+    Click(form->RadioGroup1Buttons->button(1));
+    EXPECT_EQ(s.texture, s.textureTiles[1].get());
+}
+
+TEST_F(SettingsDialogTest, ColoursWithATopByteShowTheirLowBits) {
+    TForm4 form;
+    const QString path = ConfigPath("top.cfg");
+    WriteAll(path, "0\r\ntime\r\nArial\r\nno\r\nno\r\n$FF00FF00\r\n-16777216\r\n1\r\n2\r\n-1\r\n");
+    answers_ = {path};
+    form.Button4Click(nullptr);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Appearance().backgroundColor, static_cast<Color>(0xFF00FF00u));
+    EXPECT_EQ(Appearance().highlightColor, -16777216);
+    EXPECT_EQ(SwatchColor(form.Image2), QColor(0, 255, 0));
+    EXPECT_EQ(SwatchColor(form.Image3), QColor(0, 0, 0));
+    EXPECT_EQ(SampleColor(form), QColor(255, 255, 255));
+}
+
+TEST_F(SettingsDialogTest, MissingFileChangesNothingSilently) {
+    TForm4 form;
+    const QString good = ConfigPath("good.cfg");
+    WriteAll(good, "2\r\n");
+    answers_ = {good, ConfigPath("missing.cfg"), std::nullopt};
+    form.Button4Click(nullptr);
+    Appearance().letterColor = 77;
+    const std::string before = FormatSettingsFile(Appearance());
+    form.Button4Click(nullptr);
+    EXPECT_EQ(FormatSettingsFile(Appearance()), before);
+    EXPECT_TRUE(messages_.empty());
+    // The chooser goes back to the name it had before the missing one.
+    form.Button4Click(nullptr);
+    EXPECT_EQ(requests_.back().presetName, good);
+}
+
+namespace {
+// Tile 4 exists but holds no bitmap.
+class BrokenTileTest : public SettingsDialogTest {
+  protected:
+    void WriteTile(int n) override {
+        if (n == 4) {
+            WriteAll(TilePath(n), "not a bitmap");
+        } else {
+            SettingsDialogTest::WriteTile(n);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(BrokenTileTest, UnreadableTileStillGivesACellSizedTexture) {
+    auto form = ShownDialog();
+    Click(form->RadioGroup1Buttons->button(3));
+    const Image* texture = Appearance().texture;
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture, Appearance().textureTiles[3].get());
+    EXPECT_EQ(texture->Width(), 40);
+    EXPECT_EQ(texture->Height(), 32);
+}
