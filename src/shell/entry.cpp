@@ -1,0 +1,52 @@
+// The program's entry: the application, its translations, the four windows and the event loop.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdlib>
+
+#include "dictionary/slovnik.h"
+#include "model/messages.h"
+#include "model/rozmery.h"
+#include "settings/config_form.h"
+#include "shell/main.h"
+#include "shell/platform.h"
+#include "shell/qtext.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The display name follows the application name; set on its own, Qt would append it
+    // to every window title ("Tichopisy [0:00:05] - Tichopisy").
+    QApplication::setApplicationName(QStringLiteral("Tichopisy"));
+
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_sk"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslator);
+    }
+
+    SetMessageSink([](const std::string& text) {
+        if (Form1) Form1->RefreshPicture();
+        ShowMessageBox(Form1, FromCp1250(text));
+    });
+
+    TForm1 form1;
+    if (!form1.StartedUp()) return EXIT_FAILURE;
+    TForm2 form2(&form1);
+    Form2 = &form2;
+    dimensionsAsker = Form2;
+    TForm3 form3;
+    Form3 = &form3;
+    form3.onSelectWord = [](const std::string& word) {
+        if (Form1) Form1->Guarded([&word] { Form1->SlovnikSelectWord(word); });
+    };
+    TForm4 form4(&form1);
+    Form4 = &form4;
+
+    // Closing the main window ends the program, whatever other window is still open.
+    QObject::connect(&form1, &TForm1::Closed, &app, &QApplication::quit);
+    form1.show();
+    const int result = QApplication::exec();
+    SetMessageSink(nullptr);
+    dimensionsAsker = nullptr;
+    return result;
+}

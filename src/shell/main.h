@@ -1,0 +1,233 @@
+// The main window TForm1: menus, the open crossword as a document, modes, stopwatch, routing.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/cross.h"
+#include "shell/stopwatch.h"
+
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QScrollArea;
+class QTimer;
+class PictureBox;
+
+// The open crossword, or none. The shell owns it from reading or creating to ZavriKrizovku.
+extern std::unique_ptr<krizovka> openCrossword;
+// The shell's mode: true while solving, false in design mode. Changed only by SwitchMode.
+extern bool shellSolving;
+// The picture of the intro screen, loaded at start-up.
+extern QImage introPicture;
+// The folder of the program with its trailing separator; the data folders lie beside it.
+extern QString programFolder;
+// programFolder + "../dokument/help/".
+extern QString helpFolder;
+// The start moment of the solving time, on the local clock.
+extern Stopwatch startTime;
+
+// Sets the shell's mode and passes it on to the open crossword.
+void SwitchMode(bool solving);
+
+// What a VCL file dialog keeps between uses.
+struct FileDialogState {
+    QString FileName;
+    QString InitialDir;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // False when the image check failed: the program must end without taking a command.
+    bool StartedUp() const { return startedUp_; }
+
+    // Published steps shared by the commands.
+    void NovaKrizovka();
+    void ZavriKrizovku();
+    void ZapniStopky();
+    void VypniStopky();
+    void Timer1Timer();
+    void Napoveda(const QString& name);
+    void SlovnikSelectWord(const std::string& word);
+
+    // Document commands.
+    void readClick();
+    void saveClick();
+    void saveasClick();
+    void close1Click();
+    void exit1Click();
+
+    // Settings commands.
+    void Nastavenie1Click();
+    void taj1Click();
+    void Ulodosboru1Click();
+
+    // Solving commands.
+    void selectClick();
+    void wayClick();
+    void Diakritika1Click();
+    void eraseClick();
+    void eraseallClick();
+    void checkallClick();
+    void dodiffClick();
+    void hintClick();
+    void solveClick();
+    void Vynulstopky1Click();
+
+    // Editing and design commands.
+    void createClick();
+    void editClick();
+    void enddesignClick();
+    void dictionaryClick();
+    void searchdictClick();
+    void sizeClick();
+    void legendaClick();
+    void legendaAllClick();
+    void crossAllClick();
+    void erasecharClick();
+    void eraseall2Click();
+    void doplnlegenduClick();
+    void secretClick();
+
+    // Help commands.
+    void helpindexClick();
+    void whatisClick();
+    void howtoClick();
+    void tipsClick();
+    void Rieenie1Click();
+    void Navrhovanie1Click();
+    void aboutClick();
+
+    // Keys and mouse, already translated from Qt's events.
+    void FormKeyDown(std::uint16_t key);
+    void Image1MouseDown(ShiftState shift, int x, int y);
+    void Image1MouseMove(ShiftState shift, int x, int y);
+    // A key press on the window: menu shortcuts stop here, the rest go to the crossword.
+    void RouteKey(const QKeyEvent& event);
+    // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
+    bool IsMenuShortcut(const QKeyEvent& event) const;
+
+    // Runs a command; an exception escaping it ends the command with a message box.
+    void Guarded(const std::function<void()>& command);
+    // Shows what the crossword has drawn into the picture.
+    void RefreshPicture();
+
+    // The size the window asked for last, frame included (before the screen's limit).
+    QSize RequestedOuterSize() const { return requestedOuter_; }
+
+    // The picture the crossword draws on.
+    PictureBox* Image1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    FileDialogState OpenDialog1;
+    FileDialogState SaveDialog1;
+
+    QMenu* cross = nullptr;
+    QAction* read = nullptr;
+    QAction* save = nullptr;
+    QAction* saveas = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Nastavenie1 = nullptr;
+    QAction* taj1 = nullptr;
+    QAction* Ulodosboru1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* close1 = nullptr;
+    QAction* exit1 = nullptr;
+
+    QMenu* solving = nullptr;
+    QAction* select = nullptr;
+    QAction* way = nullptr;
+    QAction* Diakritika1 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* erase = nullptr;
+    QAction* eraseall = nullptr;
+    QAction* N6 = nullptr;
+    QAction* checkall = nullptr;
+
+    QMenu* options = nullptr;
+    QAction* dodiff = nullptr;
+    QAction* hint = nullptr;
+    QAction* solve = nullptr;
+    QAction* Vynulstopky1 = nullptr;
+
+    QMenu* Editovanie = nullptr;
+    QAction* create = nullptr;
+    QAction* edit = nullptr;
+    QAction* enddesign = nullptr;
+    QAction* N1 = nullptr;
+    QAction* dictionary = nullptr;
+    QAction* searchdict = nullptr;
+
+    QMenu* design = nullptr;
+    QAction* Vyznaovanieslova1 = nullptr;
+    QAction* size = nullptr;
+    QAction* legenda = nullptr;
+    QAction* legendaAll = nullptr;
+    QAction* crossAll = nullptr;
+    QAction* erasechar = nullptr;
+    QAction* eraseall2 = nullptr;
+    QAction* doplnlegendu = nullptr;
+    QAction* secret = nullptr;
+
+    QMenu* help = nullptr;
+    QAction* helpindex = nullptr;
+    QAction* whatis = nullptr;
+    QAction* howto = nullptr;
+    QAction* tips = nullptr;
+    QAction* Rieenie1 = nullptr;
+    QAction* Navrhovanie1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* about = nullptr;
+
+signals:
+    // The window was closed: the program ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildWindow();
+    void BuildMenus();
+    bool ImagesPresent() const;
+    void ShowIntroScreen();
+    // Enables or disables a menu together with its items, which follow their menu.
+    void SetMenuEnabled(QMenu* menu, bool enabled);
+    // Outer size: frame, caption and menu bar included; kept within the screen.
+    void SetOuterSize(int width, int height);
+    void CentreOnScreen();
+    // Fits the picture to the open grid, at least 800 x 800, and redraws the grid.
+    void FitPictureToGrid();
+    // Solving begins: the start moment is taken whatever the stopwatch option says.
+    void StartSolvingTime();
+    // Reads the crossword file at path, drawing on the picture; throws on failure.
+    std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path);
+
+    bool startedUp_ = false;
+    QSize requestedOuter_;
+    QSize outerSize_;
+};
+
+// The one main window.
+extern TForm1* Form1;
+
+// Writes the bytes to path through a temporary file that replaces it only when all was
+// written; throws std::runtime_error with the reason otherwise, leaving the old file.
+void WriteFileSafely(const QString& path, const std::string& bytes);
+// The ".tpy" rule: a path without any "." gets the extension.
+QString WithCrosswordExtension(const QString& path);
+// The bytes of a new crossword: a 10 x 10 grid with a legend row and column.
+std::string StarterFile();

@@ -1,0 +1,160 @@
+// The commands of the menus "Lúštenie", "Pomôcky", "Editovanie", "Návrh" and the settings items.
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+
+#include "dictionary/slovnik.h"
+#include "model/text1250.h"
+#include "settings/config_form.h"
+#include "shell/main.h"
+#include "shell/picture.h"
+#include "shell/platform.h"
+#include "shell/qtext.h"
+
+void TForm1::selectClick() {
+    if (openCrossword) openCrossword->ToggleWordMarking();
+}
+
+void TForm1::wayClick() {
+    if (openCrossword) openCrossword->ToggleDirection();
+}
+
+void TForm1::Diakritika1Click() {
+    if (!openCrossword || openCrossword->currentCell == nullptr) return;
+    policko& cell = *openCrossword->currentCell;
+    cell.CycleDiacritic();
+    if (openCrossword->differencesShown) cell.MarkIfWrong();
+    cell.Draw();
+}
+
+void TForm1::eraseClick() {
+    if (openCrossword) openCrossword->PutLetter(' ');
+}
+
+void TForm1::eraseallClick() {
+    if (openCrossword) openCrossword->EraseLetters();
+}
+
+void TForm1::checkallClick() {
+    if (!openCrossword) return;
+    const std::string report =
+        openCrossword->Check() + Utf8ToCp1250(" Čas: ") + startTime.ElapsedText();
+    ShowMessageBox(this, FromCp1250(report));
+}
+
+void TForm1::dodiffClick() {
+    if (!openCrossword) return;
+    if (!dodiff->isChecked()) {
+        openCrossword->ShowDifferences();
+        dodiff->setChecked(true);
+    } else {
+        openCrossword->HideDifferences();
+        dodiff->setChecked(false);
+    }
+}
+
+void TForm1::hintClick() {
+    if (openCrossword) openCrossword->HintLetter();
+}
+
+void TForm1::solveClick() {
+    if (openCrossword) openCrossword->Solve();
+}
+
+void TForm1::editClick() {
+    if (!openCrossword) return;
+    VypniStopky();
+    openCrossword->Solve();
+    SwitchMode(false);
+    SetMenuEnabled(design, true);
+    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
+    SetMenuEnabled(solving, false);
+    SetMenuEnabled(options, false);
+    openCrossword->BeginDesign();
+}
+
+void TForm1::enddesignClick() {
+    if (!openCrossword) return;
+    SwitchMode(true);
+    StartSolvingTime();
+    openCrossword->EraseLetters();
+    SetMenuEnabled(design, false);
+    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(false);
+    SetMenuEnabled(solving, true);
+    SetMenuEnabled(options, true);
+    openCrossword->EndDesign();
+}
+
+void TForm1::sizeClick() {
+    if (!openCrossword || shellSolving) return;
+    openCrossword->Resize();
+    Image1->Bitmap().fill(palette().color(QPalette::Window));
+    NovaKrizovka();
+    SetMenuEnabled(solving, false);
+    SetMenuEnabled(options, false);
+    SwitchMode(false);
+    openCrossword->DrawCells();
+}
+
+void TForm1::legendaClick() {
+    if (openCrossword) openCrossword->ToggleLegend();
+}
+
+void TForm1::legendaAllClick() {
+    if (openCrossword) openCrossword->AllLegend();
+}
+
+void TForm1::crossAllClick() {
+    if (openCrossword) openCrossword->AllLetters();
+}
+
+void TForm1::erasecharClick() {
+    if (openCrossword && !shellSolving) openCrossword->PutLetter(' ');
+}
+
+void TForm1::eraseall2Click() {
+    if (openCrossword) openCrossword->EraseSolution();
+}
+
+void TForm1::doplnlegenduClick() {
+    if (openCrossword) openCrossword->FillLegend();
+}
+
+void TForm1::secretClick() {
+    if (openCrossword && !shellSolving) openCrossword->SecretPhrase();
+}
+
+void TForm1::Nastavenie1Click() {
+    if (Form4) Form4->exec();
+    if (openCrossword) {
+        openCrossword->DrawCells();
+        ZapniStopky();
+    }
+}
+
+void TForm1::taj1Click() {
+    if (Form4) Form4->Button3Click(nullptr);
+}
+
+void TForm1::Ulodosboru1Click() {
+    if (Form4) Form4->Button4Click(nullptr);
+    if (openCrossword) openCrossword->DrawCells();
+}
+
+void TForm1::dictionaryClick() {
+    if (!Form3) return;
+    Form3->show();
+    Form3->raise();
+    Form3->activateWindow();
+}
+
+void TForm1::searchdictClick() {
+    if (!openCrossword) return;
+    const std::string pattern = openCrossword->DictionaryPattern();
+    if (!pattern.empty() && Form3) Form3->zistislovo(pattern);
+}
+
+void TForm1::SlovnikSelectWord(const std::string& word) {
+    if (!shellSolving && openCrossword) openCrossword->InsertWord(word);
+    RefreshPicture();
+}

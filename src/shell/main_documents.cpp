@@ -1,0 +1,131 @@
+// The open crossword as a document: reading, saving, closing, and the program's end.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "shell/main.h"
+#include "shell/picture.h"
+#include "shell/platform.h"
+
+namespace {
+const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*.*");
+
+std::runtime_error FileError(const char* what, const QString& path, const QString& reason) {
+    const QString text = QString::fromUtf8(what) + QDir::toNativeSeparators(path) +
+                         QStringLiteral(" (") + reason + QStringLiteral(")");
+    return std::runtime_error(text.toStdString());
+}
+
+std::string Serialized(const krizovka& crossword) {
+    std::ostringstream out(std::ios::binary);
+    crossword.SaveTo(out);
+    return out.str();
+}
+}  // namespace
+
+QString WithCrosswordExtension(const QString& path) {
+    // A dot anywhere, in a folder name too, counts as an extension already given.
+    if (path.contains(QLatin1Char('.'))) return path;
+    return path + QStringLiteral(".tpy");
+}
+
+void WriteFileSafely(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw FileError("Súbor sa nedá uložiť: ", path, file.errorString());
+    }
+    const auto length = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), length) != length) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw FileError("Súbor sa nedá uložiť: ", path, reason);
+    }
+    if (!file.commit()) throw FileError("Súbor sa nedá uložiť: ", path, file.errorString());
+}
+
+std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
+    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!file.is_open()) {
+        throw FileError("Súbor sa nedá otvoriť: ", path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return krizovka::Create(file, Image1->Picture());
+}
+
+void TForm1::readClick() {
+    const QString noted = OpenDialog1.FileName;
+    OpenDialog1.InitialDir = programFolder + QStringLiteral("../aplikacia/crosswords");
+    const auto chosen =
+        RunFileDialog(this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, noted});
+    if (!chosen) return;
+    OpenDialog1.FileName = *chosen;
+    // A folder is no crossword file either; reading it would pass for an empty file.
+    if (!QFileInfo(*chosen).isFile()) {
+        OpenDialog1.FileName = noted;
+        return;
+    }
+    ZavriKrizovku();
+    try {
+        openCrossword = ReadCrosswordFile(*chosen);
+    } catch (const CrosswordIoError&) {
+        ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
+        ZavriKrizovku();
+        return;
+    }
+    SwitchMode(true);
+    NovaKrizovka();
+}
+
+void TForm1::saveClick() {
+    if (!openCrossword) return;
+    WriteFileSafely(OpenDialog1.FileName, Serialized(*openCrossword));
+}
+
+void TForm1::saveasClick() {
+    if (!openCrossword) return;
+    SaveDialog1.InitialDir = OpenDialog1.InitialDir;
+    const auto chosen =
+        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName});
+    if (!chosen) return;
+    SaveDialog1.FileName = WithCrosswordExtension(*chosen);
+    WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword));
+    OpenDialog1.FileName = SaveDialog1.FileName;
+}
+
+void TForm1::close1Click() { ZavriKrizovku(); }
+
+void TForm1::exit1Click() {
+    ZavriKrizovku();
+    close();
+}
+
+std::string StarterFile() {
+    const std::string end = "\r\n";
+    std::string text = "10 10" + end + std::string(10, '*') + end;
+    for (int row = 1; row < 10; ++row) text += "*" + std::string(9, ' ') + end;
+    text += end + std::string(10, '*') + end;
+    for (int row = 1; row < 10; ++row) text += "*" + std::string(9, '_') + end;
+    return text + end;
+}
+
+void TForm1::createClick() {
+    ZavriKrizovku();
+    SaveDialog1.InitialDir = programFolder + QStringLiteral("../aplikacia/crosswords");
+    const auto chosen =
+        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName});
+    if (!chosen) return;
+    SaveDialog1.FileName = WithCrosswordExtension(*chosen);
+    WriteFileSafely(SaveDialog1.FileName, StarterFile());
+    openCrossword = ReadCrosswordFile(SaveDialog1.FileName);
+    OpenDialog1.FileName = SaveDialog1.FileName;
+    NovaKrizovka();
+    SwitchMode(false);
+    editClick();
+    SetMenuEnabled(design, true);
+    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
+}

@@ -1,0 +1,20 @@
+// Time-of-day arithmetic of the stopwatch.
+#include "shell/stopwatch.h"
+
+#include <QTime>
+#include <cstdio>
+
+int LocalTimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay(); }
+
+std::string TimeText(int seconds) {
+    const int hours = (seconds / 3600) % 24;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", hours, (seconds / 60) % 60, seconds % 60);
+    return text;
+}
+
+int Stopwatch::ElapsedMilliseconds() const {
+    int elapsed = clock_() - start_;
+    if (elapsed < 0) elapsed += MS_PER_DAY;
+    return elapsed;
+}
