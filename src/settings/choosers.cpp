@@ -2,7 +2,9 @@
 #include "settings/choosers.h"
 
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 
 #include "settings/config_file.h"
 #include "shell/qtcanvas.h"
@@ -25,6 +27,9 @@ std::optional<FontSpec> RunFontChooser(QWidget* parent, const FontSpec& current)
     QFont initial(FromCp1250(current.face), LETTER_POINTS);
     initial.setBold(current.bold);
     initial.setItalic(current.italic);
+    // A face this system lacks (the default one, on most) would make the chooser start
+    // on its first family in regular style; start on the face the letters are drawn in.
+    if (!QFontDatabase::hasFamily(initial.family())) initial.setFamily(QFontInfo(initial).family());
     bool ok = false;
     // Qt's chooser cannot limit the size or hide the effects; only face, bold and
     // italic are taken from what it returns, the letters are always drawn at 13 points.
