@@ -1,0 +1,142 @@
+// Test helpers: crosswords from ASCII art through the real reader, and grids back to ASCII.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/cross.h"
+#include "model/messages.h"
+#include "model/text1250.h"
+#include "settings/config.h"
+#include "shell/qtcanvas.h"
+
+namespace grid_fixture {
+
+using Rows = std::vector<std::string>;
+
+// The file text of a crossword. Rows are UTF-8 art in the file's own characters, except
+// that "." stands for a space (an unfilled solution) in the solution rows. Without entry
+// rows every letter cell is empty ("_") and every legend cell repeats its marker.
+inline std::string FileText(const Rows& solution, const Rows& entries = {}) {
+    std::string text;
+    const size_t cols = solution.empty() ? 0 : Utf8ToCp1250(solution[0]).size();
+    text += std::to_string(solution.size()) + " " + std::to_string(cols) + "\r\n";
+    Rows solutionCp;
+    for (const std::string& row : solution) {
+        std::string line = Utf8ToCp1250(row);
+        for (char& c : line) {
+            if (c == '.') c = ' ';
+        }
+        solutionCp.push_back(line);
+        text += line + "\r\n";
+    }
+    text += "\r\n";
+    for (size_t r = 0; r < solutionCp.size(); ++r) {
+        std::string line;
+        if (r < entries.size()) {
+            line = Utf8ToCp1250(entries[r]);
+        } else {
+            for (char c : solutionCp[r]) {
+                const bool marker = c == '*' || c == '-' || c == '+' || c == '|';
+                line.push_back(marker ? c : '_');
+            }
+        }
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+// One character per cell, rows joined by "/" so that a whole grid fits one comparison.
+template <typename CellChar>
+std::string Render(const krizovka& k, CellChar cellChar) {
+    std::string out;
+    for (int r = 0; r < k.rows; ++r) {
+        if (r > 0) out += "/";
+        std::string line;
+        for (int c = 0; c < k.cols; ++c) line.push_back(cellChar(k.At(r, c)));
+        out += Cp1250ToUtf8(line);
+    }
+    return out;
+}
+
+// Solutions, with "." for a space.
+inline std::string Solutions(const krizovka& k) {
+    return Render(k, [](const policko& p) { return p.solution == ' ' ? '.' : p.solution; });
+}
+
+// Letter cells show their entry ("_" when empty), legend cells "#".
+inline std::string Letters(const krizovka& k) {
+    return Render(k, [](const policko& p) {
+        if (p.IsLegend()) return '#';
+        return p.letter == ' ' ? '_' : p.letter;
+    });
+}
+
+// The kind of every cell as its number 0..6.
+inline std::string Kinds(const krizovka& k) {
+    return Render(k, [](const policko& p) { return static_cast<char>('0' + p.kind); });
+}
+
+// "@" the cursor, "h" a highlighted cell, "x" a cell marked wrong, "." anything else.
+inline std::string Marks(const krizovka& k) {
+    return Render(k, [](const policko& p) {
+        if (p.cursor) return '@';
+        if (p.highlighted) return 'h';
+        if (p.wrong) return 'x';
+        return '.';
+    });
+}
+
+// A picture and a texture for the model to draw on, and the messages it shows.
+class GridTest : public testing::Test {
+  protected:
+    GridTest() : picture_(800, 800, QImage::Format_RGB32), canvas_(&picture_) {
+        QImage tile(40, 32, QImage::Format_RGB32);
+        tile.fill(Qt::gray);
+        texture_ = std::make_shared<QtImage>(tile);
+        savedTexture_ = Appearance().texture;
+        Appearance().texture = texture_.get();
+        savedMode_ = solvingMode;
+        SetMessageSink([this](const std::string& text) { messages.push_back(Cp1250ToUtf8(text)); });
+    }
+
+    ~GridTest() override {
+        SetMessageSink(nullptr);
+        Appearance().texture = savedTexture_;
+        solvingMode = savedMode_;
+        targetPicture = nullptr;
+    }
+
+    // Reads the crossword from its ASCII art through the file reader.
+    std::unique_ptr<krizovka> Read(const Rows& solution, const Rows& entries = {}) {
+        std::istringstream file(FileText(solution, entries));
+        return krizovka::Create(file, &canvas_);
+    }
+
+    // The same, already switched to design mode as "Zmeň túto" does it.
+    std::unique_ptr<krizovka> ReadForDesign(const Rows& solution) {
+        auto k = Read(solution);
+        k->Solve();
+        k->SetMode(1);
+        k->BeginDesign();
+        return k;
+    }
+
+    std::vector<std::string> messages;  // UTF-8
+
+    QImage picture_;
+    QtCanvas canvas_;
+
+  private:
+    std::shared_ptr<QtImage> texture_;
+    const Image* savedTexture_ = nullptr;
+    bool savedMode_ = true;
+};
+
+}  // namespace grid_fixture

@@ -1,0 +1,119 @@
+// The dimensions dialog driven by real key and mouse events, alone and through Resize.
+#include "model/rozmery.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "grid_fixture.h"
+#include "shell/qtext.h"
+
+namespace {
+
+using grid_fixture::GridTest;
+using grid_fixture::Solutions;
+
+QString Text(const char* utf8) { return FromCp1250(Utf8ToCp1250(utf8)); }
+
+class RozmeryTest : public GridTest {
+  protected:
+    RozmeryTest() { dimensionsAsker = &dialog; }
+    ~RozmeryTest() override { dimensionsAsker = nullptr; }
+
+    // Runs the steps once the dialog's modal loop has started.
+    void WhileShown(std::function<void()> steps) { QTimer::singleShot(0, &dialog, steps); }
+
+    TForm2 dialog;
+};
+
+TEST_F(RozmeryTest, Layout) {
+    EXPECT_EQ(dialog.windowTitle(), Text("Rozmery"));
+    EXPECT_EQ(dialog.size(), QSize(199, 99));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the border does not resize";
+    EXPECT_EQ(dialog.Label1->text(), Text("Šírka:"));
+    EXPECT_EQ(dialog.Label1->pos(), QPoint(16, 8));
+    EXPECT_EQ(dialog.Label2->text(), Text("Výška:"));
+    EXPECT_EQ(dialog.Label2->pos(), QPoint(16, 40));
+    EXPECT_EQ(dialog.SpinEdit1->geometry(), QRect(66, 7, 121, 22));
+    EXPECT_EQ(dialog.SpinEdit2->geometry(), QRect(66, 35, 121, 22));
+    EXPECT_EQ(dialog.Button1->text(), "OK");
+    EXPECT_EQ(dialog.Button1->geometry(), QRect(40, 72, 75, 25));
+    EXPECT_EQ(dialog.Button2->text(), "Cancel");
+    EXPECT_EQ(dialog.Button2->geometry(), QRect(120, 72, 75, 25));
+    for (QPushButton* button : {dialog.Button1, dialog.Button2}) {
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+    }
+}
+
+TEST_F(RozmeryTest, FieldsStepByOneBetweenOneAndTheCapAndCannotBeTyped) {
+    dialog.show();
+    QSpinBox* width = dialog.SpinEdit1;
+    dialog.SetWidth(5);
+    QTest::keyClicks(width, "7");
+    QTest::keyClick(width, Qt::Key_Backspace);
+    EXPECT_EQ(width->value(), 5);
+    QTest::keyClick(width, Qt::Key_Up);
+    EXPECT_EQ(width->value(), 6);
+    QTest::keyClick(width, Qt::Key_Down);
+    QTest::keyClick(width, Qt::Key_Down);
+    EXPECT_EQ(width->value(), 4);
+
+    dialog.SetHeight(1);
+    QTest::keyClick(dialog.SpinEdit2, Qt::Key_Down);
+    EXPECT_EQ(dialog.Height(), 1);
+    dialog.SetHeight(0);
+    EXPECT_EQ(dialog.Height(), 1);
+    dialog.SetHeight(MAX_GRID_SIZE);
+    QTest::keyClick(dialog.SpinEdit2, Qt::Key_Up);
+    EXPECT_EQ(dialog.Height(), MAX_GRID_SIZE);
+    dialog.SetWidth(MAX_GRID_SIZE + 50);
+    EXPECT_EQ(dialog.Width(), MAX_GRID_SIZE);
+    dialog.hide();
+}
+
+TEST_F(RozmeryTest, OkResizesTheGridToTheFields) {
+    auto k = ReadForDesign({"AB", "CD"});
+    WhileShown([this] {
+        EXPECT_EQ(dialog.Width(), 2);
+        EXPECT_EQ(dialog.Height(), 2);
+        QTest::keyClick(dialog.SpinEdit1, Qt::Key_Up);
+        QTest::keyClick(dialog.SpinEdit2, Qt::Key_Down);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    k->Resize();
+    EXPECT_EQ(Solutions(*k), "AB.");
+}
+
+TEST_F(RozmeryTest, CancelEscapeOrClosingChangeNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(TForm2&)> close;
+    };
+    const Case cases[] = {
+        {"Cancel", [](TForm2& d) { QTest::mouseClick(d.Button2, Qt::LeftButton); }},
+        {"window frame", [](TForm2& d) { d.close(); }},
+        {"Enter then Cancel",
+         [](TForm2& d) {
+             QTest::keyClick(d.SpinEdit1, Qt::Key_Return);
+             QTest::keyClick(&d, Qt::Key_Escape);
+             EXPECT_TRUE(d.isVisible()) << "neither button is the default or cancel button";
+             QTest::mouseClick(d.Button2, Qt::LeftButton);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = ReadForDesign({"AB", "CD"});
+        WhileShown([this, &c] {
+            QTest::keyClick(dialog.SpinEdit1, Qt::Key_Up);
+            c.close(dialog);
+        });
+        k->Resize();
+        EXPECT_EQ(Solutions(*k), "AB/CD");
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+}  // namespace
