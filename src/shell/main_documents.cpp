@@ -37,7 +37,9 @@ QString WithCrosswordExtension(const QString& path) {
 
 void WriteFileSafely(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a short write shows here: Qt 6.4 loses an error of the final
+    // flush and commits a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw FileError("Súbor sa nedá uložiť: ", path, file.errorString());
     }
     const auto length = static_cast<qint64>(bytes.size());

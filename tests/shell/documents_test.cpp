@@ -1,0 +1,148 @@
+// Reading, creating and saving crossword files through the main window.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "shell_fixture.h"
+
+namespace {
+const QString BAD_FILE = QStringLiteral("Chybný súbor!");
+
+TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
+    StartProgram();
+    const QString sample = SampleCrossword();
+    Read(sample);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].save);
+    EXPECT_EQ(requests[0].filter, QStringLiteral("tichopisy|*.tpy|všetky súbory|*.*"));
+    EXPECT_EQ(QDir(requests[0].initialFolder).canonicalPath(), QDir(Crosswords()).canonicalPath());
+    EXPECT_EQ(requests[0].presetName, QString());
+    ASSERT_NE(openCrossword, nullptr);
+    EXPECT_EQ(LetterAt(1, 1), 'K');
+    EXPECT_TRUE(shellSolving);
+    // The reader drew on the window's picture.
+    EXPECT_NE(form->Image1->Bitmap().pixelColor(50, 40), form->palette().color(QPalette::Window));
+
+    // After closing, the next read offers the closed crossword's path.
+    form->Guarded([this] { form->close1Click(); });
+    answers.push_back(std::nullopt);
+    form->Guarded([this] { form->readClick(); });
+    EXPECT_EQ(requests.back().presetName, sample);
+}
+
+TEST_F(ShellTest, AFileStartingWithAWordIsRejectedAndNothingStaysOpen) {
+    StartProgram();
+    Read(SampleCrossword());
+    const QString bad = WriteCrossword(QStringLiteral("bad.tpy"), {"rows 3 4", "*|**"});
+    Read(bad);
+    EXPECT_EQ(messages, QStringList{BAD_FILE});
+    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(Usable(), Expected("none"));
+    EXPECT_EQ(form->OpenDialog1.FileName, bad);
+}
+
+TEST_F(ShellTest, CancelledOrImpossibleReadsLeaveTheOpenCrosswordAlone) {
+    StartProgram();
+    const QString sample = SampleCrossword();
+    Read(sample);
+    openCrossword->PutLetter('X');
+    const krizovka* before = openCrossword.get();
+    answers.push_back(std::nullopt);  // cancelled
+    form->Guarded([this] { form->readClick(); });
+    Read(Crosswords() + QStringLiteral("/none.tpy"));  // does not exist
+    Read(Crosswords());                                  // a folder
+    EXPECT_EQ(openCrossword.get(), before);
+    EXPECT_EQ(LetterAt(1, 1), 'X');
+    EXPECT_EQ(form->OpenDialog1.FileName, sample);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {
+    StartProgram();
+    Read(SampleCrossword());
+    Create(Crosswords() + QStringLiteral("/nova"));
+    const QString written = Crosswords() + QStringLiteral("/nova.tpy");
+    EXPECT_EQ(ReadBytes(written), StarterFile());
+    EXPECT_EQ(form->SaveDialog1.FileName, written);
+    EXPECT_EQ(form->OpenDialog1.FileName, written);
+    ASSERT_NE(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword->rows, 10);
+    EXPECT_EQ(openCrossword->cols, 10);
+    EXPECT_FALSE(shellSolving);
+    EXPECT_FALSE(solvingMode);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    EXPECT_EQ(Usable(), Expected("design"));
+
+    // "Ulož" right after goes to the new file; the design holds no entries.
+    openCrossword->PutLetter('Z');
+    form->Guarded([this] { form->saveClick(); });
+    const std::string saved = ReadBytes(written);
+    EXPECT_NE(saved, StarterFile());
+    EXPECT_EQ(saved.substr(0, 20), "10 10\r\n**********\r\n*");
+    EXPECT_EQ(saved[20], 'Z');
+}
+
+TEST_F(ShellTest, CancellingCreationClosesTheCrosswordAndWritesNothing) {
+    StartProgram();
+    Read(SampleCrossword());
+    answers.push_back(std::nullopt);
+    form->Guarded([this] { form->createClick(); });
+    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(Usable(), Expected("none"));
+    EXPECT_EQ(QDir(Crosswords()).entryList(QDir::Files), QStringList{QStringLiteral("sample.tpy")});
+}
+
+TEST_F(ShellTest, SaveAsAddsTheExtensionAndBecomesTheDocumentPath) {
+    StartProgram();
+    Read(SampleCrossword());
+    answers.push_back(Crosswords() + QStringLiteral("/copy"));
+    form->Guarded([this] { form->saveasClick(); });
+    const QString copy = Crosswords() + QStringLiteral("/copy.tpy");
+    EXPECT_EQ(ReadBytes(copy), Utf8ToCp1250("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-K__\r\n*__O\r\n"));
+    EXPECT_EQ(form->OpenDialog1.FileName, copy);
+    EXPECT_EQ(requests.back().initialFolder, requests.front().initialFolder);
+
+    openCrossword->PutLetter('Q');
+    form->Guarded([this] { form->saveClick(); });
+    EXPECT_EQ(ReadBytes(copy).substr(31, 6), "-Q__\r\n");
+}
+
+TEST_F(ShellTest, AFailedSaveReportsAndKeepsFileCrosswordAndPath) {
+    StartProgram();
+    const QString sample = SampleCrossword();
+    Read(sample);
+    const std::string original = ReadBytes(sample);
+
+    // The target is a folder, then a file in a folder that does not exist.
+    const QString folder = Crosswords() + QStringLiteral("/taken.tpy");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& target : {folder, Path(QStringLiteral("nowhere/x.tpy"))}) {
+        answers.push_back(target);
+        form->Guarded([this] { form->saveasClick(); });
+        ASSERT_EQ(messages.size(), 1) << target.toStdString();
+        EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(target)))
+            << messages[0].toStdString();
+        messages.clear();
+        EXPECT_EQ(form->OpenDialog1.FileName, sample);
+        ASSERT_NE(openCrossword, nullptr);
+    }
+
+    // The disk takes no more than 10 bytes: the old file must survive whole.
+    openCrossword->PutLetter('Q');
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 10;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    form->Guarded([this] { form->saveClick(); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(ReadBytes(sample), original);
+    EXPECT_EQ(QDir(Crosswords()).entryList(QDir::Files), QStringList{QStringLiteral("sample.tpy")});
+    ASSERT_NE(openCrossword, nullptr);
+    EXPECT_EQ(LetterAt(1, 1), 'Q');
+}
+}  // namespace

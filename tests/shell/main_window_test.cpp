@@ -1,0 +1,255 @@
+// The main window driven as a user would: start-up, modes and menus, stopwatch, window size.
+#include <QDesktopServices>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+
+#include "shell_fixture.h"
+
+namespace {
+const QString MISSING_IMAGES = QStringLiteral("Súbor nenájdený: Chýbajú obrázky.");
+
+TEST_F(ShellTest, StartsOnTheIntroScreenWithTheDocumentItemsDisabled) {
+    StartProgram();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(Usable(), Expected("none"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->dodiff->isChecked());
+    EXPECT_EQ(openCrossword, nullptr);
+    // The intro picture is 200 wide: 235 would be too narrow, so the window is 350.
+    EXPECT_EQ(form->RequestedOuterSize(), QSize(350, INTRO_HEIGHT + 75));
+    EXPECT_EQ(form->Image1->Bitmap().pixelColor(30, 5), QColor(200, 170, 120));
+    EXPECT_EQ(form->Image1->Bitmap().pixelColor(29, 5), form->palette().color(QPalette::Window));
+}
+
+TEST_F(ShellTest, AnyMissingOrUnreadableImageEndsTheStartWithOneMessage) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> missing;
+        std::vector<const char*> broken;
+    } const cases[] = {
+        {"tile.bmp, read by nothing", {"tile.bmp"}, {}},
+        {"two files", {"tile3.bmp", "intro.bmp"}, {}},
+        {"an intro that is no bitmap", {}, {"intro.bmp"}},
+        {"a texture that is no bitmap", {}, {"tile7.bmp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (const char* name : c.missing) {
+            QFile::remove(Path(QStringLiteral("aplikacia/images/")) + QString::fromLatin1(name));
+        }
+        for (const char* name : c.broken) {
+            QFile file(Path(QStringLiteral("aplikacia/images/")) + QString::fromLatin1(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("BM this is not a bitmap");
+        }
+        form = std::make_unique<TForm1>();
+        EXPECT_FALSE(form->StartedUp());
+        EXPECT_EQ(messages, QStringList{MISSING_IMAGES});
+        messages.clear();
+    }
+}
+
+TEST_F(ShellTest, MenuStatesFollowTheModes) {
+    StartProgram();
+    Read(SampleCrossword());
+    ASSERT_NE(openCrossword, nullptr);
+    EXPECT_EQ(Usable(), Expected("solving"));
+
+    form->Guarded([this] { form->editClick(); });
+    EXPECT_EQ(Usable(), Expected("design"));
+    form->Guarded([this] { form->editClick(); });  // again in design mode: no change
+    EXPECT_EQ(Usable(), Expected("design"));
+
+    form->Guarded([this] { form->enddesignClick(); });
+    EXPECT_EQ(Usable(), Expected("solving"));
+
+    form->Guarded([this] { form->close1Click(); });
+    EXPECT_EQ(Usable(), Expected("none"));
+    EXPECT_EQ(openCrossword, nullptr);
+
+    Create(Crosswords() + QStringLiteral("/new"));
+    EXPECT_EQ(Usable(), Expected("design"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
+    StartProgram();
+    Read(SampleCrossword());
+    ASSERT_TRUE(form->Timer1->isActive());
+    form->Timer1Timer();
+    ASSERT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));
+
+    form->Guarded([this] { form->editClick(); });
+    EXPECT_FALSE(shellSolving);
+    EXPECT_FALSE(solvingMode);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    EXPECT_EQ(LetterAt(1, 2), 'O');
+    EXPECT_EQ(LetterAt(2, 1), Utf8ToCp1250("Á")[0]);
+
+    clock += 90 * 1000;
+    form->Guarded([this] { form->enddesignClick(); });
+    EXPECT_TRUE(shellSolving);
+    EXPECT_TRUE(solvingMode);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(LetterAt(1, 1), ' ');
+    EXPECT_EQ(LetterAt(2, 3), ' ');
+    clock += 1000;
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy [0:00:01]"));
+}
+
+TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
+    StartProgram();
+    Read(SampleCrossword());
+    form->Guarded([this] { form->editClick(); });
+
+    form->Guarded([this] { form->sizeClick(); });  // cancelled
+    EXPECT_EQ(dimensions.shown, 1);
+    EXPECT_EQ(openCrossword->cols, 4);
+    EXPECT_EQ(Usable(), Expected("design"));
+    EXPECT_FALSE(shellSolving);
+    EXPECT_FALSE(solvingMode);
+
+    dimensions.answer = std::make_pair(6, 5);
+    form->Guarded([this] { form->sizeClick(); });
+    EXPECT_EQ(openCrossword->cols, 6);
+    EXPECT_EQ(openCrossword->rows, 5);
+    EXPECT_EQ(Usable(), Expected("design"));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 5 * 32 + 70));
+}
+
+TEST_F(ShellTest, ResizingIsRefusedWhileSolving) {
+    StartProgram();
+    Read(SampleCrossword());
+    form->Guarded([this] { form->sizeClick(); });
+    EXPECT_EQ(dimensions.shown, 0);
+}
+
+TEST_F(ShellTest, TheCaptionShowsTheTimeAtEachTick) {
+    StartProgram();
+    Read(SampleCrossword());
+    EXPECT_EQ(form->Timer1->interval(), 1000);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    clock += 1000;
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy [0:00:01]"));
+
+    clock += 3600 * 1000;
+    form->Guarded([this] { form->Vynulstopky1Click(); });
+    clock += 2000;
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy [0:00:02]"));
+}
+
+TEST_F(ShellTest, TheCheckReportsTheSolvingTimeAlsoWithTheStopwatchHidden) {
+    Appearance().showStopwatch = false;
+    clock = (23 * 3600 + 59 * 60 + 30) * 1000;
+    StartProgram();
+    Read(SampleCrossword());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+
+    clock = 30 * 1000;  // a minute later, past midnight
+    form->Guarded([this] { form->checkallClick(); });
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "V tajničke sú chyby. V ostatných písmenách sú chyby. Čas: 0:01:00")});
+}
+
+TEST_F(ShellTest, TheDifferencesMarkIsClearedWithTheCrossword) {
+    StartProgram();
+    const QString sample = SampleCrossword();
+    Read(sample);
+    form->Guarded([this] { form->dodiffClick(); });
+    EXPECT_TRUE(form->dodiff->isChecked());
+    EXPECT_TRUE(openCrossword->differencesShown);
+    form->dodiff->trigger();  // through the menu item, as a click
+    EXPECT_FALSE(form->dodiff->isChecked());
+    EXPECT_FALSE(openCrossword->differencesShown);
+    form->dodiff->trigger();
+    EXPECT_TRUE(form->dodiff->isChecked());
+    EXPECT_TRUE(openCrossword->differencesShown);
+
+    Read(sample);
+    EXPECT_FALSE(form->dodiff->isChecked());
+    form->Guarded([this] { form->dodiffClick(); });
+    EXPECT_TRUE(openCrossword->differencesShown);  // the first click shows them
+    form->Guarded([this] { form->close1Click(); });
+    EXPECT_FALSE(form->dodiff->isChecked());
+}
+
+TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
+    StartProgram();
+    Read(SampleCrossword());
+    EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 166));
+    EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    std::vector<std::string> lines{"30 30"};
+    for (int r = 0; r < 30; ++r) lines.push_back(std::string(30, 'A'));
+    lines.push_back("");
+    for (int r = 0; r < 30; ++r) lines.push_back(std::string(30, '_'));
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    Read(WriteBytes(QStringLiteral("big.tpy"), bytes));
+    ASSERT_NE(openCrossword, nullptr);
+    EXPECT_EQ(form->RequestedOuterSize(), QSize(1250, 1030));
+    const QSize screen = form->screen()->availableGeometry().size();
+    if (screen.height() < 1030) {
+        EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+    if (screen.width() < 1250) {
+        EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+    // The last cell lies beyond 800 pixels and is still drawn and clickable.
+    EXPECT_EQ(form->Image1->Bitmap().size(), QSize(1200, 960));
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(29 * 40 + 20, 29 * 32 + 16));
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(29, 29));
+
+    form->Guarded([this] { form->close1Click(); });
+    EXPECT_EQ(form->Image1->Bitmap().size(), QSize(800, 800));
+    EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// Captures what the help items ask the system to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(ShellTest, HelpItemsOpenTheirPagesBesideTheProgramFolder) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    StartProgram();
+    const std::pair<QAction*, const char*> items[] = {
+        {form->helpindex, "index"},  {form->whatis, "whatis"},     {form->howto, "howto"},
+        {form->tips, "control"},     {form->Rieenie1, "solving"}, {form->Navrhovanie1, "creating"},
+        {form->about, "about"},
+    };
+    for (const auto& [item, page] : items) item->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(catcher.urls[i].toLocalFile(),
+                  Path(QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(items[i].second))));
+    }
+}
+
+TEST_F(ShellTest, AnExceptionEndsOnlyTheCommandWithAMessage) {
+    StartProgram();
+    form->Guarded([] { throw std::runtime_error("Disk plný"); });
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Disk plný")});
+}
+}  // namespace
+
+#include "main_window_test.moc"

@@ -1,0 +1,134 @@
+// Keys and mouse on the real window: shortcuts first, everything else to the crossword.
+#include "shell_fixture.h"
+
+namespace {
+TEST_F(ShellTest, DeleteErasesOnlyWhileSolvingAndShiftDeleteOnlyInDesign) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    ASSERT_EQ(LetterAt(1, 1), 'K');
+    Key(Qt::Key_Delete, Qt::ShiftModifier);  // its item lies in the disabled menu "Návrh"
+    EXPECT_EQ(LetterAt(1, 1), 'K');
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(LetterAt(1, 1), ' ');
+
+    form->Guarded([this] { form->editClick(); });
+    openCrossword->MoveCursor(&openCrossword->At(1, 1));
+    ASSERT_EQ(LetterAt(1, 1), 'K');
+    Key(Qt::Key_Delete);  // "Zmaž písmeno" is in the disabled menu now
+    EXPECT_EQ(LetterAt(1, 1), 'K');
+    EXPECT_EQ(SolutionAt(1, 1), 'K');
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(LetterAt(1, 1), ' ');
+    EXPECT_EQ(SolutionAt(1, 1), ' ');
+}
+
+TEST_F(ShellTest, ShortcutsOfDisabledItemsNeverReachTheCrossword) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    openCrossword->PutLetter(' ');
+    openCrossword->MoveCursor(&openCrossword->At(1, 1));
+    // Ctrl+L, Ctrl+R, Ctrl+T belong to "Návrh"; F7 and F8 to disabled items of "Editovanie".
+    for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_L, Qt::ControlModifier},
+             {Qt::Key_R, Qt::ControlModifier},
+             {Qt::Key_T, Qt::ControlModifier},
+             {Qt::Key_F7, Qt::NoModifier},
+             {Qt::Key_F8, Qt::NoModifier}}) {
+        Key(key, modifiers);
+        EXPECT_EQ(LetterAt(1, 1), ' ') << key;
+        EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1)) << key;
+    }
+    EXPECT_EQ(dimensions.shown, 0);
+    EXPECT_TRUE(shellSolving);
+}
+
+TEST_F(ShellTest, EnabledShortcutsRunTheirCommands) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(form->dodiff->isChecked());
+    EXPECT_TRUE(openCrossword->differencesShown);
+    Key(Qt::Key_F4);
+    EXPECT_FALSE(shellSolving);
+    Key(Qt::Key_F9);
+    EXPECT_EQ(openCrossword, nullptr);
+}
+
+TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(LetterAt(1, 1), 'B');
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));
+    Key(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(LetterAt(1, 2), 'C');
+    Key(Qt::Key_Left);
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));  // typing moved it on
+    Key(Qt::Key_Left);
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+    Key(Qt::Key_F5);  // no item has it; the crossword ignores it
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+}
+
+TEST_F(ShellTest, AnAccentedKeyTypesItsUpperCaseLetter) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    // Qt names keys beyond Latin-1 by their upper-case code point, here Č.
+    QTest::sendKeyEvent(QTest::Click, form->Image1, static_cast<Qt::Key>(0x010C), QString::fromUtf8("č"),
+                        Qt::NoModifier);
+    EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Č")[0]);
+    QTest::sendKeyEvent(QTest::Click, form->Image1, Qt::Key_Ocircumflex, QString::fromUtf8("Ô"),
+                        Qt::ShiftModifier);
+    EXPECT_EQ(LetterAt(1, 2), Utf8ToCp1250("Ô")[0]);
+}
+
+TEST_F(ShellTest, MouseReachesTheCrosswordWithItsShiftState) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    const auto centre = [](int row, int col) { return QPoint(col * 40 + 20, row * 32 + 16); };
+
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 2));
+
+    // Dragging with the left button carries the cursor; with the right it does nothing.
+    QTest::mousePress(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    QMouseEvent drag(QEvent::MouseMove, centre(2, 3), form->Image1->mapToGlobal(centre(2, 3)),
+                     Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(form->Image1, &drag);
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 3));
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 3));
+    QMouseEvent rightDrag(QEvent::MouseMove, centre(1, 3), form->Image1->mapToGlobal(centre(1, 3)),
+                          Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Image1, &rightDrag);
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 3));
+
+    // In design mode a double click switches the cell between legend and letter.
+    form->Guarded([this] { form->editClick(); });
+    ASSERT_TRUE(openCrossword->At(2, 2).IsLetter());
+    QTest::mouseDClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    EXPECT_TRUE(openCrossword->At(2, 2).IsLegend());
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 2));
+}
+
+TEST_F(ShellTest, AWordFromTheDictionaryIsWrittenOnlyInDesign) {
+    StartProgram();
+    Read(SampleCrossword());
+    openCrossword->MoveCursor(&openCrossword->At(2, 1));
+    form->SlovnikSelectWord("abc");
+    EXPECT_EQ(LetterAt(2, 1), ' ');
+
+    form->Guarded([this] { form->editClick(); });
+    openCrossword->MoveCursor(&openCrossword->At(2, 1));
+    ASSERT_EQ(openCrossword->DictionaryPattern(), Utf8ToCp1250("áno"));
+    form->SlovnikSelectWord("kos");
+    EXPECT_EQ(SolutionAt(2, 1), 'K');
+    EXPECT_EQ(SolutionAt(2, 2), 'O');
+    EXPECT_EQ(SolutionAt(2, 3), 'S');
+}
+}  // namespace

@@ -1,0 +1,203 @@
+// A main window on a data tree of its own, with the modal questions answered by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/text1250.h"
+#include "settings/config.h"
+#include "shell/main.h"
+#include "shell/picture.h"
+#include "shell/platform.h"
+
+// Answers the dimensions dialog instead of a user.
+class FakeDimensions : public DimensionsAsker {
+public:
+    void SetWidth(int width) override { width_ = width; }
+    void SetHeight(int height) override { height_ = height; }
+    bool ShowModalOk() override {
+        ++shown;
+        if (!answer) return false;
+        width_ = answer->first;
+        height_ = answer->second;
+        return true;
+    }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    // Width and height chosen with OK; nothing means Cancel.
+    std::optional<std::pair<int, int>> answer;
+    int shown = 0;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    // Images of the program: seven textures, tile.bmp and an intro picture of 200 x 100.
+    static constexpr int INTRO_WIDTH = 200;
+    static constexpr int INTRO_HEIGHT = 100;
+
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        QDir(root_.path()).mkpath(QStringLiteral("bin"));
+        QDir(root_.path()).mkpath(QStringLiteral("aplikacia/images"));
+        QDir(root_.path()).mkpath(QStringLiteral("aplikacia/crosswords"));
+        for (int n = 1; n <= 7; ++n) WriteImage(QStringLiteral("tile%1.bmp").arg(n), 40, 32);
+        WriteImage(QStringLiteral("tile.bmp"), 40, 32);
+        WriteImage(QStringLiteral("intro.bmp"), INTRO_WIDTH, INTRO_HEIGHT);
+        SetProgramFolderForTesting(root_.path() + QStringLiteral("/bin/"));
+        SetMessageBoxHook([this](const QString& text) { messages << text; });
+        SetFileDialogHook([this](const FileDialogRequest& request) -> std::optional<QString> {
+            requests.push_back(request);
+            if (answers.empty()) return std::nullopt;
+            const std::optional<QString> answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        dimensionsAsker = &dimensions;
+        Appearance().showStopwatch = true;
+        startTime.SetClock([this] { return clock; });
+    }
+
+    void TearDown() override {
+        form.reset();
+        openCrossword.reset();
+        SetMessageBoxHook(nullptr);
+        SetFileDialogHook(nullptr);
+        SetProgramFolderForTesting(QString());
+        dimensionsAsker = nullptr;
+        Appearance().showStopwatch = true;
+        startTime.SetClock(LocalTimeOfDay);
+    }
+
+    QString Path(const QString& relative) const { return root_.path() + QLatin1Char('/') + relative; }
+    QString Crosswords() const { return Path(QStringLiteral("aplikacia/crosswords")); }
+
+    void WriteImage(const QString& name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(200, 170, 120));
+        ASSERT_TRUE(image.save(Path(QStringLiteral("aplikacia/images/") + name), "BMP"));
+    }
+
+    // A crossword file from rows written in UTF-8, stored as Windows-1250 with CR LF.
+    QString WriteCrossword(const QString& name, std::initializer_list<const char*> lines) {
+        std::string bytes;
+        for (const char* line : lines) bytes += Utf8ToCp1250(line) + "\r\n";
+        return WriteBytes(name, bytes);
+    }
+
+    QString WriteBytes(const QString& name, const std::string& bytes) {
+        const QString path = Crosswords() + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+
+    static std::string ReadBytes(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+        return file.readAll().toStdString();
+    }
+
+    void StartProgram() {
+        form = std::make_unique<TForm1>();
+        ASSERT_TRUE(form->StartedUp());
+    }
+
+    // The program shown and active, so that its menu shortcuts work.
+    void ShowProgram() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->Image1->setFocus();
+    }
+
+    // The 3 x 4 grid with a secret word across and one down; K and O entered.
+    QString SampleCrossword() {
+        return WriteCrossword(QStringLiteral("sample.tpy"),
+                              {"3 4", "*|**", "-KOS", "*ÁNO", "", "*|**", "-K__", "*__O"});
+    }
+
+    void Read(const QString& path) {
+        answers.push_back(path);
+        form->Guarded([this] { form->readClick(); });
+    }
+
+    void Create(const QString& path) {
+        answers.push_back(path);
+        form->Guarded([this] { form->createClick(); });
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->Image1, key, modifiers);
+    }
+
+    char LetterAt(int row, int col) const { return openCrossword->At(row, col).letter; }
+    char SolutionAt(int row, int col) const { return openCrossword->At(row, col).solution; }
+
+    // Whether each named item can be used: itself and its menu enabled.
+    std::map<std::string, bool> Usable() const {
+        std::map<std::string, bool> usable;
+        for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
+                            form->design, form->help}) {
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                usable[item->objectName().toStdString()] =
+                    item->isEnabled() && menu->menuAction()->isEnabled();
+            }
+        }
+        return usable;
+    }
+
+    // The usable items in a state, by the menu table of the modes.
+    static std::map<std::string, bool> Expected(const std::string& state) {
+        const bool none = state == "none";
+        const bool solvingState = state == "solving";
+        const bool designState = state == "design";
+        std::map<std::string, bool> expected;
+        for (const char* name : {"read", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create",
+                                 "helpindex", "whatis", "howto", "tips", "Rieenie1",
+                                 "Navrhovanie1", "about"}) {
+            expected[name] = true;
+        }
+        for (const char* name : {"save", "saveas", "close1", "edit"}) expected[name] = !none;
+        for (const char* name : {"select", "way", "Diakritika1", "erase", "eraseall", "checkall",
+                                 "dodiff", "hint", "solve", "Vynulstopky1"}) {
+            expected[name] = solvingState;
+        }
+        for (const char* name :
+             {"enddesign", "dictionary", "searchdict", "Vyznaovanieslova1", "size", "legenda",
+              "legendaAll", "crossAll", "erasechar", "eraseall2", "doplnlegendu", "secret"}) {
+            expected[name] = designState;
+        }
+        return expected;
+    }
+
+    QTemporaryDir root_;
+    std::unique_ptr<TForm1> form;
+    QStringList messages;
+    std::deque<std::optional<QString>> answers;
+    std::vector<FileDialogRequest> requests;
+    FakeDimensions dimensions;
+    int clock = 10 * 3600 * 1000;  // the injected time of day, in milliseconds
+};
