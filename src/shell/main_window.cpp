@@ -1,6 +1,7 @@
 // The main window itself: its parts and menus, start-up, the intro screen and the window size.
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -337,6 +338,19 @@ void TForm1::showEvent(QShowEvent* event) {
     SetOuterSize(requestedOuter_.width(), requestedOuter_.height());
     CentreOnScreen();
     Image1->setFocus();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] { RouteKey(*event); });
+    event->accept();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Back from a dialog or the menu, typing goes on into the grid.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() == nullptr) {
+        Image1->setFocus();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

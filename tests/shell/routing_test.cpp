@@ -72,6 +72,10 @@ TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
     Key(Qt::Key_F5);  // no item has it; the crossword ignores it
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+    // With no control holding the focus the window itself gets the key, and passes it on.
+    form->Image1->clearFocus();
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));
 }
 
 TEST_F(ShellTest, AnAccentedKeyTypesItsUpperCaseLetter) {
