@@ -160,7 +160,8 @@ void DrawLegendCell(QPainter& painter, const QRect& cell, const QImage& texture,
     }
 }
 
-void DrawLetterCell(QPainter& painter, const QRect& cell, const QColor& back, const QString& letter) {
+void DrawLetterCell(QPainter& painter, const QRect& cell, const QColor& back,
+                    const QString& letter) {
     painter.setPen(QColor(128, 128, 128));
     painter.setBrush(back);
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
@@ -248,8 +249,7 @@ QImage Intro(const QImage& paper, const QImage& linen) {
 }
 
 // A 24-bit BMP: the format the program and its textures have always used.
-bool Save(const QImage& image, const QString& folder, const QString& name,
-          const QString& preview) {
+bool Save(const QImage& image, const QString& folder, const QString& name, const QString& preview) {
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     if (!rgb.save(QDir(folder).filePath(name + QStringLiteral(".bmp")), "BMP")) return false;
     if (!preview.isEmpty()) {
