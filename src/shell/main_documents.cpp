@@ -54,7 +54,8 @@ void WriteFileSafely(const QString& path, const std::string& bytes) {
 std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
     std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (!file.is_open()) {
-        throw FileError("Súbor sa nedá otvoriť: ", path, QString::fromLocal8Bit(std::strerror(errno)));
+        throw FileError("Súbor sa nedá otvoriť: ", path,
+                        QString::fromLocal8Bit(std::strerror(errno)));
     }
     return krizovka::Create(file, Image1->Picture());
 }

@@ -1,8 +1,8 @@
 // The main window itself: its parts and menus, start-up, the intro screen and the window size.
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -54,6 +54,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
     openCrossword.reset();
+    // The model must not draw into a picture that is gone.
+    if (targetPicture == Image1->Picture()) targetPicture = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -138,15 +140,14 @@ void TForm1::BuildMenus() {
     addSeparator(solving, N5, "N5");
     addItem(solving, erase, "erase", QStringLiteral("Zmaž písmeno"), Qt::Key_Delete,
             &TForm1::eraseClick);
-    addItem(solving, eraseall, "eraseall", QStringLiteral("Zmaž všetko"),
-            Qt::CTRL | Qt::Key_Delete, &TForm1::eraseallClick);
+    addItem(solving, eraseall, "eraseall", QStringLiteral("Zmaž všetko"), Qt::CTRL | Qt::Key_Delete,
+            &TForm1::eraseallClick);
     addSeparator(solving, N6, "N6");
     addItem(solving, checkall, "checkall", QStringLiteral("&Skontrolovať"), Qt::CTRL | Qt::Key_X,
             &TForm1::checkallClick);
 
     addMenu(options, "options", QStringLiteral("&Pomôcky"));
-    addItem(options, dodiff, "dodiff", QStringLiteral("&Rozdiely"), Qt::CTRL | Qt::Key_D,
-            nullptr);
+    addItem(options, dodiff, "dodiff", QStringLiteral("&Rozdiely"), Qt::CTRL | Qt::Key_D, nullptr);
     dodiff->setCheckable(true);
     addItem(options, hint, "hint", QStringLiteral("&Doplň písmeno"), Qt::SHIFT | Qt::Key_Insert,
             &TForm1::hintClick);
@@ -158,8 +159,7 @@ void TForm1::BuildMenus() {
     addMenu(Editovanie, "Editovanie", QStringLiteral("Editovanie"));
     addItem(Editovanie, create, "create", QStringLiteral("Vytvor novú"), Qt::Key_F6,
             &TForm1::createClick);
-    addItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4,
-            &TForm1::editClick);
+    addItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4, &TForm1::editClick);
     addItem(Editovanie, enddesign, "enddesign", QStringLiteral("Koniec zmien"), none,
             &TForm1::enddesignClick);
     addSeparator(Editovanie, N1, "N1");
@@ -195,8 +195,7 @@ void TForm1::BuildMenus() {
             &TForm1::whatisClick);
     addItem(help, howto, "howto", QStringLiteral("&Ako lúštiť tichopisy?"), none,
             &TForm1::howtoClick);
-    addItem(help, tips, "tips", QStringLiteral("&Ovládanie programu..."), none,
-            &TForm1::tipsClick);
+    addItem(help, tips, "tips", QStringLiteral("&Ovládanie programu..."), none, &TForm1::tipsClick);
     addItem(help, Rieenie1, "Rieenie1", QStringLiteral("&Lúštenie..."), none,
             &TForm1::Rieenie1Click);
     addItem(help, Navrhovanie1, "Navrhovanie1", QStringLiteral("&Navrhovanie..."), none,
@@ -290,12 +289,10 @@ void TForm1::NovaKrizovka() {
     const int wantedHeight = openCrossword->PixelHeight() + 70;
     SetOuterSize(std::max(wantedWidth, MIN_WINDOW_WIDTH), wantedHeight);
     CentreOnScreen();
-    ScrollBox1->setVerticalScrollBarPolicy(outerSize_.height() < wantedHeight
-                                               ? Qt::ScrollBarAsNeeded
-                                               : Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setHorizontalScrollBarPolicy(outerSize_.width() < wantedWidth
-                                                 ? Qt::ScrollBarAsNeeded
-                                                 : Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(
+        outerSize_.height() < wantedHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setHorizontalScrollBarPolicy(
+        outerSize_.width() < wantedWidth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TForm1::FitPictureToGrid() {

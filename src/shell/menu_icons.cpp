@@ -97,8 +97,9 @@ void Grid(QPainter& p, const char* cells, const QColor& letterColor = PAPER) {
     Pen(p, GREY, 1);
     for (int i = 0; i < 9; ++i) {
         const QRectF cell(1.5 + (i % 3) * 4.5, 2.5 + (i / 3) * 4.5, 4.5, 4.5);
-        p.setBrush(cells[i] == '#' ? LEGEND : cells[i] == 'h' ? QColor(170, 200, 250)
-                                                              : letterColor);
+        p.setBrush(cells[i] == '#'   ? LEGEND
+                   : cells[i] == 'h' ? QColor(170, 200, 250)
+                                     : letterColor);
         p.drawRect(cell);
     }
 }

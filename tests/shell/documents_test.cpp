@@ -50,7 +50,7 @@ TEST_F(ShellTest, CancelledOrImpossibleReadsLeaveTheOpenCrosswordAlone) {
     answers.push_back(std::nullopt);  // cancelled
     form->Guarded([this] { form->readClick(); });
     Read(Crosswords() + QStringLiteral("/none.tpy"));  // does not exist
-    Read(Crosswords());                                  // a folder
+    Read(Crosswords());                                // a folder
     EXPECT_EQ(openCrossword.get(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');
     EXPECT_EQ(form->OpenDialog1.FileName, sample);
@@ -99,7 +99,8 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndBecomesTheDocumentPath) {
     answers.push_back(Crosswords() + QStringLiteral("/copy"));
     form->Guarded([this] { form->saveasClick(); });
     const QString copy = Crosswords() + QStringLiteral("/copy.tpy");
-    EXPECT_EQ(ReadBytes(copy), Utf8ToCp1250("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-K__\r\n*__O\r\n"));
+    EXPECT_EQ(ReadBytes(copy),
+              Utf8ToCp1250("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-K__\r\n*__O\r\n"));
     EXPECT_EQ(form->OpenDialog1.FileName, copy);
     EXPECT_EQ(requests.back().initialFolder, requests.front().initialFolder);
 

@@ -208,7 +208,8 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
     }
     // The last cell lies beyond 800 pixels and is still drawn and clickable.
     EXPECT_EQ(form->Image1->Bitmap().size(), QSize(1200, 960));
-    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(29 * 40 + 20, 29 * 32 + 16));
+    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(29 * 40 + 20, 29 * 32 + 16));
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(29, 29));
 
     form->Guarded([this] { form->close1Click(); });
@@ -232,16 +233,18 @@ TEST_F(ShellTest, HelpItemsOpenTheirPagesBesideTheProgramFolder) {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     StartProgram();
     const std::pair<QAction*, const char*> items[] = {
-        {form->helpindex, "index"},  {form->whatis, "whatis"},     {form->howto, "howto"},
-        {form->tips, "control"},     {form->Rieenie1, "solving"}, {form->Navrhovanie1, "creating"},
+        {form->helpindex, "index"}, {form->whatis, "whatis"},    {form->howto, "howto"},
+        {form->tips, "control"},    {form->Rieenie1, "solving"}, {form->Navrhovanie1, "creating"},
         {form->about, "about"},
     };
     for (const auto& [item, page] : items) item->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 7);
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(catcher.urls[i].toLocalFile(),
-                  Path(QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(items[i].second))));
+        EXPECT_EQ(
+            catcher.urls[i].toLocalFile(),
+            Path(
+                QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(items[i].second))));
     }
 }
 

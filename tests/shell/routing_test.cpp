@@ -30,12 +30,12 @@ TEST_F(ShellTest, ShortcutsOfDisabledItemsNeverReachTheCrossword) {
     openCrossword->PutLetter(' ');
     openCrossword->MoveCursor(&openCrossword->At(1, 1));
     // Ctrl+L, Ctrl+R, Ctrl+T belong to "Návrh"; F7 and F8 to disabled items of "Editovanie".
-    for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
-             {Qt::Key_L, Qt::ControlModifier},
-             {Qt::Key_R, Qt::ControlModifier},
-             {Qt::Key_T, Qt::ControlModifier},
-             {Qt::Key_F7, Qt::NoModifier},
-             {Qt::Key_F8, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_L, Qt::ControlModifier},
+                                                                {Qt::Key_R, Qt::ControlModifier},
+                                                                {Qt::Key_T, Qt::ControlModifier},
+                                                                {Qt::Key_F7, Qt::NoModifier},
+                                                                {Qt::Key_F8, Qt::NoModifier}}) {
         Key(key, modifiers);
         EXPECT_EQ(LetterAt(1, 1), ' ') << key;
         EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1)) << key;
@@ -83,8 +83,8 @@ TEST_F(ShellTest, AnAccentedKeyTypesItsUpperCaseLetter) {
     ShowProgram();
     Read(SampleCrossword());
     // Qt names keys beyond Latin-1 by their upper-case code point, here Č.
-    QTest::sendKeyEvent(QTest::Click, form->Image1, static_cast<Qt::Key>(0x010C), QString::fromUtf8("č"),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, form->Image1, static_cast<Qt::Key>(0x010C),
+                        QString::fromUtf8("č"), Qt::NoModifier);
     EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Č")[0]);
     QTest::sendKeyEvent(QTest::Click, form->Image1, Qt::Key_Ocircumflex, QString::fromUtf8("Ô"),
                         Qt::ShiftModifier);

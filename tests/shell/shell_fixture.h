@@ -89,7 +89,9 @@ protected:
         startTime.SetClock(LocalTimeOfDay);
     }
 
-    QString Path(const QString& relative) const { return root_.path() + QLatin1Char('/') + relative; }
+    QString Path(const QString& relative) const {
+        return root_.path() + QLatin1Char('/') + relative;
+    }
     QString Crosswords() const { return Path(QStringLiteral("aplikacia/crosswords")); }
 
     void WriteImage(const QString& name, int width, int height) {
@@ -175,9 +177,9 @@ protected:
         const bool solvingState = state == "solving";
         const bool designState = state == "design";
         std::map<std::string, bool> expected;
-        for (const char* name : {"read", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create",
-                                 "helpindex", "whatis", "howto", "tips", "Rieenie1",
-                                 "Navrhovanie1", "about"}) {
+        for (const char* name :
+             {"read", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create", "helpindex",
+              "whatis", "howto", "tips", "Rieenie1", "Navrhovanie1", "about"}) {
             expected[name] = true;
         }
         for (const char* name : {"save", "saveas", "close1", "edit"}) expected[name] = !none;

@@ -15,11 +15,9 @@ TEST(Stopwatch, ElapsedTextAcrossTheDay) {
         int now;
         const char* text;
     } const cases[] = {
-        {At(10, 0, 0), At(10, 0, 1), "0:00:01"},
-        {At(10, 0, 0), At(12, 34, 56), "2:34:56"},
+        {At(10, 0, 0), At(10, 0, 1), "0:00:01"},    {At(10, 0, 0), At(12, 34, 56), "2:34:56"},
         {At(23, 59, 30), At(0, 0, 30), "0:01:00"},  // midnight passed: not 23 hours
-        {At(23, 0, 0), At(22, 59, 59), "23:59:59"},
-        {At(8, 0, 0), At(8, 0, 0) + 999, "0:00:00"},
+        {At(23, 0, 0), At(22, 59, 59), "23:59:59"}, {At(8, 0, 0), At(8, 0, 0) + 999, "0:00:00"},
     };
     for (const Case& c : cases) {
         int now = c.start;
@@ -83,7 +81,8 @@ TEST(Documents, CrosswordExtensionOnlyWhenThePathHasNoDot) {
         {"/x/puzzle.tpy", "/x/puzzle.tpy"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WithCrosswordExtension(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.written));
+        EXPECT_EQ(WithCrosswordExtension(QString::fromUtf8(c.chosen)),
+                  QString::fromUtf8(c.written));
     }
 }
 
