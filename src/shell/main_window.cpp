@@ -63,6 +63,7 @@ void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));
     setObjectName(QStringLiteral("Form1"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowIcon(MenuIcon(QStringLiteral("Form1")));
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setFrameShape(QFrame::NoFrame);

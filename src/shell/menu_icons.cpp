@@ -208,6 +208,8 @@ QHash<QString, Painter> Painters() {
         p.setBrush(FOLDER);
         p.drawPolygon(QPolygonF({{1.5, 13.5}, {4, 7}, {15, 7}, {12.5, 13.5}}));
     };
+    // The window's own icon: a corner of a tichopis.
+    painters[QStringLiteral("Form1")] = [](QPainter& p) { Grid(p, "##.#hh#.."); };
     painters[QStringLiteral("save")] = [](QPainter& p) { Floppy(p, 1, 1, 14); };
     painters[QStringLiteral("saveas")] = [](QPainter& p) {
         Floppy(p, 0, 0, 12);

@@ -4,6 +4,6 @@
 #include <QIcon>
 #include <QString>
 
-// The picture of the menu item with that name ("read", "save", ...); empty for a name
-// without one.
+// The picture of the menu item with that name ("read", "save", ...), or of the main
+// window for "Form1"; empty for a name without one.
 QIcon MenuIcon(const QString& itemName);

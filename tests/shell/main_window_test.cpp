@@ -1,5 +1,6 @@
 // The main window driven as a user would: start-up, modes and menus, stopwatch, window size.
 #include <QDesktopServices>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -21,6 +22,35 @@ TEST_F(ShellTest, StartsOnTheIntroScreenWithTheDocumentItemsDisabled) {
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, INTRO_HEIGHT + 75));
     EXPECT_EQ(form->Image1->Bitmap().pixelColor(30, 5), QColor(200, 170, 120));
     EXPECT_EQ(form->Image1->Bitmap().pixelColor(29, 5), form->palette().color(QPalette::Window));
+}
+
+TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
+    StartProgram();
+    std::map<QString, QString> pictureOwners;
+    std::map<QKeySequence, QString> shortcutOwners;
+    for (QAction* top : form->menuBar()->actions()) {
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const QString name = item->objectName();
+            ASSERT_FALSE(item->icon().isNull()) << name.toStdString();
+            const QImage picture = item->icon().pixmap(16, 16).toImage();
+            QString key;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) key += QString::number(picture.pixel(x, y), 16);
+            }
+            // The two "Vyznačovanie slova" items share their handler and their picture.
+            if (name != QStringLiteral("Vyznaovanieslova1")) {
+                EXPECT_TRUE(pictureOwners.emplace(key, name).second)
+                    << name.toStdString() << " looks like " << pictureOwners[key].toStdString();
+            }
+            if (!item->shortcut().isEmpty()) {
+                EXPECT_TRUE(shortcutOwners.emplace(item->shortcut(), name).second)
+                    << name.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(shortcutOwners.size(), 22u);
+    EXPECT_FALSE(form->windowIcon().isNull());
 }
 
 TEST_F(ShellTest, AnyMissingOrUnreadableImageEndsTheStartWithOneMessage) {
