@@ -13,3 +13,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# Fuzz stage: each libFuzzer harness runs for a bounded time (tests/fuzz) in a clang
+# build of its own that builds only the harnesses and the libraries they test.
+fuzz_build=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DTICHOPISY_FUZZ=ON \
+  -DTICHOPISY_TESTS=ON
+cmake --build "$fuzz_build" -j"$(nproc)" --target tichopisy_fuzzers
+ctest --test-dir "$fuzz_build" -L fuzz --output-on-failure -j"$(nproc)"
