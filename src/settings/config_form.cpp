@@ -276,9 +276,11 @@ void TForm4::Button3Click(QObject*) {
     if (!QFileInfo(name).fileName().contains(QLatin1Char('.'))) name += Text(".cfg");
     saveDialogFileName_ = name;
 
-    // The old file stays whole until the new one has been written completely.
+    // The old file stays whole until the new one has been written completely. Unbuffered,
+    // so that a short write shows in write(): Qt 6.4 loses an error of the final flush in
+    // commit() and would replace the old file with a truncated one.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ShowMessageBox(MessageParent(), file.errorString());
         return;
     }
