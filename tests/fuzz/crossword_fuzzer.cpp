@@ -1,6 +1,7 @@
 // Fuzzes the crossword reader and writer: any bytes either load or raise
 // CrosswordIoError, what loads writes out to a file that reads back the same, and the
 // loaded grid survives a run of commands chosen by the input's last bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,9 +10,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "failing_stream.h"
 #include "model/cross.h"
+#include "model/text1250.h"
 #include "model_driver.h"
 #include "settings/config.h"
 
@@ -109,6 +112,90 @@ void CheckSameContent(const krizovka& a, const krizovka& b, bool lettersKept) {
 
 bool IsMarker(char c) { return c == '*' || c == '-' || c == '+' || c == '|'; }
 
+// The reading rules written out a second time, over the bytes directly, to compare the
+// reader against: the header, the solution block and the letters block.
+struct ReferenceCrossword {
+    bool bad = false;
+    int rows = 0;
+    int cols = 0;
+    std::vector<std::string> solutions;
+    std::vector<std::string> letters;
+};
+
+ReferenceCrossword ReadByTheRules(const std::string& bytes) {
+    ReferenceCrossword ref;
+    std::size_t pos = 0;
+    const auto next = [&]() -> char { return pos < bytes.size() ? bytes[pos++] : '\x1a'; };
+    const auto skipLine = [&] {
+        while (pos < bytes.size()) {
+            if (bytes[pos++] == '\n') return;
+        }
+    };
+    const auto number = [&]() -> long long {
+        while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) <= ' ') ++pos;
+        std::string run;
+        while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) > ' ') {
+            run.push_back(bytes[pos++]);
+        }
+        if (run.empty()) return 0;
+        const std::size_t digits = run[0] == '+' || run[0] == '-' ? 1 : 0;
+        if (digits == run.size()) return -1;
+        long long value = 0;
+        for (std::size_t i = digits; i < run.size(); ++i) {
+            if (run[i] < '0' || run[i] > '9') return -1;
+            // Saturates: leading zeros are fine, any overflow is out of range anyway.
+            value = std::min(value * 10 + (run[i] - '0'), 1'000'000'000'000LL);
+        }
+        return run[0] == '-' ? -value : value;
+    };
+    const long long rows = number();
+    const long long cols = number();
+    if (rows < 0 || cols < 0 || rows > MAX_GRID_SIZE || cols > MAX_GRID_SIZE) {
+        // "-0" is zero, not a bad number; everything else out of range is refused.
+        ref.bad = true;
+        return ref;
+    }
+    ref.rows = static_cast<int>(rows);
+    ref.cols = static_cast<int>(cols);
+    skipLine();
+    for (int r = 0; r < ref.rows; ++r) {
+        std::string line;
+        for (int c = 0; c < ref.cols; ++c) line.push_back(UpperChar(next()));
+        ref.solutions.push_back(line);
+        skipLine();
+    }
+    skipLine();
+    for (int r = 0; r < ref.rows; ++r) {
+        std::string line;
+        for (int c = 0; c < ref.cols; ++c) {
+            const char ch = next();
+            line.push_back(ch == '_' ? ' ' : ch);
+        }
+        ref.letters.push_back(line);
+        skipLine();
+    }
+    return ref;
+}
+
+void CheckAgainstRules(const std::string& bytes, const krizovka* read) {
+    const ReferenceCrossword ref = ReadByTheRules(bytes);
+    Require(ref.bad == (read == nullptr), "the reader and the rules disagree on a bad file");
+    if (read == nullptr) return;
+    Require(read->rows == ref.rows && read->cols == ref.cols, "the reader read another size");
+    for (int r = 0; r < ref.rows; ++r) {
+        for (int c = 0; c < ref.cols; ++c) {
+            const policko& cell = read->At(r, c);
+            const char solution = ref.solutions[r][c];
+            Require(cell.solution == solution, "the reader read another solution");
+            Require(cell.letter == ref.letters[r][c], "the reader read another entry");
+            const bool legend = IsMarker(solution);
+            Require(cell.IsLegend() == legend, "the reader made another kind of cell");
+            const int mark = solution == '-' ? 0 : solution == '+' ? 1 : solution == '|' ? 2 : 3;
+            Require(cell.secretMark == mark, "the reader set another secret mark");
+        }
+    }
+}
+
 // Typing in design mode on a cursor left on a legend cell overwrites its marker; such
 // a cell is written with that character and comes back as a letter cell.
 bool TypedOverLegend(const krizovka& k) {
@@ -153,6 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         first.reset();
     }
 
+    CheckAgainstRules(bytes, first.get());
     if (first) {
         Require(solvingMode, "reading did not switch to solving");
         CheckShape(*first);

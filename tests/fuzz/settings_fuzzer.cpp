@@ -1,10 +1,15 @@
 // Fuzzes the settings-file reader: any bytes either load or raise SettingsFileError,
 // and what loads saves to a file that loads back to the same settings.
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -67,13 +72,104 @@ void CheckTenLines(const std::string& text) {
     Require(lines == 10, "the file does not hold ten lines");
 }
 
+// The reading rules written out a second time, over the bytes directly: what a load
+// into a fresh record must leave, and whether it must fail.
+struct Expected {
+    bool bad = false;
+    AppearanceSettings settings;
+};
+
+std::optional<std::int32_t> NumberByTheRules(std::string token) {
+    bool negative = false;
+    if (!token.empty() && (token[0] == '+' || token[0] == '-')) {
+        negative = token[0] == '-';
+        token.erase(0, 1);
+    }
+    int base = 10;
+    for (const char* prefix : {"0x", "0X", "$", "x", "X"}) {
+        if (token.rfind(prefix, 0) == 0) {
+            base = 16;
+            token.erase(0, std::strlen(prefix));
+            break;
+        }
+    }
+    std::uint64_t magnitude = 0;
+    const char* end = token.data() + token.size();
+    const auto [stop, error] = std::from_chars(token.data(), end, magnitude, base);
+    if (token.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (base == 16) {
+        if (magnitude > 0xFFFFFFFFull) return std::nullopt;
+        const auto bits = static_cast<std::uint32_t>(magnitude);
+        return static_cast<std::int32_t>(negative ? 0u - bits : bits);
+    }
+    const std::int64_t value =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    if (magnitude > 0x80000000ull || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+Expected LoadByTheRules(const std::string& bytes) {
+    // Ctrl+Z ends the file wherever it stands.
+    const std::string text = bytes.substr(0, bytes.find('\x1a'));
+    std::size_t pos = 0;
+    const auto skipLine = [&] {
+        const std::size_t lf = text.find('\n', pos);
+        pos = lf == std::string::npos ? text.size() : lf + 1;
+    };
+    Expected expected;
+    const auto number = [&]() -> std::optional<std::int32_t> {
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= 32) ++pos;
+        if (pos == text.size()) return 0;
+        const std::size_t start = pos;
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) > 32) ++pos;
+        const auto value = NumberByTheRules(text.substr(start, pos - start));
+        skipLine();
+        return value;
+    };
+    const auto line = [&] {
+        const std::size_t lf = std::min(text.find('\n', pos), text.size());
+        std::string value = text.substr(pos, lf - pos);
+        if (!value.empty() && value.back() == '\r') value.pop_back();
+        pos = lf;
+        skipLine();
+        return value;
+    };
+    AppearanceSettings& s = expected.settings;
+    const auto index = number();
+    if (!index) {
+        expected.bad = true;
+        return expected;
+    }
+    s.textureIndex = std::clamp(*index, -1, TEXTURE_COUNT - 1);
+    s.ApplyTexture();
+    s.showStopwatch = line() == "time";
+    const std::string face = line();
+    if (!face.empty()) s.letterFont.face = face.substr(0, 31);
+    s.letterFont.bold = line() == "bold";
+    s.letterFont.italic = line() == "italic";
+    for (Color* color :
+         {&s.backgroundColor, &s.highlightColor, &s.currentColor, &s.secretColor, &s.letterColor}) {
+        const auto value = number();
+        if (!value) {
+            expected.bad = true;
+            return expected;
+        }
+        *color = *value;
+    }
+    return expected;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     AppearanceSettings first;
-    if (Load(bytes, first)) {
+    const bool loaded = Load(bytes, first);
+    const Expected expected = LoadByTheRules(bytes);
+    Require(loaded != expected.bad, "the reader and the rules disagree on a bad file");
+    Require(SameValues(first, expected.settings), "the reader and the rules read other values");
+    if (loaded) {
         CheckRange(first);
         const std::string text = FormatSettingsFile(first);
         CheckTenLines(text);
