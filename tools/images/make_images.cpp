@@ -170,7 +170,9 @@ void DrawLetterCell(QPainter& painter, const QRect& cell, const QColor& back,
     painter.drawText(cell, Qt::AlignCenter, letter);
 }
 
-// The intro: a small tichopis at the left, the name and subtitle at the right.
+// The intro: a small tichopis at the left, the name and subtitle at the right. The main
+// window is only 35 pixels wider than this picture and shows it from x = 41, so the right
+// edge stays plain background that may be cut off.
 QImage Intro(const QImage& paper, const QImage& linen) {
     QImage image(400, 250, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -183,7 +185,7 @@ QImage Intro(const QImage& paper, const QImage& linen) {
     painter.fillRect(image.rect(), sky);
 
     // A small real grid, half solved: BOD, OKO, DOM both ways, OKO across secret.
-    const int left = 24, top = 62;
+    const int left = 14, top = 62;
     auto cell = [&](int row, int col) {
         return QRect(left + col * kCellWidth, top + row * kCellHeight, kCellWidth, kCellHeight);
     };
@@ -214,11 +216,11 @@ QImage Intro(const QImage& paper, const QImage& linen) {
     // The name, with a soft shadow.
     const QString name = QStringLiteral("Tichopisy");
     QFont title = Font(QStringLiteral("P052"), 50, QFont::Bold, true);
-    const QRect titleBox(188, 48, 206, 70);
+    const QRect titleBox(178, 48, 196, 70);
     painter.setFont(title);
     QFontMetrics metrics(title);
     int fitted = 50;
-    while (metrics.horizontalAdvance(name) > titleBox.width() - 16 && fitted > 20) {
+    while (metrics.horizontalAdvance(name) > titleBox.width() - 8 && fitted > 20) {
         title.setPixelSize(--fitted);
         metrics = QFontMetrics(title);
     }
@@ -229,20 +231,20 @@ QImage Intro(const QImage& paper, const QImage& linen) {
     painter.drawText(titleBox, Qt::AlignCenter, name);
 
     painter.setPen(QPen(QColor(190, 150, 80), 1.5));
-    painter.drawLine(QPointF(214, 122), QPointF(368, 122));
+    painter.drawLine(QPointF(204, 122), QPointF(348, 122));
 
     painter.setPen(QColor(70, 70, 80));
     painter.setFont(Font(QStringLiteral("P052"), 17, QFont::Normal, true));
-    painter.drawText(QRect(188, 128, 206, 26), Qt::AlignCenter,
+    painter.drawText(QRect(178, 128, 196, 26), Qt::AlignCenter,
                      QString::fromUtf8("tichá krížovka"));
     painter.setFont(Font(QStringLiteral("DejaVu Sans"), 12, QFont::Normal));
-    painter.drawText(QRect(188, 158, 206, 20), Qt::AlignCenter,
+    painter.drawText(QRect(178, 158, 196, 20), Qt::AlignCenter,
                      QString::fromUtf8("lúštenie a tvorba tichopisov"));
 
     painter.setPen(QColor(120, 120, 130));
     painter.setFont(Font(QStringLiteral("DejaVu Sans"), 10, QFont::Normal));
-    painter.drawText(QRect(188, 196, 206, 16), Qt::AlignCenter, QStringLiteral("verzia 1.0"));
-    painter.drawText(QRect(10, 226, 380, 16), Qt::AlignCenter,
+    painter.drawText(QRect(178, 196, 196, 16), Qt::AlignCenter, QStringLiteral("verzia 1.0"));
+    painter.drawText(QRect(4, 222, 370, 16), Qt::AlignCenter,
                      QString::fromUtf8("Čítaj krížovku klávesom F3, novú vytvoríš klávesom F6."));
     painter.end();
     return image;
