@@ -189,6 +189,12 @@ private:
             }
             fixedCell_[r][c] = v;
         };
+        const int lastRow = f.row + dr * (static_cast<int>(codes.size()) - 1);
+        const int lastCol = f.col + dc * (static_cast<int>(codes.size()) - 1);
+        if (f.row < 1 || f.col < 1 || lastRow >= o_.rows || lastCol >= o_.cols) {
+            throw std::runtime_error("the word " + Cp1250ToUtf8(f.word) +
+                                     " does not fit inside the grid after its legend cell");
+        }
         set(f.row - dr, f.col - dc, kLegend);
         for (size_t k = 0; k < codes.size(); ++k) set(f.row + dr * k, f.col + dc * k, codes[k]);
         set(f.row + dr * codes.size(), f.col + dc * codes.size(), kLegend);
