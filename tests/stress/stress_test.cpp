@@ -1,0 +1,674 @@
+// Thousands of random user actions on the real main window, its invariants checked after each.
+//
+// The run is reproducible: TICHOPISY_STRESS_SEED and TICHOPISY_STRESS_STEPS choose the seed and
+// the length. A failure names the seed, the step and the actions that led to it.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "dictionary/slovnik.h"
+#include "model/messages.h"
+#include "model/rozmery.h"
+#include "settings/config_form.h"
+#include "shell/qtext.h"
+#include "shell/shell_fixture.h"
+
+namespace {
+
+// splitmix64: the same seed gives the same run with every compiler and library.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<unsigned>(n)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    template <class T>
+    const T& Pick(const std::vector<T>& items) {
+        return items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+    const QByteArray value = qgetenv(name);
+    bool ok = false;
+    const qulonglong number = value.toULongLong(&ok);
+    return ok ? number : fallback;
+}
+
+// Takes the help pages instead of the system's viewer.
+class HelpCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    int opened = 0;
+
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+struct Shortcut {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Every menu shortcut except F10, which would end the program.
+const std::vector<Shortcut> SHORTCUTS = {
+    {Qt::Key_F1, Qt::NoModifier},        {Qt::Key_F2, Qt::NoModifier},
+    {Qt::Key_F3, Qt::NoModifier},        {Qt::Key_F4, Qt::NoModifier},
+    {Qt::Key_F6, Qt::NoModifier},        {Qt::Key_F7, Qt::NoModifier},
+    {Qt::Key_F8, Qt::NoModifier},        {Qt::Key_F9, Qt::NoModifier},
+    {Qt::Key_F12, Qt::NoModifier},       {Qt::Key_N, Qt::ControlModifier},
+    {Qt::Key_Delete, Qt::NoModifier},    {Qt::Key_Delete, Qt::ControlModifier},
+    {Qt::Key_Delete, Qt::ShiftModifier}, {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_D, Qt::ControlModifier},    {Qt::Key_Insert, Qt::ShiftModifier},
+    {Qt::Key_A, Qt::ControlModifier},    {Qt::Key_O, Qt::ControlModifier},
+    {Qt::Key_R, Qt::ControlModifier},    {Qt::Key_L, Qt::ControlModifier},
+    {Qt::Key_T, Qt::ControlModifier},
+};
+
+const std::vector<Qt::Key> MOVES = {
+    Qt::Key_Left,      Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,   Qt::Key_Left,
+    Qt::Key_Right,     Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Return, Qt::Key_Enter,
+    Qt::Key_Space,     Qt::Key_Tab,   Qt::Key_Escape,  Qt::Key_F5,     Qt::Key_F11,
+    Qt::Key_Backspace, Qt::Key_Home,  Qt::Key_PageDown};
+
+// Keys of a Slovak keyboard that type an accented letter.
+const std::vector<const char*> ACCENTED = {"á", "č", "ď", "é", "í", "ľ", "ň", "ó",
+                                           "ô", "ŕ", "š", "ť", "ú", "ý", "ž", "Ä"};
+
+// What a crossword file keeps of a cell: solution or marker, and the solver's entry.
+struct StoredCell {
+    bool legend;
+    char solution;
+    char letter;
+};
+
+bool IsMarker(char c) { return c == '*' || c == '-' || c == '+' || c == '|'; }
+
+class StressTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (HasFatalFailure()) return;
+        savedAppearance_ = Appearance();
+        QDir(Path(QString())).mkpath(QStringLiteral("aplikacia/config"));
+        QDir(Path(QString())).mkpath(QStringLiteral("aplikacia/dictionary"));
+        const QDir samples(QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/crosswords"));
+        for (const QString& name : samples.entryList({QStringLiteral("*.tpy")}, QDir::Files)) {
+            QFile::copy(samples.filePath(name), Crosswords() + QLatin1Char('/') + name);
+        }
+        SampleCrossword();
+        // Odd but readable files: no cells, no letter cells, one cell, cut short, NUL cells.
+        WriteBytes(QStringLiteral("prazdna.tpy"), "");
+        WriteBytes(QStringLiteral("riadky.tpy"), "0 5\r\n");
+        WriteBytes(QStringLiteral("legenda.tpy"), "2 3\r\n***\r\n*-*\r\n\r\n***\r\n*-*\r\n");
+        WriteBytes(QStringLiteral("jedno.tpy"), "1 1\r\nA\r\n\r\n_\r\n");
+        WriteBytes(QStringLiteral("useknuta.tpy"), "3 4\r\n*|**\r\n-K");
+        WriteBytes(QStringLiteral("nuly.tpy"), std::string("2 2\r\n\0\0\r\n*\0\r\n\r\n", 15));
+        WriteWordList(QStringLiteral("slovak"), {"kos", "oko", "osa", "lano", "pes", "mak", "sova",
+                                                 "ruka", "noha", "strom", "kameň", "ab", "x"});
+        WriteWordList(QStringLiteral("english"), {"cat", "dog", "tree", "a", "ox", "bird"});
+
+        StartProgram();
+        if (HasFatalFailure()) return;
+        dimensionsDialog_ = std::make_unique<TForm2>(form.get());
+        Form2 = dimensionsDialog_.get();
+        dimensionsAsker = Form2;
+        dictionaryWindow_ = std::make_unique<TForm3>();
+        Form3 = dictionaryWindow_.get();
+        Form3->slovakListPath = Path(QStringLiteral("aplikacia/dictionary/slovak"));
+        Form3->englishListPath = Path(QStringLiteral("aplikacia/dictionary/english"));
+        Form3->onSelectWord = [this](const std::string& word) {
+            form->Guarded([this, &word] { form->SlovnikSelectWord(word); });
+        };
+        settingsDialog_ = std::make_unique<TForm4>(form.get());
+        Form4 = settingsDialog_.get();
+
+        SetMessageSink([](const std::string& text) { ShowMessageBox(Form1, FromCp1250(text)); });
+        SetFileDialogHook(
+            [this](const FileDialogRequest& request) { return AnswerFileDialog(request); });
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &help_, "open");
+        dialogAnswer_.setSingleShot(true);
+        dialogAnswer_.setInterval(0);
+        QObject::connect(&dialogAnswer_, &QTimer::timeout, [this] { AnswerModalDialog(); });
+        ShowProgram();
+    }
+
+    void TearDown() override {
+        dialogAnswer_.stop();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        SetMessageSink(nullptr);
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+        settingsDialog_.reset();
+        dictionaryWindow_.reset();
+        dimensionsDialog_.reset();
+        ShellTest::TearDown();
+        Appearance() = savedAppearance_;
+    }
+
+    void WriteWordList(const QString& name, std::initializer_list<const char*> words) {
+        std::string bytes;
+        for (const char* word : words) bytes += Utf8ToCp1250(word) + "\r\n";
+        QFile file(Path(QStringLiteral("aplikacia/dictionary/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    // --- Answers to the modal questions -----------------------------------------------
+
+    std::optional<QString> AnswerFileDialog(const FileDialogRequest& request) {
+        if (forcedAnswer_) {
+            const std::optional<QString> answer = forcedAnswer_;
+            forcedAnswer_.reset();
+            return answer;
+        }
+        if (dice_->Chance(12)) return std::nullopt;
+        const bool settings = request.filter.contains(QStringLiteral("*.cfg"));
+        if (settings) {
+            const QString folder = Path(QStringLiteral("aplikacia/config/"));
+            if (request.save) {
+                return folder + QStringLiteral("look%1").arg(dice_->Below(3));
+            }
+            const QStringList saved = QDir(folder).entryList(QDir::Files);
+            if (saved.isEmpty() || dice_->Chance(10)) return folder + QStringLiteral("none.cfg");
+            return folder + saved[dice_->Below(static_cast<int>(saved.size()))];
+        }
+        if (request.save) {
+            // Some names get ".tpy" added, some keep an extension of their own.
+            const QStringList names = {QStringLiteral("navrh"), QStringLiteral("kopia.tpy"),
+                                       QStringLiteral("iny.txt"), QStringLiteral("nova")};
+            const QString path = Crosswords() + QLatin1Char('/') +
+                                 names[dice_->Below(static_cast<int>(names.size()))];
+            if (request.presetName.isEmpty() || dice_->Chance(70)) return path;
+            return request.presetName;
+        }
+        if (dice_->Chance(8)) return Crosswords() + QStringLiteral("/chyba.tpy");
+        if (dice_->Chance(4)) return Crosswords();
+        const QStringList files = QDir(Crosswords()).entryList(QDir::Files);
+        return Crosswords() + QLatin1Char('/') +
+               files[dice_->Below(static_cast<int>(files.size()))];
+    }
+
+    // The dimensions dialog and the settings dialog are answered as a user would: by their
+    // controls, then OK or Cancel.
+    void AnswerModalDialog() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) {
+            if (++dialogRetries_ < 50) dialogAnswer_.start();
+            return;
+        }
+        ++dialogsAnswered_;
+        if (modal == Form2) {
+            const int width = dice_->Chance(2) ? dice_->Between(1, 60) : dice_->Between(1, 14);
+            const int height = dice_->Chance(2) ? dice_->Between(1, 60) : dice_->Between(1, 14);
+            Form2->SpinEdit1->setValue(width);
+            Form2->SpinEdit2->setValue(height);
+            const bool ok = dice_->Chance(80);
+            lastDialog_ = QStringLiteral("dimensions %1 x %2 %3")
+                              .arg(width)
+                              .arg(height)
+                              .arg(ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+            QTest::mouseClick(ok ? Form2->Button1 : Form2->Button2, Qt::LeftButton);
+        } else if (modal == Form4) {
+            if (dice_->Chance(30)) Form4->CheckBox1->click();
+            const QList<QAbstractButton*> radios = Form4->RadioGroup1Buttons->buttons();
+            if (!radios.isEmpty() && dice_->Chance(30)) {
+                radios[dice_->Below(static_cast<int>(radios.size()))]->click();
+            }
+            lastDialog_ = QStringLiteral("settings OK");
+            QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+        } else {
+            lastDialog_ = QStringLiteral("unknown dialog ") + modal->objectName();
+            modal->close();
+        }
+    }
+
+    // --- Actions ---------------------------------------------------------------------
+
+    void EnsureActive() {
+        if (QApplication::activeWindow() != form.get()) {
+            if (Form3->isVisible() && dice_->Chance(50)) Form3->hide();
+            QApplication::setActiveWindow(form.get());
+        }
+        if (QApplication::focusWidget() != form->Image1) form->Image1->setFocus();
+    }
+
+    std::string KeyAction() {
+        EnsureActive();
+        const int roll = dice_->Below(100);
+        if (roll < 55) {
+            const auto key = static_cast<Qt::Key>(Qt::Key_A + dice_->Below(26));
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            const bool shortcutLetter = key == Qt::Key_A || key == Qt::Key_D || key == Qt::Key_L ||
+                                        key == Qt::Key_N || key == Qt::Key_O || key == Qt::Key_R ||
+                                        key == Qt::Key_T || key == Qt::Key_X;
+            if (dice_->Chance(10)) modifiers = Qt::ShiftModifier;
+            if (!shortcutLetter && dice_->Chance(5)) modifiers = Qt::ControlModifier;
+            QTest::keyClick(form->Image1, key, modifiers);
+            return "key " + QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
+        }
+        if (roll < 60) {
+            const QString text = QString::fromUtf8(dice_->Pick(ACCENTED));
+            QTest::sendKeyEvent(QTest::Click, form->Image1, Qt::Key_unknown, text, Qt::NoModifier);
+            return "accented key " + text.toStdString();
+        }
+        const Qt::Key key = dice_->Pick(MOVES);
+        QTest::keyClick(form->Image1, key);
+        return "key " + QKeySequence(key).toString().toStdString();
+    }
+
+    // The actions that may show a modal dialog get their answer armed first.
+    void ArmDialogAnswer() {
+        dialogRetries_ = 0;
+        lastDialog_.clear();
+        dialogAnswer_.start();
+    }
+
+    std::string Described(std::string what) {
+        dialogAnswer_.stop();
+        if (!lastDialog_.isEmpty()) what += " (" + lastDialog_.toStdString() + ")";
+        lastDialog_.clear();
+        return what;
+    }
+
+    std::string ShortcutAction() {
+        EnsureActive();
+        const Shortcut& shortcut = dice_->Pick(SHORTCUTS);
+        ArmDialogAnswer();
+        QTest::keyClick(form->Image1, shortcut.key, shortcut.modifiers);
+        return Described("shortcut " +
+                         QKeySequence(QKeyCombination(shortcut.modifiers, shortcut.key))
+                             .toString()
+                             .toStdString());
+    }
+
+    std::vector<QAction*> AllItems() const {
+        std::vector<QAction*> items;
+        for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
+                            form->design, form->help}) {
+            for (QAction* item : menu->actions()) {
+                if (!item->isSeparator() && item != form->exit1) items.push_back(item);
+            }
+        }
+        return items;
+    }
+
+    static bool IsUsable(QAction* item) {
+        const auto* menu = qobject_cast<QMenu*>(item->parent());
+        return item->isEnabled() && (menu == nullptr || menu->menuAction()->isEnabled());
+    }
+
+    // A menu item triggered directly; an item that cannot be used must change nothing.
+    std::string TriggerAction(QAction* item, std::string& problem) {
+        const bool usable = IsUsable(item);
+        const std::string before = usable ? std::string() : Snapshot();
+        ArmDialogAnswer();
+        item->trigger();
+        std::string what = Described("trigger " + item->objectName().toStdString() +
+                                     (usable ? "" : " (disabled)"));
+        if (!usable && Snapshot() != before) problem = "a disabled item changed the program";
+        return what;
+    }
+
+    std::string MouseAction() {
+        EnsureActive();
+        const int gridWidth = openCrossword ? openCrossword->PixelWidth() : 200;
+        const int gridHeight = openCrossword ? openCrossword->PixelHeight() : 200;
+        const auto point = [&] {
+            return QPoint(dice_->Between(-3, std::min(gridWidth, 900) + 30),
+                          dice_->Between(-3, std::min(gridHeight, 900) + 30));
+        };
+        const auto modifiers = [&] {
+            const int roll = dice_->Below(10);
+            return roll == 0   ? Qt::ShiftModifier
+                   : roll == 1 ? Qt::ControlModifier
+                   : roll == 2 ? Qt::AltModifier
+                               : Qt::NoModifier;
+        };
+        const QPoint at = point();
+        const std::string where = " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
+        const int roll = dice_->Below(100);
+        if (roll < 45) {
+            QTest::mouseClick(form->Image1, Qt::LeftButton, modifiers(), at);
+            return "left click" + where;
+        }
+        if (roll < 60) {
+            QTest::mouseClick(form->Image1, Qt::RightButton, modifiers(), at);
+            return "right click" + where;
+        }
+        if (roll < 63) {
+            QTest::mouseClick(form->Image1, Qt::MiddleButton, modifiers(), at);
+            return "middle click" + where;
+        }
+        if (roll < 73) {
+            QTest::mouseDClick(form->Image1, Qt::LeftButton, modifiers(), at);
+            return "left double click" + where;
+        }
+        if (roll < 81) {
+            QTest::mouseDClick(form->Image1, Qt::RightButton, modifiers(), at);
+            return "right double click" + where;
+        }
+        if (roll < 85) {
+            QTest::mouseMove(form->Image1, at);
+            return "move" + where;
+        }
+        const Qt::MouseButton button = dice_->Chance(75) ? Qt::LeftButton : Qt::RightButton;
+        QTest::mousePress(form->Image1, button, modifiers(), at);
+        std::string what =
+            std::string(button == Qt::LeftButton ? "left" : "right") + " drag" + where;
+        QPoint last = at;
+        for (int i = dice_->Between(1, 6); i > 0; --i) {
+            last = point();
+            QTest::mouseMove(form->Image1, last);
+            what += " " + std::to_string(last.x()) + "," + std::to_string(last.y());
+        }
+        QTest::mouseRelease(form->Image1, button, Qt::NoModifier, last);
+        return what;
+    }
+
+    // The commands of the modes, more often than a pick among all items would give them.
+    std::string ModeCommand(std::string& problem) {
+        const std::vector<QAction*> commands = {
+            form->create,      form->edit,         form->edit,
+            form->enddesign,   form->enddesign,    form->legenda,
+            form->legenda,     form->legenda,      form->secret,
+            form->secret,      form->secret,       form->legendaAll,
+            form->crossAll,    form->doplnlegendu, form->eraseall2,
+            form->size,        form->size,         form->select,
+            form->way,         form->Diakritika1,  form->solve,
+            form->hint,        form->dodiff,       form->checkall,
+            form->searchdict,  form->dictionary,   form->taj1,
+            form->Ulodosboru1, form->Nastavenie1,  form->close1,
+            form->read,        form->save,         form->Vyznaovanieslova1,
+            form->erasechar,   form->eraseall,     form->Vynulstopky1};
+        return TriggerAction(dice_->Pick(commands), problem);
+    }
+
+    std::string DictionaryChoice() {
+        if (!Form3->isVisible() || Form3->ListBox1->count() == 0) {
+            return "dictionary: nothing to choose";
+        }
+        const int row = dice_->Below(Form3->ListBox1->count());
+        Form3->ListBox1->setCurrentRow(row);
+        Form3->ListBox1->item(row)->setSelected(true);
+        Form3->chooseClick();
+        return "dictionary: choose " + Form3->ListBox1->item(row)->text().toStdString();
+    }
+
+    // Saves the open crossword under a new name and reads it back.
+    std::string SaveAndReread(std::string& problem) {
+        if (!openCrossword) return "save and reread: nothing open";
+        const bool wasSolving = solvingMode;
+        const int rows = openCrossword->rows;
+        const int cols = openCrossword->cols;
+        std::vector<StoredCell> before;
+        for (const auto& line : openCrossword->grid) {
+            for (const auto& cell : line) {
+                before.push_back({cell->IsLegend(), cell->solution, cell->letter});
+            }
+        }
+        const QString path = Crosswords() + QStringLiteral("/opakovane.tpy");
+        forcedAnswer_ = path;
+        form->saveas->trigger();
+        forcedAnswer_ = path;
+        form->read->trigger();
+        forcedAnswer_.reset();
+        const std::string what =
+            std::string("save and reread in ") + (wasSolving ? "solving" : "design") + " mode";
+        if (!openCrossword) {
+            problem = "the saved crossword did not open again";
+            return what;
+        }
+        if (openCrossword->rows != rows || openCrossword->cols != cols) {
+            problem = "the saved crossword came back with other dimensions";
+            return what;
+        }
+        for (int r = 0; r < rows && problem.empty(); ++r) {
+            for (int c = 0; c < cols && problem.empty(); ++c) {
+                const StoredCell& old = before[static_cast<size_t>(r * cols + c)];
+                const policko& cell = openCrossword->At(r, c);
+                const std::string at =
+                    " at row " + std::to_string(r) + ", column " + std::to_string(c);
+                if (old.legend && IsMarker(old.solution)) {
+                    if (!cell.IsLegend() || cell.solution != old.solution) {
+                        problem = "a legend marker was not kept" + at;
+                    }
+                    continue;
+                }
+                // A legend cell that took a typed character in design comes back as a
+                // letter cell with that solution.
+                if (!cell.IsLetter() || cell.solution != old.solution) {
+                    problem = "a solution was not kept" + at;
+                } else if (wasSolving && !old.legend && cell.letter != old.letter) {
+                    problem = "an entry was not kept" + at;
+                }
+            }
+        }
+        return what;
+    }
+
+    std::string RandomAction(std::string& problem) {
+        // Most of a user's time goes to an open crossword; with none, one is soon opened.
+        if (!openCrossword && dice_->Chance(30)) {
+            return TriggerAction(dice_->Chance(80) ? form->read : form->create, problem);
+        }
+        // Creating, reading and whole-grid commands cost the most; typing and the mouse,
+        // what a user does most, are the bulk.
+        const int roll = dice_->Below(1000);
+        if (roll < 420) return KeyAction();
+        if (roll < 640) return MouseAction();
+        if (roll < 750) return ShortcutAction();
+        if (roll < 850) return TriggerAction(dice_->Pick(AllItems()), problem);
+        if (roll < 970) return ModeCommand(problem);
+        if (roll < 990) return DictionaryChoice();
+        return SaveAndReread(problem);
+    }
+
+    // --- Invariants ------------------------------------------------------------------
+
+    // Everything a command could change, as text.
+    std::string Snapshot() const {
+        std::ostringstream out;
+        out << openCrossword.get() << shellSolving << solvingMode
+            << form->windowTitle().toStdString() << form->dodiff->isChecked()
+            << form->OpenDialog1.FileName.toStdString() << messages.size();
+        for (const auto& [name, usable] : Usable()) out << name << usable;
+        if (openCrossword) {
+            const krizovka& k = *openCrossword;
+            out << k.rows << k.cols << k.currentCell << int(k.direction) << k.wordMarking
+                << k.differencesShown;
+            for (const auto& line : k.grid) {
+                for (const auto& cell : line) {
+                    out << cell->solution << cell->letter << int(cell->kind)
+                        << int(cell->secretMark) << cell->cursor << cell->highlighted << cell->wrong
+                        << cell->clueAcross << cell->clueDown;
+                }
+            }
+        }
+        return out.str();
+    }
+
+    static bool AllowedMessage(const QString& text) {
+        static const QStringList known = {
+            QStringLiteral("Nie je vyznačené žiadne slovo."),
+            QStringLiteral("Chýba políčko s legendou."),
+            QStringLiteral("Nie je označené žiadne slovo."),
+            QStringLiteral("Dĺžka slovo je rôzna."),
+            QStringLiteral("Nezadali ste žiadne slovo."),
+            QStringLiteral("V zozname nie sú žiadne slová."),
+            QStringLiteral("Žiadne slovo nie je označené!"),
+        };
+        return known.contains(text) || text.contains(QStringLiteral(" Čas: "));
+    }
+
+    std::string CheckInvariants() {
+        for (const QString& text : messages) {
+            if (!AllowedMessage(text)) return "unexpected message: " + text.toStdString();
+        }
+        messages.clear();
+
+        const bool open = openCrossword != nullptr;
+        const std::string state = !open ? "none" : shellSolving ? "solving" : "design";
+        if (Usable() != Expected(state)) return "the menu items do not match the state " + state;
+        const std::pair<QMenu*, bool> menus[] = {
+            {form->cross, true},
+            {form->solving, state == "solving"},
+            {form->options, state == "solving"},
+            {form->Editovanie, true},
+            {form->design, state == "design"},
+            {form->help, true},
+        };
+        for (const auto& [menu, enabled] : menus) {
+            if (menu->menuAction()->isEnabled() != enabled) {
+                return "menu " + menu->objectName().toStdString() + " is in the wrong state for " +
+                       state;
+            }
+        }
+        if (form->Timer1->isActive() && state != "solving") {
+            return "the stopwatch runs in state " + state;
+        }
+        if (!open) return {};
+
+        const krizovka& k = *openCrossword;
+        if (shellSolving != solvingMode) return "shellSolving and solvingMode disagree";
+        if (form->dodiff->isChecked() != k.differencesShown) {
+            return "the mark of \"Rozdiely\" does not tell whether differences are shown";
+        }
+        if (k.rows < 0 || k.cols < 0 || static_cast<int>(k.grid.size()) != k.rows) {
+            return "the grid does not have rows lines";
+        }
+        int cursors = 0;
+        for (int r = 0; r < k.rows; ++r) {
+            if (static_cast<int>(k.grid[r].size()) != k.cols) return "a grid line is not cols long";
+            for (int c = 0; c < k.cols; ++c) {
+                const policko* cell = k.grid[r][c].get();
+                if (cell == nullptr) return "a cell is missing";
+                if (cell->row != r || cell->col != c) return "a cell does not know its place";
+                if (cell->cursor) {
+                    ++cursors;
+                    if (cell != k.currentCell)
+                        return "a cell other than currentCell has the cursor";
+                }
+            }
+        }
+        if (cursors > 1) return "more than one cell has the cursor";
+        {
+            // The highlight is exactly the word through the cursor while marking is on.
+            std::vector<std::vector<bool>> word(k.rows, std::vector<bool>(k.cols, false));
+            if (k.wordMarking && k.currentCell != nullptr) {
+                const int dr = k.direction == DIRECTION_ACROSS ? 0 : 1;
+                const int dc = 1 - dr;
+                for (int sign : {1, -1}) {
+                    int r = k.currentCell->row + sign * dr;
+                    int c = k.currentCell->col + sign * dc;
+                    while (r >= 0 && c >= 0 && r < k.rows && c < k.cols && k.At(r, c).IsLetter()) {
+                        word[r][c] = true;
+                        r += sign * dr;
+                        c += sign * dc;
+                    }
+                }
+            }
+            for (int r = 0; r < k.rows; ++r) {
+                for (int c = 0; c < k.cols; ++c) {
+                    if (k.At(r, c).highlighted != word[r][c]) {
+                        return "the highlight is not the marked word at row " + std::to_string(r) +
+                               ", column " + std::to_string(c);
+                    }
+                }
+            }
+        }
+        if (k.currentCell != nullptr && cursors == 0) return "currentCell lacks the cursor";
+        const QImage& bitmap = form->Image1->Bitmap();
+        if (bitmap.width() < k.PixelWidth() || bitmap.height() < k.PixelHeight()) {
+            return "the picture is smaller than the grid";
+        }
+        return {};
+    }
+
+    std::string Report(std::uint64_t seed, int step, const std::string& problem,
+                       const std::deque<std::string>& recent) const {
+        std::ostringstream out;
+        out << problem << "\n  seed " << seed << ", step " << step
+            << " (rerun with TICHOPISY_STRESS_SEED=" << seed
+            << " TICHOPISY_STRESS_STEPS=" << step + 1 << ")\n  last actions:";
+        for (const std::string& action : recent) out << "\n    " << action;
+        return out.str();
+    }
+
+    void Run(std::uint64_t seed, int steps) {
+        Dice dice(seed);
+        dice_ = &dice;
+        std::deque<std::string> recent;
+        QElapsedTimer clockOfRun;
+        clockOfRun.start();
+        for (int step = 0; step < steps; ++step) {
+            std::string problem;
+            std::string action = RandomAction(problem);
+            if (openCrossword) {
+                action += "  [" + std::to_string(openCrossword->rows) + "x" +
+                          std::to_string(openCrossword->cols) +
+                          (shellSolving ? " solving]" : " design]");
+            }
+            recent.push_back(std::to_string(step) + ": " + action);
+            if (recent.size() > 12) recent.pop_front();
+            ++statesSeen_[!openCrossword ? 0 : shellSolving ? 1 : 2];
+            if (problem.empty()) problem = CheckInvariants();
+            if (!problem.empty()) {
+                dice_ = nullptr;
+                FAIL() << Report(seed, step, problem, recent);
+            }
+            // Now and then the window paints what the crossword drew, as between a user's keys.
+            if (step % 64 == 0) QCoreApplication::processEvents();
+        }
+        dice_ = nullptr;
+        std::printf(
+            "%d random actions in %lld ms: %d with no crossword, %d solving, %d in design; "
+            "%d dialogs answered, %d help pages\n",
+            steps, static_cast<long long>(clockOfRun.elapsed()), statesSeen_[0], statesSeen_[1],
+            statesSeen_[2], dialogsAnswered_, help_.opened);
+    }
+
+    AppearanceSettings savedAppearance_;
+    std::unique_ptr<TForm2> dimensionsDialog_;
+    std::unique_ptr<TForm3> dictionaryWindow_;
+    std::unique_ptr<TForm4> settingsDialog_;
+    HelpCatcher help_;
+    QTimer dialogAnswer_;
+    int dialogRetries_ = 0;
+    int dialogsAnswered_ = 0;
+    int statesSeen_[3] = {0, 0, 0};
+    QString lastDialog_;
+    std::optional<QString> forcedAnswer_;
+    Dice* dice_ = nullptr;
+};
+
+TEST_F(StressTest, RandomUseKeepsTheWindowConsistent) {
+    const std::uint64_t seed = EnvNumber("TICHOPISY_STRESS_SEED", 20261215);
+    const int steps = static_cast<int>(EnvNumber("TICHOPISY_STRESS_STEPS", 20000));
+    Run(seed, steps);
+}
+}  // namespace
+
+#include "stress_test.moc"
