@@ -549,6 +549,14 @@ protected:
         if (form->Timer1->isActive() && state != "solving") {
             return "the stopwatch runs in state " + state;
         }
+        if (!form->Timer1->isActive() && form->windowTitle() != QStringLiteral("Tichopisy")) {
+            return "the title shows a stopwatch that does not run";
+        }
+        // The window asks for the size of what it shows: the grid, or the intro picture.
+        const QSize wanted = open ? QSize(std::max(openCrossword->PixelWidth() + 50, 350),
+                                          openCrossword->PixelHeight() + 70)
+                                  : QSize(std::max(INTRO_WIDTH + 35, 350), INTRO_HEIGHT + 75);
+        if (form->RequestedOuterSize() != wanted) return "the window is not sized to what it shows";
         if (!open) return {};
 
         const krizovka& k = *openCrossword;
