@@ -76,6 +76,13 @@ void krizovka::InsertWord(const std::string& word) {
         ShowMessage(Utf8ToCp1250("Nie je označené žiadne slovo."));
         return;
     }
+    // A legend marker written into the solution would come back from the file as a legend
+    // cell, silently changing the grid and its secret phrase; a hand-made word list may hold
+    // words like "e-mail".
+    if (word.find_first_of("*+-|") != std::string::npos) {
+        ShowMessage(Utf8ToCp1250("Slovo obsahuje znak, ktorý nemôže byť v krížovke."));
+        return;
+    }
     const std::string upper = UpperText(word);
     const int row = currentCell->row;
     const int col = currentCell->col;

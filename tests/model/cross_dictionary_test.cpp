@@ -79,6 +79,18 @@ TEST_F(DictionaryTest, InsertWritesTheWordIntoLetterAndSolution) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(DictionaryTest, InsertRefusesLegendMarkers) {
+    auto k = ReadForDesign(kGrid);
+    k->MoveCursor(&k->At(0, 3));
+    ASSERT_EQ(Pattern(*k), "k**s*");
+    for (const char* word : {"e-mai", "ab+cd", "a|bcd", "abc*d"}) {
+        messages.clear();
+        Insert(*k, word);
+        EXPECT_EQ(Solutions(*k), kGridSolutions) << word;
+        EXPECT_EQ(messages, std::vector<std::string>{"Slovo obsahuje znak, ktorý nemôže byť v krížovke."});
+    }
+}
+
 TEST_F(DictionaryTest, InsertIntoTheSameSpanOfAnotherRow) {
     auto k = ReadForDesign(kGrid);
     ASSERT_EQ(Pattern(*k), "k**s*");
