@@ -531,7 +531,14 @@ protected:
 
         const bool open = openCrossword != nullptr;
         const std::string state = !open ? "none" : shellSolving ? "solving" : "design";
-        if (Usable() != Expected(state)) return "the menu items do not match the state " + state;
+        static const std::map<std::string, std::map<std::string, bool>> expected = {
+            {"none", Expected("none")},
+            {"solving", Expected("solving")},
+            {"design", Expected("design")},
+        };
+        if (Usable() != expected.at(state)) {
+            return "the menu items do not match the state " + state;
+        }
         const std::pair<QMenu*, bool> menus[] = {
             {form->cross, true},
             {form->solving, state == "solving"},
