@@ -240,7 +240,8 @@ protected:
             lastDialog_ = QStringLiteral("settings OK");
             QTest::mouseClick(Form4->Button1, Qt::LeftButton);
         } else {
-            lastDialog_ = QStringLiteral("unknown dialog ") + modal->objectName();
+            // Every question of the program goes through a hook; this one slipped past.
+            unexpectedDialog_ = modal->windowTitle() + QLatin1Char(' ') + modal->objectName();
             modal->close();
         }
     }
@@ -524,6 +525,9 @@ protected:
     }
 
     std::string CheckInvariants() {
+        if (!unexpectedDialog_.isEmpty()) {
+            return "an unexpected modal window: " + unexpectedDialog_.toStdString();
+        }
         for (const QString& text : messages) {
             if (!AllowedMessage(text)) return "unexpected message: " + text.toStdString();
         }
@@ -675,6 +679,7 @@ protected:
     int dialogsAnswered_ = 0;
     int statesSeen_[3] = {0, 0, 0};
     QString lastDialog_;
+    QString unexpectedDialog_;
     std::optional<QString> forcedAnswer_;
     Dice* dice_ = nullptr;
 };
