@@ -258,6 +258,9 @@ protected:
 
     std::string KeyAction() {
         EnsureActive();
+        // Now and then the key reaches the window itself, as when no control holds the focus.
+        QWidget* target = dice_->Chance(10) ? static_cast<QWidget*>(form.get()) : form->Image1;
+        const std::string to = target == form->Image1 ? "" : " to the window";
         const int roll = dice_->Below(100);
         if (roll < 55) {
             const auto key = static_cast<Qt::Key>(Qt::Key_A + dice_->Below(26));
@@ -267,17 +270,18 @@ protected:
                                         key == Qt::Key_T || key == Qt::Key_X;
             if (dice_->Chance(10)) modifiers = Qt::ShiftModifier;
             if (!shortcutLetter && dice_->Chance(5)) modifiers = Qt::ControlModifier;
-            QTest::keyClick(form->Image1, key, modifiers);
-            return "key " + QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
+            QTest::keyClick(target, key, modifiers);
+            return "key " + QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString() +
+                   to;
         }
         if (roll < 60) {
             const QString text = QString::fromUtf8(dice_->Pick(ACCENTED));
-            QTest::sendKeyEvent(QTest::Click, form->Image1, Qt::Key_unknown, text, Qt::NoModifier);
-            return "accented key " + text.toStdString();
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, text, Qt::NoModifier);
+            return "accented key " + text.toStdString() + to;
         }
         const Qt::Key key = dice_->Pick(MOVES);
-        QTest::keyClick(form->Image1, key);
-        return "key " + QKeySequence(key).toString().toStdString();
+        QTest::keyClick(target, key);
+        return "key " + QKeySequence(key).toString().toStdString() + to;
     }
 
     // The actions that may show a modal dialog get their answer armed first.
