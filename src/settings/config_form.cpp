@@ -1,6 +1,8 @@
 // The settings dialog: its controls, the choosers behind them and the file procedures.
 #include "settings/config_form.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
@@ -135,7 +137,9 @@ void TForm4::BuildControls() {
     Label4 = MakeLabel(this, "Font:", 40, 168);
 
     CheckBox1 = new QCheckBox(Text("Zobrazovať stopky v titulku okna"), this);
-    CheckBox1->setGeometry(40, 136, 193, 17);
+    // Fonts here are wider than the original dialog's: never cut the caption short.
+    CheckBox1->setGeometry(40, 136, std::max(193, CheckBox1->sizeHint().width()),
+                           std::max(17, CheckBox1->sizeHint().height()));
     CheckBox1->setChecked(true);
     connect(CheckBox1, &QCheckBox::toggled, this,
             [](bool checked) { Appearance().showStopwatch = checked; });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -168,7 +170,6 @@ TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
              Place{form.Button7, "Zmeniť...", QRect(188, 300, 60, 25)},
              Place{form.Button8, "Zmeniť...", QRect(268, 300, 60, 25)},
              Place{form.Button9, "Farba...", QRect(280, 160, 40, 25)},
-             Place{form.CheckBox1, "Zobrazovať stopky v titulku okna", QRect(40, 136, 193, 17)},
              Place{form.Image2, nullptr, QRect(36, 246, 40, 32)},
              Place{form.Image3, nullptr, QRect(117, 246, 40, 32)},
              Place{form.Image4, nullptr, QRect(198, 246, 40, 32)},
@@ -180,6 +181,11 @@ TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
             EXPECT_EQ(qobject_cast<QAbstractButton*>(p.widget)->text(), Text(p.text));
         }
     }
+    // The check box grows past its place when the font needs it, so its caption is whole.
+    const QRect box = form.CheckBox1->geometry();
+    EXPECT_EQ(box.topLeft(), QPoint(40, 136));
+    EXPECT_GE(box.width(), std::max(193, form.CheckBox1->sizeHint().width()));
+    EXPECT_GE(box.height(), 17);
     struct Label {
         QLabel* label;
         const char* text;
