@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -55,10 +56,12 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     // The program itself says when a file would be replaced: never.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters(QtFilters(request.filter));
-    if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
+    // Data folders are reached through "..": hand out clean paths, so that no dot of a ".."
+    // is ever taken for a file's extension.
+    if (!request.initialFolder.isEmpty()) dialog.setDirectory(QDir::cleanPath(request.initialFolder));
     if (!request.presetName.isEmpty()) dialog.selectFile(request.presetName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return QDir::cleanPath(dialog.selectedFiles().first());
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) { messageHook() = std::move(hook); }
