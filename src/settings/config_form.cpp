@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -284,13 +285,17 @@ void TForm4::Button3Click(QObject*) {
     // so that a short write shows in write(): Qt 6.4 loses an error of the final flush in
     // commit() and would replace the old file with a truncated one.
     QSaveFile file(name);
+    const auto report = [&] {
+        ShowMessageBox(MessageParent(), Text("Súbor sa nedá uložiť: ") + QDir::toNativeSeparators(name) +
+                                            Text(" (") + file.errorString() + Text(")"));
+    };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        ShowMessageBox(MessageParent(), file.errorString());
+        report();
         return;
     }
     const std::string bytes = FormatSettingsFile(Appearance());
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        ShowMessageBox(MessageParent(), file.errorString());
+        report();
     }
 }
 
@@ -310,7 +315,9 @@ void TForm4::Button4Click(QObject*) {
 
     QFile file(*chosen);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessageBox(MessageParent(), file.errorString());
+        ShowMessageBox(MessageParent(), Text("Súbor sa nedá otvoriť: ") +
+                                            QDir::toNativeSeparators(*chosen) + Text(" (") +
+                                            file.errorString() + Text(")"));
         return;
     }
     DeviceBuffer buffer(file);
