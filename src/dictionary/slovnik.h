@@ -19,7 +19,7 @@ class QStatusBar;
 class TForm3 : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
@@ -65,10 +65,10 @@ class TForm3 : public QMainWindow {
     QAction* Koniec1 = nullptr;
     QAction* napoveda = nullptr;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void BuildMenu();
     void SetStatus(const QString& text);
     bool IsMenuShortcut(const QEvent* event) const;

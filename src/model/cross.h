@@ -35,7 +35,7 @@ constexpr std::uint8_t DIRECTION_ACROSS = 0;
 constexpr std::uint8_t DIRECTION_DOWN = 1;
 
 // "The vowels": everything else, the space included, is a consonant.
-extern const char* const VOWELS;        // 19 Windows-1250 bytes
+extern const char* const VOWELS;         // 19 Windows-1250 bytes
 extern const char* const VARIANT_TABLE;  // 79 Windows-1250 bytes
 extern const char* const SECRET_CLUE;    // "* * *"
 

@@ -12,7 +12,7 @@ class QSpinBox;
 class TForm2 : public QDialog, public DimensionsAsker {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm2(QWidget* parent = nullptr);
 
     void SetWidth(int width) override;
@@ -33,7 +33,7 @@ class TForm2 : public QDialog, public DimensionsAsker {
     void SpinEdit1Change();
     void SpinEdit2Change();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

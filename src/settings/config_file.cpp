@@ -10,7 +10,7 @@ constexpr int END_OF_FILE_MARK = 26;  // Ctrl+Z ends a text file wherever it sta
 
 // Reads the file byte by byte as the old text-file routines did: Ctrl+Z is the end.
 class SettingsReader {
-  public:
+public:
     explicit SettingsReader(std::istream& in) : in_(in) {}
 
     // The next byte without taking it, or nothing at the end of the file.
@@ -60,7 +60,7 @@ class SettingsReader {
         return line;
     }
 
-  private:
+private:
     void SkipLine() {
         std::optional<unsigned char> c;
         while ((c = Peek())) {

@@ -10,7 +10,7 @@
 
 // A settings file that cannot be read as numbers where numbers belong.
 class SettingsFileError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

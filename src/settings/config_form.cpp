@@ -1,8 +1,6 @@
 // The settings dialog: its controls, the choosers behind them and the file procedures.
 #include "settings/config_form.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <streambuf>
@@ -43,10 +42,10 @@ QString SettingsFolder() { return ProgramFolder() + Text("../aplikacia/config");
 // Lets the settings reader pull bytes from a file a chunk at a time; a read error
 // surfaces as a failed stream, which the reader reports as a bad file.
 class DeviceBuffer : public std::streambuf {
-  public:
+public:
     explicit DeviceBuffer(QIODevice& device) : device_(device) {}
 
-  protected:
+protected:
     int_type underflow() override {
         if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
         const qint64 count = device_.read(buffer_.data(), qint64(buffer_.size()));
@@ -56,7 +55,7 @@ class DeviceBuffer : public std::streambuf {
         return traits_type::to_int_type(*gptr());
     }
 
-  private:
+private:
     QIODevice& device_;
     std::array<char, 4096> buffer_{};
 };
@@ -286,8 +285,9 @@ void TForm4::Button3Click(QObject*) {
     // commit() and would replace the old file with a truncated one.
     QSaveFile file(name);
     const auto report = [&] {
-        ShowMessageBox(MessageParent(), Text("Súbor sa nedá uložiť: ") + QDir::toNativeSeparators(name) +
-                                            Text(" (") + file.errorString() + Text(")"));
+        ShowMessageBox(MessageParent(), Text("Súbor sa nedá uložiť: ") +
+                                            QDir::toNativeSeparators(name) + Text(" (") +
+                                            file.errorString() + Text(")"));
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         report();

@@ -20,7 +20,7 @@ class QRadioButton;
 class TForm4 : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit TForm4(QWidget* parent = nullptr);
 
     // Loads the textures, resets the settings to their defaults and shows them.
@@ -75,11 +75,11 @@ class TForm4 : public QDialog {
     QPushButton* Button8 = nullptr;
     QPushButton* Button9 = nullptr;
 
-  public slots:
+public slots:
     // The dialog is left through "OK" only: Esc and the window manager do nothing.
     void reject() override {}
 
-  private:
+private:
     void BuildControls();
     // Checks the radio button of textureIndex, or none for -1, and the check box.
     void ShowChoices();

@@ -58,7 +58,8 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     dialog.setNameFilters(QtFilters(request.filter));
     // Data folders are reached through "..": hand out clean paths, so that no dot of a ".."
     // is ever taken for a file's extension.
-    if (!request.initialFolder.isEmpty()) dialog.setDirectory(QDir::cleanPath(request.initialFolder));
+    if (!request.initialFolder.isEmpty())
+        dialog.setDirectory(QDir::cleanPath(request.initialFolder));
     if (!request.presetName.isEmpty()) dialog.selectFile(request.presetName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::cleanPath(dialog.selectedFiles().first());

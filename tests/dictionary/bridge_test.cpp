@@ -17,7 +17,7 @@ namespace {
 using grid_fixture::Solutions;
 
 class DictionaryBridge : public grid_fixture::GridTest {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(root_.isValid());
         ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));

@@ -27,7 +27,7 @@ namespace {
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class DictionaryWindow : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(root_.isValid());
         ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));

@@ -84,15 +84,15 @@ TEST(SearchWordList, StopsAtTheLimitWithoutReadingFurther) {
 
 // Hands out its text, then fails the way a disk read error does.
 class FailingBuffer : public std::streambuf {
-  public:
+public:
     explicit FailingBuffer(std::string text) : text_(std::move(text)) {
         setg(text_.data(), text_.data(), text_.data() + text_.size());
     }
 
-  protected:
+protected:
     int_type underflow() override { throw std::ios_base::failure("read error"); }
 
-  private:
+private:
     std::string text_;
 };
 

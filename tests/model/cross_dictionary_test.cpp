@@ -22,7 +22,7 @@ const char* const kNotMarked = "Nie je označené žiadne slovo.";
 const char* const kWrongLength = "Dĺžka slovo je rôzna.";
 
 class DictionaryTest : public GridTest {
-  protected:
+protected:
     std::string Pattern(krizovka& k) { return Cp1250ToUtf8(k.DictionaryPattern()); }
     void Insert(krizovka& k, const char* utf8) { k.InsertWord(Utf8ToCp1250(utf8)); }
 };
@@ -87,7 +87,8 @@ TEST_F(DictionaryTest, InsertRefusesLegendMarkers) {
         messages.clear();
         Insert(*k, word);
         EXPECT_EQ(Solutions(*k), kGridSolutions) << word;
-        EXPECT_EQ(messages, std::vector<std::string>{"Slovo obsahuje znak, ktorý nemôže byť v krížovke."});
+        EXPECT_EQ(messages,
+                  std::vector<std::string>{"Slovo obsahuje znak, ktorý nemôže byť v krížovke."});
     }
 }
 
@@ -146,7 +147,7 @@ TEST_F(DictionaryTest, InsertBeforeAnyLookupIsRefused) {
 
 // The dimensions question answers with a narrower grid.
 class NarrowerGrid : public DimensionsAsker {
-  public:
+public:
     void SetWidth(int) override {}
     void SetHeight(int) override {}
     bool ShowModalOk() override { return true; }

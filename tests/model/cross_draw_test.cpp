@@ -39,7 +39,9 @@ protected:
     }
 
     // A pixel of the cell's background, away from its letter and its outline.
-    QRgb Background(const policko& cell) { return picture.pixel(cell.Left() + 35, cell.Top() + 28); }
+    QRgb Background(const policko& cell) {
+        return picture.pixel(cell.Left() + 35, cell.Top() + 28);
+    }
 
     bool CellHas(const policko& cell, QRgb colour) {
         for (int y = cell.Top() + 1; y < cell.Bottom() - 1; ++y) {

@@ -32,15 +32,15 @@ std::vector<std::string> Solutions(const krizovka& k) {
     return rows;
 }
 
-const std::string EXAMPLE = Cp(
-    "3 4\r\n"
-    "*|**\r\n"
-    "-KOS\r\n"
-    "*ÁNO\r\n"
-    "\r\n"
-    "*|**\r\n"
-    "-K__\r\n"
-    "*__O\r\n");
+const std::string EXAMPLE =
+    Cp("3 4\r\n"
+       "*|**\r\n"
+       "-KOS\r\n"
+       "*ÁNO\r\n"
+       "\r\n"
+       "*|**\r\n"
+       "-K__\r\n"
+       "*__O\r\n");
 
 TEST(CrosswordFile, ReadsTheExampleAndDerivesItsClues) {
     auto k = Read(EXAMPLE);
@@ -54,8 +54,8 @@ TEST(CrosswordFile, ReadsTheExampleAndDerivesItsClues) {
         std::string across, down;
     };
     const Expected legends[] = {
-        {0, 0, ckLegendEmpty, "", ""},      {0, 1, ckLegendDown, "", "* * *"},
-        {0, 2, ckLegendDown, "", "N"},      {0, 3, ckLegendDown, "", "S"},
+        {0, 0, ckLegendEmpty, "", ""},       {0, 1, ckLegendDown, "", "* * *"},
+        {0, 2, ckLegendDown, "", "N"},       {0, 3, ckLegendDown, "", "S"},
         {1, 0, ckLegendAcross, "* * *", ""}, {2, 0, ckLegendAcross, "N", ""},
     };
     for (const auto& e : legends) {
@@ -178,8 +178,10 @@ TEST(CrosswordFile, HeaderOddities) {
 
 TEST(CrosswordFile, RefusesBadHeaders) {
     const char* const bad[] = {
-        "slovo 3\r\n", "3 x\r\n", "-1 3\r\n", "3 -1\r\n", "0x10 4\r\n", "+ 3\r\n",
-        "101 1\r\n",  "1 101\r\n", "2000000000 2000000000\r\n", "99999999999 5\r\n",
+        "slovo 3\r\n",       "3 x\r\n",    "-1 3\r\n",
+        "3 -1\r\n",          "0x10 4\r\n", "+ 3\r\n",
+        "101 1\r\n",         "1 101\r\n",  "2000000000 2000000000\r\n",
+        "99999999999 5\r\n",
     };
     for (const char* file : bad) {
         SCOPED_TRACE(file);

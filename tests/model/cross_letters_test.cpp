@@ -19,7 +19,7 @@ std::string AcrossClue(const std::string& word) {
 
 TEST(Letters, CluesAreTheSortedConsonants) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ŠKOLA", "KLŠ"}, {"ZUBY", "BZ"}, {"ČAS", "ČS"},  {"AU", ""},
+        {"ŠKOLA", "KLŠ"}, {"ZUBY", "BZ"}, {"ČAS", "ČS"},    {"AU", ""},
         {"škola", "KLŠ"}, {"ĽAĽA", "ĽĽ"}, {"DCČB", "BCČD"}, {"ŔĹ", "ĹŔ"},
     };
     for (const auto& [word, clue] : cases) {
@@ -32,11 +32,13 @@ TEST(Letters, CluesAreTheSortedConsonants) {
 
 TEST(Letters, VowelsIncludeYAndAccentedFormsButNotLR) {
     for (const char* v : {"A", "y", "Ý", "ô", "Ů", "ě", "ë"}) EXPECT_TRUE(IsVowel(Cp(v)[0])) << v;
-    for (const char* c : {"B", "Ĺ", "ŕ", " ", "*", "1", "Ž"}) EXPECT_TRUE(IsConsonant(Cp(c)[0])) << c;
+    for (const char* c : {"B", "Ĺ", "ŕ", " ", "*", "1", "Ž"})
+        EXPECT_TRUE(IsConsonant(Cp(c)[0])) << c;
 }
 
 TEST(Letters, NextVariantCyclesEachGroup) {
-    const std::vector<const char*> cycles = {"AÁÄ", "CČ", "EËÉĚ", "LĹĽ", "OÖÓÔ", "UÜÚŮ", "ZŹŽ", "SŚŠ", "NŃŇ", "RŔŘ"};
+    const std::vector<const char*> cycles = {"AÁÄ",  "CČ",  "EËÉĚ", "LĹĽ", "OÖÓÔ",
+                                             "UÜÚŮ", "ZŹŽ", "SŚŠ",  "NŃŇ", "RŔŘ"};
     for (const char* utf8 : cycles) {
         const std::string cycle = Cp(utf8);
         for (size_t i = 0; i < cycle.size(); ++i) {

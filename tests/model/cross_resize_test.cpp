@@ -12,7 +12,7 @@ using grid_fixture::Solutions;
 
 // Answers the dimensions question as a user would, and remembers what it was shown.
 class FakeAsker : public DimensionsAsker {
-  public:
+public:
     void SetWidth(int w) override { shownWidth = w; }
     void SetHeight(int h) override { shownHeight = h; }
     bool ShowModalOk() override {
@@ -28,7 +28,7 @@ class FakeAsker : public DimensionsAsker {
 };
 
 class ResizeTest : public GridTest {
-  protected:
+protected:
     ResizeTest() { dimensionsAsker = &asker; }
     ~ResizeTest() override { dimensionsAsker = nullptr; }
 

@@ -95,7 +95,7 @@ inline std::string Marks(const krizovka& k) {
 
 // A picture and a texture for the model to draw on, and the messages it shows.
 class GridTest : public testing::Test {
-  protected:
+protected:
     GridTest() : picture_(800, 800, QImage::Format_RGB32), canvas_(&picture_) {
         QImage tile(40, 32, QImage::Format_RGB32);
         tile.fill(Qt::gray);
@@ -133,7 +133,7 @@ class GridTest : public testing::Test {
     QImage picture_;
     QtCanvas canvas_;
 
-  private:
+private:
     std::shared_ptr<QtImage> texture_;
     const Image* savedTexture_ = nullptr;
     bool savedMode_ = true;

@@ -18,7 +18,7 @@ using grid_fixture::Solutions;
 QString Text(const char* utf8) { return FromCp1250(Utf8ToCp1250(utf8)); }
 
 class RozmeryTest : public GridTest {
-  protected:
+protected:
     RozmeryTest() { dimensionsAsker = &dialog; }
     ~RozmeryTest() override { dimensionsAsker = nullptr; }
 

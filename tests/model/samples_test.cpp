@@ -18,7 +18,8 @@ TEST(ShippedCrosswords, OpenWithEmptyEntriesAndRoundTrip) {
         SCOPED_TRACE(entry.path().filename().string());
         ++count;
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
         std::istringstream stream(bytes);
         auto k = krizovka::Create(stream, nullptr);
         ASSERT_GT(k->rows, 0);

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <deque>
 
 #include "settings/choosers.h"
@@ -38,7 +37,7 @@ QColor SampleColor(const TForm4& form) {
 // A data tree of its own beside a fake program folder: seven tiles in seven colours
 // and an empty settings folder.
 class SettingsDialogTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(root_.isValid());
         QDir(root_.path()).mkpath(Text("bin"));
@@ -487,7 +486,7 @@ TEST_F(SettingsDialogTest, MissingFileChangesNothingSilently) {
 namespace {
 // Tile 4 exists but holds no bitmap.
 class BrokenTileTest : public SettingsDialogTest {
-  protected:
+protected:
     void WriteTile(int n) override {
         if (n == 4) {
             WriteAll(TilePath(n), "not a bitmap");

@@ -11,7 +11,7 @@
 namespace {
 
 class FakeTile : public Image {
-  public:
+public:
     int Width() const override { return 40; }
     int Height() const override { return 32; }
 };
@@ -287,13 +287,13 @@ TEST(SettingsFile, CtrlZEndsTheFile) {
 TEST(SettingsFile, ReadErrorIsABadFile) {
     // A stream buffer that fails after the first line, as a disk read error would.
     class FailingBuffer : public std::streambuf {
-      public:
+    public:
         FailingBuffer() { setg(text_, text_, text_ + 3); }
 
-      protected:
+    protected:
         int_type underflow() override { throw std::ios_base::failure("read error"); }
 
-      private:
+    private:
         char text_[4] = "6\r\n";
     };
     FailingBuffer buffer;
