@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -239,4 +241,23 @@ void TForm3::zistislovo(const std::string& pattern) {
     raise();
     activateWindow();
     Button1Click();
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    // The first time, stand beside the window that called us instead of wherever the
+    // window system puts a new window; afterwards the user's placement is kept.
+    if (!placed_) {
+        placed_ = true;
+        const QWidget* caller = QApplication::activeWindow();
+        if (caller != nullptr && caller != this) {
+            QPoint at = caller->frameGeometry().topRight() + QPoint(8, 0);
+            if (const QScreen* screen = caller->screen()) {
+                const QRect area = screen->availableGeometry();
+                at.setX(std::min(at.x(), area.right() - frameGeometry().width()));
+                at.setY(std::max(at.y(), area.top()));
+            }
+            move(at);
+        }
+    }
+    QMainWindow::showEvent(event);
 }

@@ -67,6 +67,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenu();
@@ -74,6 +75,7 @@ private:
     bool IsMenuShortcut(const QEvent* event) const;
 
     QLabel* statusText_ = nullptr;
+    bool placed_ = false;
     // Open only while a search reads it.
     std::ifstream wordList;
 };
