@@ -350,8 +350,9 @@ private:
     long nodes_ = 0;
 };
 
-Fixed ParseFixed(const std::string& spec, bool secret) {
-    std::stringstream in(spec);
+// A word the grid must hold, given on the command line as "row,col,a|d,word" (a = across).
+Fixed ParseFixed(const std::string& placement, bool secret) {
+    std::stringstream in(placement);
     std::string row, col, dir, word;
     std::getline(in, row, ',');
     std::getline(in, col, ',');
