@@ -7,13 +7,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "shell/qtext.h"
-
 TForm2* Form2 = nullptr;
 
 namespace {
 
-QString Text(const char* utf8) { return FromCp1250(Utf8ToCp1250(utf8)); }
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A spin field whose number cannot be typed, only stepped by its arrows and the Up and
 // Down keys.

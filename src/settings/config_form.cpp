@@ -3,7 +3,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,7 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -280,22 +278,8 @@ void TForm4::Button3Click(QObject*) {
     if (!QFileInfo(name).fileName().contains(QLatin1Char('.'))) name += Text(".cfg");
     saveDialogFileName_ = name;
 
-    // The old file stays whole until the new one has been written completely. Unbuffered,
-    // so that a short write shows in write(): Qt 6.4 loses an error of the final flush in
-    // commit() and would replace the old file with a truncated one.
-    QSaveFile file(name);
-    const auto report = [&] {
-        ShowMessageBox(MessageParent(), Text("Súbor sa nedá uložiť: ") +
-                                            QDir::toNativeSeparators(name) + Text(" (") +
-                                            file.errorString() + Text(")"));
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        report();
-        return;
-    }
-    const std::string bytes = FormatSettingsFile(Appearance());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
-        report();
+    if (const auto failure = SaveWholeFile(name, FormatSettingsFile(Appearance()))) {
+        ShowMessageBox(MessageParent(), *failure);
     }
 }
 
@@ -315,9 +299,7 @@ void TForm4::Button4Click(QObject*) {
 
     QFile file(*chosen);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessageBox(MessageParent(), Text("Súbor sa nedá otvoriť: ") +
-                                            QDir::toNativeSeparators(*chosen) + Text(" (") +
-                                            file.errorString() + Text(")"));
+        ShowMessageBox(MessageParent(), CannotOpenText(*chosen, file.errorString()));
         return;
     }
     DeviceBuffer buffer(file);

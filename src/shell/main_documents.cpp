@@ -1,8 +1,6 @@
 // The open crossword as a document: reading, saving, closing, and the program's end.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -15,12 +13,6 @@
 
 namespace {
 const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*.*");
-
-std::runtime_error FileError(const char* what, const QString& path, const QString& reason) {
-    const QString text = QString::fromUtf8(what) + QDir::toNativeSeparators(path) +
-                         QStringLiteral(" (") + reason + QStringLiteral(")");
-    return std::runtime_error(text.toStdString());
-}
 
 std::string Serialized(const krizovka& crossword) {
     std::ostringstream out(std::ios::binary);
@@ -36,26 +28,16 @@ QString WithCrosswordExtension(const QString& path) {
 }
 
 void WriteFileSafely(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows here: Qt 6.4 loses an error of the final
-    // flush and commits a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw FileError("Súbor sa nedá uložiť: ", path, file.errorString());
+    if (const auto failure = SaveWholeFile(path, bytes)) {
+        throw std::runtime_error(failure->toStdString());
     }
-    const auto length = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), length) != length) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw FileError("Súbor sa nedá uložiť: ", path, reason);
-    }
-    if (!file.commit()) throw FileError("Súbor sa nedá uložiť: ", path, file.errorString());
 }
 
 std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
     std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
     if (!file.is_open()) {
-        throw FileError("Súbor sa nedá otvoriť: ", path,
-                        QString::fromLocal8Bit(std::strerror(errno)));
+        throw std::runtime_error(
+            CannotOpenText(path, QString::fromLocal8Bit(std::strerror(errno))).toStdString());
     }
     return krizovka::Create(file, Image1->Picture());
 }

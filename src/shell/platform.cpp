@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSaveFile>
 
 namespace {
 QString& folderOverride() {
@@ -46,6 +47,38 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
     box.exec();
+}
+
+namespace {
+QString FileErrorText(const char* what, const QString& path, const QString& reason) {
+    return QString::fromUtf8(what) + QDir::toNativeSeparators(path) + QStringLiteral(" (") +
+           reason + QStringLiteral(")");
+}
+}  // namespace
+
+QString CannotOpenText(const QString& path, const QString& reason) {
+    return FileErrorText("Súbor sa nedá otvoriť: ", path, reason);
+}
+
+QString CannotSaveText(const QString& path, const QString& reason) {
+    return FileErrorText("Súbor sa nedá uložiť: ", path, reason);
+}
+
+std::optional<QString> SaveWholeFile(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so that a short write shows in write(): Qt 6.4 loses an error of the
+    // final flush and would commit a truncated file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return CannotSaveText(path, file.errorString());
+    }
+    const auto length = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), length) != length) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return CannotSaveText(path, reason);
+    }
+    if (!file.commit()) return CannotSaveText(path, file.errorString());
+    return std::nullopt;
 }
 
 std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -16,6 +17,15 @@ void SetProgramFolderForTesting(const QString& folder);
 
 // A modal message box with the text and an OK button, titled with the application title.
 void ShowMessageBox(QWidget* parent, const QString& text);
+
+// What the user is told when a file cannot be opened or saved: "<what><path> (<reason>)".
+QString CannotOpenText(const QString& path, const QString& reason);
+QString CannotSaveText(const QString& path, const QString& reason);
+
+// Replaces the file with the bytes only once all of them are written, so a failed save
+// never leaves a truncated file in place of the old one. Returns the text to show the
+// user when the save failed.
+std::optional<QString> SaveWholeFile(const QString& path, const std::string& bytes);
 
 struct FileDialogRequest {
     bool save = false;

@@ -4,17 +4,10 @@
 namespace {
 
 using grid_fixture::GridTest;
+using grid_fixture::kSecret;
 using grid_fixture::Letters;
 using grid_fixture::Marks;
 using grid_fixture::Rows;
-
-// Row 1 across and column 1 down are secret: K, O, S and Á are secret cells; N, O of
-// row 2 are ordinary letters.
-const Rows kSecret = {
-    "*|**",
-    "-KOS",
-    "*ÁNO",
-};
 
 class AidsTest : public GridTest {};
 

@@ -5,16 +5,11 @@ namespace {
 
 using grid_fixture::GridTest;
 using grid_fixture::Kinds;
+using grid_fixture::kSecret;
 using grid_fixture::Letters;
 using grid_fixture::Marks;
 using grid_fixture::Rows;
 using grid_fixture::Solutions;
-
-const Rows kSecret = {
-    "*|**",
-    "-KOS",
-    "*ÁNO",
-};
 
 class DesignTest : public GridTest {};
 

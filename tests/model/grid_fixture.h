@@ -20,6 +20,14 @@ namespace grid_fixture {
 
 using Rows = std::vector<std::string>;
 
+// The example of the file format: row 1 across and column 1 down are secret, so K, O, S
+// and Á are secret cells; N and O of row 2 are ordinary letters.
+inline const Rows kSecret = {
+    "*|**",
+    "-KOS",
+    "*ÁNO",
+};
+
 // The file text of a crossword. Rows are UTF-8 art in the file's own characters, except
 // that "." stands for a space (an unfilled solution) in the solution rows. Without entry
 // rows every letter cell is empty ("_") and every legend cell repeats its marker.
