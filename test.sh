@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 ./tools/setup.sh
 
 build=build-test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTICHOPISY_SANITIZE=ON -DTICHOPISY_TESTS=ON
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTICHOPISY_SANITIZE=ON -DTICHOPISY_TESTS=ON \
+  -DTICHOPISY_WERROR=ON
 cmake --build "$build" -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
@@ -18,6 +19,6 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # build of its own that builds only the harnesses and the libraries they test.
 fuzz_build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DTICHOPISY_FUZZ=ON \
-  -DTICHOPISY_TESTS=ON
+  -DTICHOPISY_TESTS=ON -DTICHOPISY_WERROR=ON
 cmake --build "$fuzz_build" -j"$(nproc)" --target tichopisy_fuzzers
 ctest --test-dir "$fuzz_build" -L fuzz --output-on-failure -j"$(nproc)"

@@ -20,8 +20,8 @@
 #include <algorithm>
 
 #include "dictionary/wordsearch.h"
-#include "shell/platform.h"
-#include "shell/qtext.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
 
 TForm3* Form3 = nullptr;
 

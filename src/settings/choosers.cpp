@@ -7,8 +7,8 @@
 #include <QFontInfo>
 
 #include "settings/config_file.h"
-#include "shell/qtcanvas.h"
-#include "shell/qtext.h"
+#include "platform/qtcanvas.h"
+#include "platform/qtext.h"
 
 namespace {
 FontChooserHook& fontHook() {

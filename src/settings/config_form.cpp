@@ -19,9 +19,9 @@
 #include "settings/choosers.h"
 #include "settings/config.h"
 #include "settings/config_file.h"
-#include "shell/platform.h"
-#include "shell/qtcanvas.h"
-#include "shell/qtext.h"
+#include "platform/platform.h"
+#include "platform/qtcanvas.h"
+#include "platform/qtext.h"
 
 TForm4* Form4 = nullptr;
 

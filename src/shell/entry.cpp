@@ -9,8 +9,8 @@
 #include "model/rozmery.h"
 #include "settings/config_form.h"
 #include "shell/main.h"
-#include "shell/platform.h"
-#include "shell/qtext.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

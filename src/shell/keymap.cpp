@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/text1250.h"
-#include "shell/qtext.h"
+#include "platform/qtext.h"
 
 namespace {
 struct KeyPair {

@@ -8,8 +8,8 @@
 #include "settings/config_form.h"
 #include "shell/main.h"
 #include "shell/picture.h"
-#include "shell/platform.h"
-#include "shell/qtext.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
 
 void TForm1::selectClick() {
     if (openCrossword) openCrossword->ToggleWordMarking();

@@ -9,7 +9,7 @@
 
 #include "shell/main.h"
 #include "shell/picture.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 namespace {
 const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*.*");
@@ -90,12 +90,14 @@ void TForm1::exit1Click() {
 }
 
 std::string StarterFile() {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "*" + std::string.
     const std::string end = "\r\n";
-    std::string text = "10 10" + end + std::string(10, '*') + end;
-    for (int row = 1; row < 10; ++row) text += "*" + std::string(9, ' ') + end;
-    text += end + std::string(10, '*') + end;
-    for (int row = 1; row < 10; ++row) text += "*" + std::string(9, '_') + end;
-    return text + end;
+    std::string text = "10 10";
+    text.append(end).append(10, '*').append(end);
+    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, ' ').append(end);
+    text.append(end).append(10, '*').append(end);
+    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, '_').append(end);
+    return text.append(end);
 }
 
 void TForm1::createClick() {

@@ -15,8 +15,8 @@
 #include "shell/main.h"
 #include "shell/menu_icons.h"
 #include "shell/picture.h"
-#include "shell/platform.h"
-#include "shell/qtext.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
 
 std::unique_ptr<krizovka> openCrossword;
 bool shellSolving = true;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "model/cross.h"
-#include "shell/qtcanvas.h"
+#include "platform/qtcanvas.h"
 
 class QKeyEvent;
 

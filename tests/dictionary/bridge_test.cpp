@@ -9,8 +9,8 @@
 
 #include "dictionary/slovnik.h"
 #include "model/grid_fixture.h"
-#include "shell/platform.h"
-#include "shell/qtext.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
 
 namespace {
 

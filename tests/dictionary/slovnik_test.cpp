@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "model/text1250.h"
-#include "shell/platform.h"
-#include "shell/qtext.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "model/cross.h"
 #include "settings/config.h"
-#include "shell/qtcanvas.h"
+#include "platform/qtcanvas.h"
 
 namespace {
 

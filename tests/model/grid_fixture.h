@@ -14,7 +14,7 @@
 #include "model/messages.h"
 #include "model/text1250.h"
 #include "settings/config.h"
-#include "shell/qtcanvas.h"
+#include "platform/qtcanvas.h"
 
 namespace grid_fixture {
 

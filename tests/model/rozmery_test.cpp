@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "grid_fixture.h"
-#include "shell/qtext.h"
+#include "platform/qtext.h"
 
 namespace {
 

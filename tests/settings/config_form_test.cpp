@@ -19,8 +19,8 @@
 #include "settings/choosers.h"
 #include "settings/config.h"
 #include "settings/config_file.h"
-#include "shell/platform.h"
-#include "shell/qtcanvas.h"
+#include "platform/platform.h"
+#include "platform/qtcanvas.h"
 
 namespace {
 

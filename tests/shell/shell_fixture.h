@@ -24,7 +24,7 @@
 #include "settings/config.h"
 #include "shell/main.h"
 #include "shell/picture.h"
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 // Answers the dimensions dialog instead of a user.
 class FakeDimensions : public DimensionsAsker {

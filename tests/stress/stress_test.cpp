@@ -20,7 +20,7 @@
 #include "model/messages.h"
 #include "model/rozmery.h"
 #include "settings/config_form.h"
-#include "shell/qtext.h"
+#include "platform/qtext.h"
 #include "shell/shell_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "model/cross.h"
 #include "model/text1250.h"
 #include "settings/config.h"
-#include "shell/qtcanvas.h"
+#include "platform/qtcanvas.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);

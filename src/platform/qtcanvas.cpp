@@ -1,5 +1,5 @@
 // QPainter implementation of the model's canvas.
-#include "shell/qtcanvas.h"
+#include "platform/qtcanvas.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "shell/qtext.h"
+#include "platform/qtext.h"
 
 QColor ToQColor(Color color) {
     // Only the low 24 bits carry a colour; a top byte from a hand-edited file is ignored.

@@ -1,5 +1,5 @@
 // Message boxes and file choosers, replaceable by tests.
-#include "shell/platform.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
