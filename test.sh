@@ -22,3 +22,9 @@ CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DTICH
   -DTICHOPISY_TESTS=ON -DTICHOPISY_WERROR=ON
 cmake --build "$fuzz_build" -j"$(nproc)" --target tichopisy_fuzzers
 ctest --test-dir "$fuzz_build" -L fuzz --output-on-failure -j"$(nproc)"
+
+# The plain Release configuration a user or a distribution builds, warnings made fatal here
+# so a warning that only optimisation brings out cannot come back unseen.
+release_build=build-release
+cmake -S . -B "$release_build" -DCMAKE_BUILD_TYPE=Release -DTICHOPISY_TESTS=OFF -DTICHOPISY_WERROR=ON
+cmake --build "$release_build" -j"$(nproc)"
