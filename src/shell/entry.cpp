@@ -1,5 +1,7 @@
-// The program's entry: the application, its translations, the four windows and the event loop.
+// The program's entry: the command line, the application, its translations, the four windows
+// and the event loop.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdlib>
@@ -7,22 +9,29 @@
 #include "dictionary/slovnik.h"
 #include "model/messages.h"
 #include "model/rozmery.h"
-#include "settings/config_form.h"
-#include "shell/main.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
+#include "settings/config_form.h"
+#include "shell/commandline.h"
+#include "shell/main.h"
 
 int main(int argc, char** argv) {
+    PrepareForJobs(argc, argv);
     QApplication app(argc, argv);
     // The display name follows the application name; set on its own, Qt would append it
     // to every window title ("Tichopisy [0:00:05] - Tichopisy").
     QApplication::setApplicationName(QStringLiteral("Tichopisy"));
+    QApplication::setApplicationVersion(QStringLiteral(TICHOPISY_VERSION));
 
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_sk"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTranslator);
     }
+
+    // Parsed after the application has taken its own options (-platform, -style) out.
+    const CommandLine commandLine(QApplication::arguments(), CommandLineVerbs());
+    if (commandLine.job() != CommandLine::Job::Window) return commandLine.RunWithoutWindow();
 
     SetMessageSink([](const std::string& text) {
         if (Form1) Form1->RefreshPicture();
@@ -45,6 +54,14 @@ int main(int argc, char** argv) {
     // Closing the main window ends the program, whatever other window is still open.
     QObject::connect(&form1, &TForm1::Closed, &app, &QApplication::quit);
     form1.show();
+    if (const QString& file = commandLine.FileToOpen(); !file.isEmpty()) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        form1.Guarded([&form1, &path] {
+            if (!form1.OpenCrosswordFile(path)) {
+                ErrorLine(CannotOpenText(path, QStringLiteral("súbor neexistuje")));
+            }
+        });
+    }
     const int result = QApplication::exec();
     SetMessageSink(nullptr);
     dimensionsAsker = nullptr;

@@ -67,6 +67,9 @@ public:
     void saveasClick();
     void close1Click();
     void exit1Click();
+    // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
+    // there is no such file.
+    bool OpenCrosswordFile(const QString& path);
 
     // Settings commands.
     void Nastavenie1Click();

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/platform.h"
 #include "shell/main.h"
 #include "shell/picture.h"
-#include "platform/platform.h"
 
 namespace {
 const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*.*");
@@ -43,27 +43,28 @@ std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
 }
 
 void TForm1::readClick() {
-    const QString noted = OpenDialog1.FileName;
     OpenDialog1.InitialDir = programFolder + QStringLiteral("../aplikacia/crosswords");
-    const auto chosen =
-        RunFileDialog(this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, noted});
+    const auto chosen = RunFileDialog(
+        this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, OpenDialog1.FileName});
     if (!chosen) return;
-    OpenDialog1.FileName = *chosen;
+    OpenCrosswordFile(*chosen);
+}
+
+bool TForm1::OpenCrosswordFile(const QString& path) {
     // A folder is no crossword file either; reading it would pass for an empty file.
-    if (!QFileInfo(*chosen).isFile()) {
-        OpenDialog1.FileName = noted;
-        return;
-    }
+    if (!QFileInfo(path).isFile()) return false;
+    OpenDialog1.FileName = path;
     ZavriKrizovku();
     try {
-        openCrossword = ReadCrosswordFile(*chosen);
+        openCrossword = ReadCrosswordFile(path);
     } catch (const CrosswordIoError&) {
         ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
         ZavriKrizovku();
-        return;
+        return true;
     }
     SwitchMode(true);
     NovaKrizovka();
+    return true;
 }
 
 void TForm1::saveClick() {

@@ -1,0 +1,7 @@
+// The table of command-line verbs: a new verb is one more entry here.
+#include "shell/commandline.h"
+
+const std::vector<CommandLineVerb>& CommandLineVerbs() {
+    static const std::vector<CommandLineVerb> verbs{};
+    return verbs;
+}
