@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <cerrno>
+#include <utility>
 
 namespace {
 QString& folderOverride() {
@@ -15,6 +18,10 @@ QString& folderOverride() {
 }
 MessageBoxHook& messageHook() {
     static MessageBoxHook hook;
+    return hook;
+}
+QuestionHook& questionHook() {
+    static QuestionHook hook;
     return hook;
 }
 FileDialogHook& fileHook() {
@@ -49,10 +56,51 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+bool AskYesNo(QWidget* parent, const QString& text) {
+    if (questionHook()) return questionHook()(text);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    // Replacing is the step that cannot be taken back; Enter alone must not take it.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString WithDefaultExtension(const QString& path, const QString& extension) {
+    if (QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
+    return path + QLatin1Char('.') + extension;
+}
+
+QString SlovakFileErrorReason(const QString& reason) {
+    struct Known {
+        int code;
+        const char* text;
+    };
+    // Qt words these from errno (in English, or through its own catalogue); the same
+    // function gives the wording to compare with, whichever it was.
+    static const Known known[] = {
+        {ENOSPC, "Na disku nie je voľné miesto"},
+        {EDQUOT, "Prekročená kvóta disku"},
+        {EFBIG, "Súbor je príliš veľký"},
+        {EACCES, "Prístup zamietnutý"},
+        {EPERM, "Operácia nie je povolená"},
+        {EROFS, "Súborový systém je len na čítanie"},
+        {ENOENT, "Súbor alebo priečinok neexistuje"},
+        {ENOTDIR, "Časť cesty nie je priečinok"},
+        {EISDIR, "Je to priečinok"},
+        {ENAMETOOLONG, "Názov súboru je príliš dlhý"},
+        {EMFILE, "Príliš veľa otvorených súborov"},
+        {EIO, "Chyba pri čítaní alebo zápise na disk"},
+    };
+    for (const Known& entry : known) {
+        if (reason == qt_error_string(entry.code)) return QString::fromUtf8(entry.text);
+    }
+    return reason;
+}
+
 namespace {
 QString FileErrorText(const char* what, const QString& path, const QString& reason) {
     return QString::fromUtf8(what) + QDir::toNativeSeparators(path) + QStringLiteral(" (") +
-           reason + QStringLiteral(")");
+           SlovakFileErrorReason(reason) + QStringLiteral(")");
 }
 }  // namespace
 
@@ -71,22 +119,31 @@ std::optional<QString> SaveWholeFile(const QString& path, const std::string& byt
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return CannotSaveText(path, file.errorString());
     }
+    // A write that stops part way (the disk just filled) returns the bytes it wrote and
+    // no error; the next write for the rest fails with the system's reason.
     const auto length = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), length) != length) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return CannotSaveText(path, reason);
+    qint64 written = 0;
+    while (written < length) {
+        const qint64 count = file.write(bytes.data() + written, length - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return CannotSaveText(path, reason);
+        }
+        written += count;
     }
     if (!file.commit()) return CannotSaveText(path, file.errorString());
     return std::nullopt;
 }
 
-std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
+namespace {
+std::optional<QString> RunChooser(QWidget* parent, const FileDialogRequest& request) {
     if (fileHook()) return fileHook()(request);
     QFileDialog dialog(parent);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The program itself says when a file would be replaced: never.
+    // The question comes after the default extension is added, so it names the file
+    // that would really be replaced.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters(QtFilters(request.filter));
     // Data folders are reached through "..": hand out clean paths, so that no dot of a ".."
@@ -97,7 +154,30 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::cleanPath(dialog.selectedFiles().first());
 }
+}  // namespace
+
+QString ReplaceQuestionText(const QString& path) {
+    return QStringLiteral("Súbor %1 už existuje. Chcete ho nahradiť?")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     const QString& defaultExtension) {
+    FileDialogRequest asked = request;
+    for (;;) {
+        std::optional<QString> chosen = RunChooser(parent, asked);
+        if (!chosen || !request.save) return chosen;
+        if (!defaultExtension.isEmpty()) chosen = WithDefaultExtension(*chosen, defaultExtension);
+        if (!QFileInfo::exists(*chosen) || AskYesNo(parent, ReplaceQuestionText(*chosen))) {
+            return chosen;
+        }
+        // "No": back to the chooser on the same name, as Qt's own question does.
+        asked.presetName = *chosen;
+    }
+}
 
 void SetMessageBoxHook(MessageBoxHook hook) { messageHook() = std::move(hook); }
+
+void SetQuestionHook(QuestionHook hook) { questionHook() = std::move(hook); }
 
 void SetFileDialogHook(FileDialogHook hook) { fileHook() = std::move(hook); }

@@ -19,13 +19,23 @@ void SetProgramFolderForTesting(const QString& folder);
 void ShowMessageBox(QWidget* parent, const QString& text);
 
 // What the user is told when a file cannot be opened or saved: "<what><path> (<reason>)".
+// A reason Qt took from the system is told in Slovak.
 QString CannotOpenText(const QString& path, const QString& reason);
 QString CannotSaveText(const QString& path, const QString& reason);
+// The Slovak wording of a reason Qt gave for a failed file operation; others stay as given.
+QString SlovakFileErrorReason(const QString& reason);
 
 // Replaces the file with the bytes only once all of them are written, so a failed save
 // never leaves a truncated file in place of the old one. Returns the text to show the
 // user when the save failed.
 std::optional<QString> SaveWholeFile(const QString& path, const std::string& bytes);
+
+// A modal question with the buttons Yes and No; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text);
+
+// The path with ".<extension>" added when the file's own name holds no dot; dots in the
+// folders on the way do not count.
+QString WithDefaultExtension(const QString& path, const QString& extension);
 
 struct FileDialogRequest {
     bool save = false;
@@ -35,11 +45,20 @@ struct FileDialogRequest {
     QString presetName;
 };
 
-// Runs an open or save chooser; the chosen path, or nothing when cancelled.
-std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request);
+// Runs an open or save chooser; the chosen path, or nothing when cancelled. A save chooser
+// adds defaultExtension to a chosen name without one and asks before an existing file is
+// replaced; "No" returns to the chooser.
+std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     const QString& defaultExtension = QString());
+
+// The question asked before a save replaces the file at path.
+QString ReplaceQuestionText(const QString& path);
 
 // Tests answer the modal questions instead of a user; an empty hook restores the real ones.
+// The file dialog hook stands in for the chooser alone: extension and question still apply.
 using MessageBoxHook = std::function<void(const QString& text)>;
+using QuestionHook = std::function<bool(const QString& text)>;
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest& request)>;
 void SetMessageBoxHook(MessageBoxHook hook);
+void SetQuestionHook(QuestionHook hook);
 void SetFileDialogHook(FileDialogHook hook);

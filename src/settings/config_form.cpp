@@ -16,12 +16,12 @@
 #include <sstream>
 #include <streambuf>
 
-#include "settings/choosers.h"
-#include "settings/config.h"
-#include "settings/config_file.h"
 #include "platform/platform.h"
 #include "platform/qtcanvas.h"
 #include "platform/qtext.h"
+#include "settings/choosers.h"
+#include "settings/config.h"
+#include "settings/config_file.h"
 
 TForm4* Form4 = nullptr;
 
@@ -33,7 +33,7 @@ constexpr int LETTER_POINTS = 13;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QString SettingsFilter() { return Text("konfiguračné súbory|*.cfg|všetky súbory|*.*"); }
+QString SettingsFilter() { return Text("konfiguračné súbory|*.cfg|všetky súbory|*"); }
 
 QString SettingsFolder() { return ProgramFolder() + Text("../aplikacia/config"); }
 
@@ -271,11 +271,9 @@ void TForm4::Button3Click(QObject*) {
     request.filter = SettingsFilter();
     request.initialFolder = SettingsFolder();
     request.presetName = saveDialogFileName_;
-    const auto chosen = RunFileDialog(MessageParent(), request);
+    const auto chosen = RunFileDialog(MessageParent(), request, Text("cfg"));
     if (!chosen) return;
-    QString name = *chosen;
-    // Only the file's own name decides: the folders on the way may well hold dots.
-    if (!QFileInfo(name).fileName().contains(QLatin1Char('.'))) name += Text(".cfg");
+    const QString name = *chosen;
     saveDialogFileName_ = name;
 
     if (const auto failure = SaveWholeFile(name, FormatSettingsFile(Appearance()))) {

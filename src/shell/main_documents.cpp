@@ -12,7 +12,9 @@
 #include "shell/picture.h"
 
 namespace {
-const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*.*");
+// "*", not "*.*": Qt takes the pattern literally, and files without an extension count too.
+const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*");
+const QString CROSSWORD_EXTENSION = QStringLiteral("tpy");
 
 std::string Serialized(const krizovka& crossword) {
     std::ostringstream out(std::ios::binary);
@@ -22,9 +24,7 @@ std::string Serialized(const krizovka& crossword) {
 }  // namespace
 
 QString WithCrosswordExtension(const QString& path) {
-    // A dot anywhere, in a folder name too, counts as an extension already given.
-    if (path.contains(QLatin1Char('.'))) return path;
-    return path + QStringLiteral(".tpy");
+    return WithDefaultExtension(path, CROSSWORD_EXTENSION);
 }
 
 void WriteFileSafely(const QString& path, const std::string& bytes) {
@@ -76,9 +76,10 @@ void TForm1::saveasClick() {
     if (!openCrossword) return;
     SaveDialog1.InitialDir = OpenDialog1.InitialDir;
     const auto chosen =
-        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName});
+        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+                      CROSSWORD_EXTENSION);
     if (!chosen) return;
-    SaveDialog1.FileName = WithCrosswordExtension(*chosen);
+    SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword));
     OpenDialog1.FileName = SaveDialog1.FileName;
 }
@@ -102,13 +103,15 @@ std::string StarterFile() {
 }
 
 void TForm1::createClick() {
-    ZavriKrizovku();
     SaveDialog1.InitialDir = programFolder + QStringLiteral("../aplikacia/crosswords");
     const auto chosen =
-        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName});
+        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+                      CROSSWORD_EXTENSION);
+    // The open crossword goes only once there is a new one to take its place.
     if (!chosen) return;
-    SaveDialog1.FileName = WithCrosswordExtension(*chosen);
+    SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, StarterFile());
+    ZavriKrizovku();
     openCrossword = ReadCrosswordFile(SaveDialog1.FileName);
     OpenDialog1.FileName = SaveDialog1.FileName;
     NovaKrizovka();

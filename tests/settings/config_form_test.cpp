@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/platform.h"
+#include "platform/qtcanvas.h"
 #include "settings/choosers.h"
 #include "settings/config.h"
 #include "settings/config_file.h"
-#include "platform/platform.h"
-#include "platform/qtcanvas.h"
 
 namespace {
 
@@ -46,6 +46,10 @@ protected:
         for (int n = 1; n <= 7; ++n) WriteTile(n);
         SetProgramFolderForTesting(root_.path() + Text("/bin/"));
         SetMessageBoxHook([this](const QString& text) { messages_.push_back(text); });
+        SetQuestionHook([this](const QString& text) {
+            questions_.push_back(text);
+            return true;
+        });
         SetFileDialogHook([this](const FileDialogRequest& request) -> std::optional<QString> {
             requests_.push_back(request);
             if (answers_.empty()) return std::nullopt;
@@ -66,6 +70,7 @@ protected:
     void TearDown() override {
         SetFileDialogHook({});
         SetMessageBoxHook({});
+        SetQuestionHook({});
         SetColorChooserHook({});
         SetFontChooserHook({});
         SetProgramFolderForTesting(QString());
@@ -105,6 +110,7 @@ protected:
 
     QTemporaryDir root_;
     std::vector<QString> messages_;
+    std::vector<QString> questions_;
     std::vector<FileDialogRequest> requests_;
     std::deque<std::optional<QString>> answers_;
     std::vector<Color> colorAsked_;
@@ -334,7 +340,7 @@ TEST_F(SettingsDialogTest, SaveAddsCfgOnlyWhenTheFileNameHasNoDot) {
         Click(form.Button3);
         ASSERT_EQ(requests_.size(), 1u);
         EXPECT_TRUE(requests_[0].save);
-        EXPECT_EQ(requests_[0].filter, Text("konfiguračné súbory|*.cfg|všetky súbory|*.*"));
+        EXPECT_EQ(requests_[0].filter, Text("konfiguračné súbory|*.cfg|všetky súbory|*"));
         EXPECT_EQ(requests_[0].initialFolder, ProgramFolder() + Text("../aplikacia/config"));
         EXPECT_EQ(ReadAll(root_.path() + Text(c.written)),
                   QByteArray("0\r\ntime\r\nMS Sans Serif\r\nno\r\nno\r\n16777215\r\n16445680\r\n"
@@ -393,7 +399,7 @@ TEST_F(SettingsDialogTest, LoadShowsTheNewSettingsInEveryControl) {
     EXPECT_TRUE(messages_.empty());
     ASSERT_EQ(requests_.size(), 1u);
     EXPECT_FALSE(requests_[0].save);
-    EXPECT_EQ(requests_[0].filter, Text("konfiguračné súbory|*.cfg|všetky súbory|*.*"));
+    EXPECT_EQ(requests_[0].filter, Text("konfiguračné súbory|*.cfg|všetky súbory|*"));
     EXPECT_EQ(requests_[0].initialFolder, ProgramFolder() + Text("../aplikacia/config"));
 
     const AppearanceSettings& s = Appearance();

@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "settings/config_form.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -14,7 +15,7 @@ TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     Read(sample);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(requests[0].save);
-    EXPECT_EQ(requests[0].filter, QStringLiteral("tichopisy|*.tpy|všetky súbory|*.*"));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("tichopisy|*.tpy|všetky súbory|*"));
     EXPECT_EQ(QDir(requests[0].initialFolder).canonicalPath(), QDir(Crosswords()).canonicalPath());
     EXPECT_EQ(requests[0].presetName, QString());
     ASSERT_NE(openCrossword, nullptr);
@@ -83,14 +84,76 @@ TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {
     EXPECT_EQ(saved[20], 'Z');
 }
 
-TEST_F(ShellTest, CancellingCreationClosesTheCrosswordAndWritesNothing) {
+TEST_F(ShellTest, CancellingCreationLeavesTheOpenCrosswordAsItWas) {
+    StartProgram();
+    const QString sample = SampleCrossword();
+    Read(sample);
+    openCrossword->PutLetter('X');
+    const krizovka* before = openCrossword.get();
+    answers.push_back(std::nullopt);
+    form->create->trigger();
+    EXPECT_EQ(openCrossword.get(), before);
+    EXPECT_EQ(LetterAt(1, 1), 'X');
+    EXPECT_EQ(Usable(), Expected("solving"));
+    EXPECT_EQ(form->OpenDialog1.FileName, sample);
+    EXPECT_EQ(QDir(Crosswords()).entryList(QDir::Files), QStringList{QStringLiteral("sample.tpy")});
+}
+
+// Every save through a chooser asks before it replaces a file; "No" goes back to the
+// chooser, and cancelling there leaves file and crossword as they were.
+TEST_F(ShellTest, SavingOverAnExistingFileAsksFirst) {
+    TForm4 settingsDialog;
+    Form4 = &settingsDialog;
+    struct Case {
+        const char* command;
+        const char* typed;     // what the user types into the chooser
+        const char* replaced;  // the existing file that name comes to
+    } const cases[] = {
+        {"create", "velka", "velka.tpy"},
+        {"saveas", "velka", "velka.tpy"},
+        {"saveas", "velka.tpy", "velka.tpy"},
+        {"taj1", "look", "look.cfg"},
+    };
+    for (const Case& c : cases) {
+        for (const bool reply : {false, true}) {
+            SCOPED_TRACE(std::string(c.command) + " " + c.typed + (reply ? " yes" : " no"));
+            StartProgram();
+            const QString sample = SampleCrossword();
+            Read(sample);
+            const QString target = Crosswords() + QLatin1Char('/') + QString::fromUtf8(c.replaced);
+            const std::string old = "keep me\r\n";
+            WriteBytes(QString::fromUtf8(c.replaced), old);
+            questions.clear();
+            replies = {reply};
+            answers = {Crosswords() + QLatin1Char('/') + QString::fromUtf8(c.typed)};
+            form->findChild<QAction*>(QString::fromUtf8(c.command))->trigger();
+            ASSERT_EQ(questions, QStringList{ReplaceQuestionText(target)});
+            EXPECT_TRUE(questions[0].contains(QStringLiteral("už existuje")));
+            if (!reply) {
+                // Back in the chooser, on the name it would have replaced.
+                ASSERT_EQ(requests.size(), 3u);
+                EXPECT_EQ(requests.back().presetName, target);
+                EXPECT_EQ(ReadBytes(target), old);
+                EXPECT_EQ(form->OpenDialog1.FileName, sample);
+                EXPECT_EQ(Usable(), Expected("solving"));
+            } else {
+                EXPECT_EQ(requests.size(), 2u);
+                EXPECT_NE(ReadBytes(target), old);
+            }
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+            requests.clear();
+            form.reset();
+            openCrossword.reset();
+        }
+    }
+    Form4 = nullptr;
+
+    // "Ulož" writes over its own file and asks nothing.
     StartProgram();
     Read(SampleCrossword());
-    answers.push_back(std::nullopt);
-    form->Guarded([this] { form->createClick(); });
-    EXPECT_EQ(openCrossword, nullptr);
-    EXPECT_EQ(Usable(), Expected("none"));
-    EXPECT_EQ(QDir(Crosswords()).entryList(QDir::Files), QStringList{QStringLiteral("sample.tpy")});
+    questions.clear();
+    form->save->trigger();
+    EXPECT_TRUE(questions.isEmpty());
 }
 
 TEST_F(ShellTest, SaveAsAddsTheExtensionAndBecomesTheDocumentPath) {
@@ -124,6 +187,7 @@ TEST_F(ShellTest, AFailedSaveReportsAndKeepsFileCrosswordAndPath) {
         ASSERT_EQ(messages.size(), 1) << target.toStdString();
         EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(target)))
             << messages[0].toStdString();
+        EXPECT_FALSE(messages[0].contains(QStringLiteral("Unknown"))) << messages[0].toStdString();
         messages.clear();
         EXPECT_EQ(form->OpenDialog1.FileName, sample);
         ASSERT_NE(openCrossword, nullptr);
@@ -140,7 +204,10 @@ TEST_F(ShellTest, AFailedSaveReportsAndKeepsFileCrosswordAndPath) {
     form->Guarded([this] { form->saveClick(); });
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    // The write stopped part way; the reason is the system's, not "unknown".
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("(Súbor je príliš veľký)")))
+        << messages[0].toStdString();
     EXPECT_EQ(ReadBytes(sample), original);
     EXPECT_EQ(QDir(Crosswords()).entryList(QDir::Files), QStringList{QStringLiteral("sample.tpy")});
     ASSERT_NE(openCrossword, nullptr);

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
+#include "platform/translations.h"
 #include "settings/config_form.h"
 #include "shell_fixture.h"
 
@@ -135,6 +138,32 @@ protected:
     QString settings_;
     std::map<QString, std::string> before_;
 };
+
+// What the system says went wrong reaches the user in Slovak, whether or not Qt's own
+// Slovak catalogue is in use.
+TEST(FileErrors, TheSystemsReasonIsToldInSlovak) {
+    struct Case {
+        int code;
+        const char* slovak;
+    } const cases[] = {
+        {ENOSPC, "Na disku nie je voľné miesto"},     {EACCES, "Prístup zamietnutý"},
+        {EROFS, "Súborový systém je len na čítanie"}, {EFBIG, "Súbor je príliš veľký"},
+        {ENOENT, "Súbor alebo priečinok neexistuje"}, {EDQUOT, "Prekročená kvóta disku"},
+    };
+    for (const bool translated : {false, true}) {
+        std::optional<SlovakQtTexts> catalogues;
+        if (translated) catalogues.emplace();
+        for (const Case& c : cases) {
+            const QString told =
+                CannotSaveText(QStringLiteral("/x/a.tpy"), qt_error_string(c.code));
+            EXPECT_EQ(told, QStringLiteral("Súbor sa nedá uložiť: /x/a.tpy (") +
+                                QString::fromUtf8(c.slovak) + QLatin1Char(')'))
+                << c.code << (translated ? " with Qt's catalogue" : "");
+        }
+    }
+    // A reason of Qt's own wording stays as it is.
+    EXPECT_EQ(SlovakFileErrorReason(QStringLiteral("Iný dôvod")), QStringLiteral("Iný dôvod"));
+}
 
 TEST_F(FailedSaveTest, AFullDiskKeepsTheOldFilesAndTheOpenCrossword) {
     const int faults = InChild([this] {

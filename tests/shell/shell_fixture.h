@@ -21,10 +21,10 @@
 #include <string>
 
 #include "model/text1250.h"
+#include "platform/platform.h"
 #include "settings/config.h"
 #include "shell/main.h"
 #include "shell/picture.h"
-#include "platform/platform.h"
 
 // Answers the dimensions dialog instead of a user.
 class FakeDimensions : public DimensionsAsker {
@@ -66,6 +66,13 @@ protected:
         WriteImage(QStringLiteral("intro.bmp"), INTRO_WIDTH, INTRO_HEIGHT);
         SetProgramFolderForTesting(root_.path() + QStringLiteral("/bin/"));
         SetMessageBoxHook([this](const QString& text) { messages << text; });
+        SetQuestionHook([this](const QString& text) {
+            questions << text;
+            if (replies.empty()) return true;
+            const bool reply = replies.front();
+            replies.pop_front();
+            return reply;
+        });
         SetFileDialogHook([this](const FileDialogRequest& request) -> std::optional<QString> {
             requests.push_back(request);
             if (answers.empty()) return std::nullopt;
@@ -82,6 +89,7 @@ protected:
         form.reset();
         openCrossword.reset();
         SetMessageBoxHook(nullptr);
+        SetQuestionHook(nullptr);
         SetFileDialogHook(nullptr);
         SetProgramFolderForTesting(QString());
         dimensionsAsker = nullptr;
@@ -198,6 +206,9 @@ protected:
     QTemporaryDir root_;
     std::unique_ptr<TForm1> form;
     QStringList messages;
+    // Yes/No questions asked, and the replies to give in turn (Yes once they run out).
+    QStringList questions;
+    std::deque<bool> replies;
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialogRequest> requests;
     FakeDimensions dimensions;

@@ -70,15 +70,19 @@ TEST(Keymap, SlovakAccentedLettersAreTypedUpperCase) {
     }
 }
 
-TEST(Documents, CrosswordExtensionOnlyWhenThePathHasNoDot) {
+TEST(Documents, CrosswordExtensionOnlyWhenTheFileNameHasNoDot) {
     struct Case {
         const char* chosen;
         const char* written;
     } const cases[] = {
         {"/x/puzzle", "/x/puzzle.tpy"},
         {"/x/puzzle.txt", "/x/puzzle.txt"},
-        {"/x/my.folder/puzzle", "/x/my.folder/puzzle"},
         {"/x/puzzle.tpy", "/x/puzzle.tpy"},
+        // Dots in the folders on the way are no extension of the file.
+        {"/home/j.novak/puzzle", "/home/j.novak/puzzle.tpy"},
+        {"/opt/tichopisy-1.0/aplikacia/crosswords/velka",
+         "/opt/tichopisy-1.0/aplikacia/crosswords/velka.tpy"},
+        {"/x/puzzle.", "/x/puzzle."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WithCrosswordExtension(QString::fromUtf8(c.chosen)),

@@ -19,8 +19,8 @@
 #include "dictionary/slovnik.h"
 #include "model/messages.h"
 #include "model/rozmery.h"
-#include "settings/config_form.h"
 #include "platform/qtext.h"
+#include "settings/config_form.h"
 #include "shell/shell_fixture.h"
 
 namespace {
@@ -267,7 +267,7 @@ protected:
             Qt::KeyboardModifiers modifiers = Qt::NoModifier;
             const bool shortcutLetter = key == Qt::Key_A || key == Qt::Key_D || key == Qt::Key_L ||
                                         key == Qt::Key_N || key == Qt::Key_O || key == Qt::Key_R ||
-                                        key == Qt::Key_T || key == Qt::Key_X;
+                                        key == Qt::Key_S || key == Qt::Key_T || key == Qt::Key_X;
             if (dice_->Chance(10)) modifiers = Qt::ShiftModifier;
             if (!shortcutLetter && dice_->Chance(5)) modifiers = Qt::ControlModifier;
             QTest::keyClick(target, key, modifiers);
@@ -520,7 +520,7 @@ protected:
             QStringLiteral("Nie je vyznačené žiadne slovo."),
             QStringLiteral("Chýba políčko s legendou."),
             QStringLiteral("Nie je označené žiadne slovo."),
-            QStringLiteral("Dĺžka slovo je rôzna."),
+            QStringLiteral("Dĺžka slova je rôzna."),
             QStringLiteral("Nezadali ste žiadne slovo."),
             QStringLiteral("V zozname nie sú žiadne slová."),
             QStringLiteral("Žiadne slovo nie je označené!"),
