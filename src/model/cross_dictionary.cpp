@@ -61,7 +61,7 @@ void krizovka::InsertWord(const std::string& word) {
         return;
     }
     if (static_cast<int>(word.size()) != wordEnd - wordStart + 1) {
-        ShowMessage(Utf8ToCp1250("Dĺžka slovo je rôzna."));
+        ShowMessage(Utf8ToCp1250("Dĺžka slova je rôzna."));
         return;
     }
     // The dictionary window is modeless: since the lookup the cursor may have left the word

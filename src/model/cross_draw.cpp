@@ -96,7 +96,9 @@ void krizovka::DrawGrid() {
     const Color face = canvas->ButtonFaceColor();
     canvas->SetBrushColor(face);
     canvas->SetPenColor(face);
-    canvas->Rectangle(PixelWidth() - 1, -1, far, far);
-    canvas->Rectangle(-1, PixelHeight() - 1, far, far);
+    // From just past the grid: the last column's right and the last row's bottom outline
+    // belong to their cells and stay.
+    canvas->Rectangle(PixelWidth(), -1, far, far);
+    canvas->Rectangle(-1, PixelHeight(), far, far);
     canvas->SetPenColor(OUTLINE_GREY);
 }

@@ -55,7 +55,9 @@ void krizovka::KeyDown(std::uint16_t key) {
 }
 
 void krizovka::PutLetter(char ch) {
-    if (currentCell == nullptr) return;
+    // The cursor reaches a legend cell in design mode (Ctrl+L, a double click, a resize);
+    // a letter stored there would turn it into a letter cell once the file is saved.
+    if (currentCell == nullptr || !currentCell->IsLetter()) return;
     policko& cell = *currentCell;
     cell.letter = ch;
     // In design mode the letters on screen are the solution itself.

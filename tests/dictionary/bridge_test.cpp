@@ -64,7 +64,7 @@ TEST_F(DictionaryBridge, AWordOfAnotherLengthIsRefused) {
     form_->Button1Click();
     ASSERT_EQ(form_->ListBox1->count(), 2);  // kasa, kusy
     Choose(0);
-    EXPECT_EQ(messages, std::vector<std::string>{"Dĺžka slovo je rôzna."});
+    EXPECT_EQ(messages, std::vector<std::string>{"Dĺžka slova je rôzna."});
     EXPECT_EQ(Solutions(*grid_), "*K..S.*/*ČAS*A*");
 }
 

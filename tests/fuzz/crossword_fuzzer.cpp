@@ -196,8 +196,8 @@ void CheckAgainstRules(const std::string& bytes, const krizovka* read) {
     }
 }
 
-// Typing in design mode on a cursor left on a legend cell overwrites its marker; such
-// a cell is written with that character and comes back as a letter cell.
+// A legend cell whose marker was overwritten (typing on a cursor left on a legend cell
+// once did that) would be written with that character and come back as a letter cell.
 bool TypedOverLegend(const krizovka& k) {
     for (const auto& line : k.grid) {
         for (const auto& cell : line) {
@@ -290,9 +290,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckShape(*reread);
         CheckEditedReadBack(*played, *reread);
         const std::string again = Write(*reread);
-        if (!TypedOverLegend(*played)) {
-            RequireSameText(afterPlay, again, "an edited crossword does not write back the same");
-        }
+        Require(!TypedOverLegend(*played), "editing overwrote the marker of a legend cell");
+        RequireSameText(afterPlay, again, "an edited crossword does not write back the same");
         ResetGlobals();
         RequireSameText(again, Write(*Read(again)),
                         "a reread crossword does not write back the same");

@@ -19,7 +19,7 @@ const Rows kGrid = {
 const char* const kGridSolutions = "*K..S.*/*ČAS*A*/*MORE.*";
 
 const char* const kNotMarked = "Nie je označené žiadne slovo.";
-const char* const kWrongLength = "Dĺžka slovo je rôzna.";
+const char* const kWrongLength = "Dĺžka slova je rôzna.";
 
 class DictionaryTest : public GridTest {
 protected:

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "model/cross.h"
-#include "settings/config.h"
 #include "platform/qtcanvas.h"
+#include "settings/config.h"
 
 namespace {
 
@@ -111,14 +111,18 @@ TEST_F(Drawing, LegendTextShowsOnlyWhileSolving) {
     EXPECT_TRUE(CellHas(legend, TEXTURE));
 }
 
-TEST_F(Drawing, AreaRightOfAndBelowTheGridIsButtonFace) {
+TEST_F(Drawing, AreaRightOfAndBelowTheGridIsButtonFaceAndTheLastFramesAreWhole) {
     std::string file = "4 5\r\n";
     for (int r = 0; r < 4; ++r) file += "*ABCD\r\n";
     auto k = Read(file);
     const QRgb face = QGuiApplication::palette().color(QPalette::Window).rgb();
-    EXPECT_EQ(picture.pixel(199, 100), face);
+    const QRgb outline = qRgb(128, 128, 128);
+    // The last column's right outline and the last row's bottom outline stay.
+    EXPECT_EQ(picture.pixel(200, 100), face);
+    EXPECT_EQ(picture.pixel(199, 100), outline);
     EXPECT_EQ(picture.pixel(198, 100), Rgb(Appearance().backgroundColor));
-    EXPECT_EQ(picture.pixel(50, 127), face);
+    EXPECT_EQ(picture.pixel(50, 128), face);
+    EXPECT_EQ(picture.pixel(50, 127), outline);
     EXPECT_EQ(picture.pixel(50, 126), Rgb(Appearance().backgroundColor));
     EXPECT_EQ(picture.pixel(799, 799), face);
 }
@@ -131,7 +135,9 @@ TEST_F(Drawing, LargeGridsDrawBeyond800Pixels) {
     std::istringstream in(file);
     auto k = krizovka::Create(in, &largeCanvas);
     EXPECT_EQ(large.pixel(99 * 40 + 35, 99 * 32 + 28), Rgb(Appearance().backgroundColor));
-    EXPECT_EQ(large.pixel(3999, 100), QGuiApplication::palette().color(QPalette::Window).rgb());
+    // The grid fills the picture: its last pixel column is the last cells' right outline.
+    EXPECT_EQ(large.pixel(3999, 100), qRgb(128, 128, 128));
+    EXPECT_EQ(large.pixel(3998, 100), Rgb(Appearance().backgroundColor));
 }
 
 }  // namespace

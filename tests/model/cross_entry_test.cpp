@@ -1,9 +1,12 @@
 // Letter entry from the keyboard: typing, arrows, Enter and Space, erasing.
+#include <sstream>
+
 #include "grid_fixture.h"
 
 namespace {
 
 using grid_fixture::GridTest;
+using grid_fixture::Kinds;
 using grid_fixture::Letters;
 using grid_fixture::Marks;
 using grid_fixture::Rows;
@@ -100,6 +103,37 @@ TEST_F(EntryTest, ArrowsNeverEnterLegendCellsInDesignMode) {
     auto k = ReadForDesign({"A*B"});
     k->KeyDown(RIGHT);
     EXPECT_EQ(k->currentCell, &k->At(0, 0));
+}
+
+// The cursor reaches legend cells in design mode; typing or erasing there must not turn
+// the legend into a letter cell, on screen or in the file written later.
+TEST_F(EntryTest, TypingOrErasingOnALegendCellChangesNothing) {
+    struct Case {
+        const char* name;
+        void (*reach)(krizovka&);
+    } const cases[] = {
+        {"a double click on the legend", [](krizovka& k) { k.MoveCursor(&k.At(0, 0)); }},
+        {"the cell made a legend", [](krizovka& k) { k.ToggleLegend(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = ReadForDesign(kWords);
+        c.reach(*k);
+        ASSERT_TRUE(k->currentCell->IsLegend());
+        const std::string solutions = Solutions(*k);
+        const std::string kinds = Kinds(*k);
+        const std::string marks = Marks(*k);
+        std::ostringstream before(std::ios::binary);
+        k->SaveTo(before);
+        k->KeyDown('X');
+        k->PutLetter(' ');
+        EXPECT_EQ(Solutions(*k), solutions);
+        EXPECT_EQ(Kinds(*k), kinds);
+        EXPECT_EQ(Marks(*k), marks) << "the cursor stays";
+        std::ostringstream after(std::ios::binary);
+        k->SaveTo(after);
+        EXPECT_EQ(after.str(), before.str());
+    }
 }
 
 TEST_F(EntryTest, OtherKeysDoNothing) {
