@@ -2,8 +2,6 @@
 // and the event loop.
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdlib>
 
 #include "dictionary/slovnik.h"
@@ -11,6 +9,7 @@
 #include "model/rozmery.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
+#include "platform/translations.h"
 #include "settings/config_form.h"
 #include "shell/commandline.h"
 #include "shell/main.h"
@@ -23,11 +22,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tichopisy"));
     QApplication::setApplicationVersion(QStringLiteral(TICHOPISY_VERSION));
 
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_sk"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslator);
-    }
+    const SlovakQtTexts slovakDialogs;
 
     // Parsed after the application has taken its own options (-platform, -style) out.
     const CommandLine commandLine(QApplication::arguments(), CommandLineVerbs());

@@ -19,6 +19,7 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class PictureBox;
+class HelpWindow;
 
 // The open crossword, or none. The shell owns it from reading or creating to ZavriKrizovku.
 extern std::unique_ptr<krizovka> openCrossword;
@@ -59,6 +60,8 @@ public:
     void VypniStopky();
     void Timer1Timer();
     void Napoveda(const QString& name);
+    // The help window, once a page was shown; null before.
+    HelpWindow* Help() const;
     void SlovnikSelectWord(const std::string& word);
 
     // Document commands.
@@ -123,6 +126,8 @@ public:
 
     // Runs a command; an exception escaping it ends the command with a message box.
     void Guarded(const std::function<void()>& command);
+    // The keyboard goes to the picture, so that letters reach the crossword.
+    void ReturnKeyboardToPicture();
     // Shows what the crossword has drawn into the picture.
     void RefreshPicture();
 
@@ -212,7 +217,10 @@ private:
     void ShowIntroScreen();
     // Enables or disables a menu together with its items, which follow their menu.
     void SetMenuEnabled(QMenu* menu, bool enabled);
-    // Outer size: frame, caption and menu bar included; kept within the screen.
+    // The width inside the frame that shows the whole menu bar and the intro picture.
+    int NeededInnerWidth() const;
+    // Outer size: frame, caption and menu bar included; never narrower than
+    // NeededInnerWidth allows; kept within the screen.
     void SetOuterSize(int width, int height);
     void CentreOnScreen();
     // Fits the picture to the open grid, at least 800 x 800, and redraws the grid.
@@ -223,6 +231,7 @@ private:
     std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path);
 
     bool startedUp_ = false;
+    HelpWindow* helpWindow_ = nullptr;
     QSize requestedOuter_;
     QSize outerSize_;
 };

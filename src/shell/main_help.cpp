@@ -1,15 +1,19 @@
-// The help pages, opened in the system's viewer.
-#include <QDesktopServices>
+// The help pages, shown in the program's own help window.
 #include <QDir>
-#include <QUrl>
 
+#include "shell/help_window.h"
 #include "shell/main.h"
 
 void TForm1::Napoveda(const QString& name) {
     const QString path = QDir::cleanPath(helpFolder + name + QStringLiteral(".html"));
-    // The viewer runs apart from the program; whether it could open the page is its concern.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (helpWindow_ == nullptr) {
+        helpWindow_ =
+            new HelpWindow(QDir::cleanPath(helpFolder + QStringLiteral("index.html")), this);
+    }
+    helpWindow_->ShowPage(path);
 }
+
+HelpWindow* TForm1::Help() const { return helpWindow_; }
 
 void TForm1::helpindexClick() { Napoveda(QStringLiteral("index")); }
 void TForm1::whatisClick() { Napoveda(QStringLiteral("whatis")); }

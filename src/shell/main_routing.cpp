@@ -15,7 +15,7 @@ bool TForm1::IsMenuShortcut(const QKeyEvent& event) const {
         const QMenu* menu = top->menu();
         if (menu == nullptr) continue;
         for (const QAction* item : menu->actions()) {
-            if (!item->shortcut().isEmpty() && item->shortcut() == pressed) return true;
+            if (item->shortcuts().contains(pressed)) return true;
         }
     }
     return false;

@@ -1,5 +1,6 @@
 // The main window itself: its parts and menus, start-up, the intro screen and the window size.
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -12,11 +13,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/platform.h"
+#include "platform/qtext.h"
 #include "shell/main.h"
 #include "shell/menu_icons.h"
 #include "shell/picture.h"
-#include "platform/platform.h"
-#include "platform/qtext.h"
 
 std::unique_ptr<krizovka> openCrossword;
 bool shellSolving = true;
@@ -29,6 +30,9 @@ TForm1* Form1 = nullptr;
 namespace {
 constexpr int MIN_WINDOW_WIDTH = 350;
 constexpr int PICTURE_SIZE = 800;
+// Where the intro picture is drawn on the picture.
+constexpr int INTRO_LEFT = 30;
+constexpr int INTRO_TOP = 5;
 
 // The model's errors speak Windows-1250, ours UTF-8; whichever decodes cleanly is right.
 QString ErrorText(const std::exception& error) {
@@ -121,6 +125,8 @@ void TForm1::BuildMenus() {
     addMenu(cross, "cross", QStringLiteral("&Krížovka"));
     addItem(cross, read, "read", QStringLiteral("Čítaj..."), Qt::Key_F3, &TForm1::readClick);
     addItem(cross, save, "save", QStringLiteral("Ulož"), Qt::Key_F2, &TForm1::saveClick);
+    // Ctrl+S saves in every other desktop program; here it must not type an S instead.
+    save->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(cross, saveas, "saveas", QStringLiteral("Ulož ako..."), none, &TForm1::saveasClick);
     addSeparator(cross, N2, "N2");
     addItem(cross, Nastavenie1, "Nastavenie1", QStringLiteral("Nastavenia..."),
@@ -205,6 +211,14 @@ void TForm1::BuildMenus() {
     addItem(help, about, "about", QStringLiteral("O &programe..."), Qt::Key_F12,
             &TForm1::aboutClick);
 
+    // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
+    // that is an access letter (K, L, P, N) would open a menu instead of typing. The
+    // menu bar takes that mode only after the menu is hidden, hence queued.
+    for (QMenu* menu : {cross, solving, options, Editovanie, design, help}) {
+        connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
+                Qt::QueuedConnection);
+    }
+
     // A checkable action flips its own mark before it reports the click; dodiffClick sets
     // the mark itself, after the differences are shown or hidden, so the flip is undone.
     connect(dodiff, &QAction::triggered, this, [this] {
@@ -272,7 +286,7 @@ void TForm1::ShowIntroScreen() {
     Image1->SetBitmapSize(PICTURE_SIZE, PICTURE_SIZE, face);
     {
         QPainter painter(&Image1->Bitmap());
-        painter.drawImage(30, 5, introPicture);
+        painter.drawImage(INTRO_LEFT, INTRO_TOP, introPicture);
     }
     Image1->update();
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -294,6 +308,13 @@ void TForm1::NovaKrizovka() {
         outerSize_.height() < wantedHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     ScrollBox1->setHorizontalScrollBarPolicy(
         outerSize_.width() < wantedWidth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ReturnKeyboardToPicture();
+}
+
+void TForm1::ReturnKeyboardToPicture() {
+    // A menu still open (the next one, reached with the arrow keys) keeps the keyboard.
+    if (QApplication::activePopupWidget() != nullptr) return;
+    Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::FitPictureToGrid() {
@@ -307,15 +328,27 @@ void TForm1::FitPictureToGrid() {
     Image1->SetBitmapSize(width, height, face);
     openCrossword->DrawGrid();
     QPainter painter(&Image1->Bitmap());
-    painter.fillRect(gridWidth - 1, 0, width, height, face);
-    painter.fillRect(0, gridHeight - 1, width, height, face);
+    painter.fillRect(gridWidth, 0, width, height, face);
+    painter.fillRect(0, gridHeight, width, height, face);
+}
+
+int TForm1::NeededInnerWidth() const {
+    // Narrower, the menu bar hides its last menus behind "»" and the intro picture is cut
+    // off; the picture keeps the same margin on its right as on its left.
+    const int intro = Image1->x() + INTRO_LEFT + introPicture.width() + Image1->x();
+    return std::max(menuBar()->sizeHint().width(), intro);
 }
 
 void TForm1::SetOuterSize(int width, int height) {
     requestedOuter_ = QSize(width, height);
     const QSize frame = frameGeometry().size() - geometry().size();
-    QSize outer(width, height);
-    if (QScreen* display = screen()) outer = outer.boundedTo(display->availableGeometry().size());
+    const int needed = NeededInnerWidth();
+    QSize outer(std::max(width, needed + frame.width()), height);
+    if (QScreen* display = screen()) {
+        const QSize available = display->availableGeometry().size();
+        outer = outer.boundedTo(available);
+        setMinimumWidth(std::min(needed, available.width() - frame.width()));
+    }
     outerSize_ = outer;
     resize(outer - frame);
 }
@@ -345,10 +378,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Back from a dialog or the menu, typing goes on into the grid.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() == nullptr) {
-        Image1->setFocus();
-    }
+    // Back from a dialog, typing goes on into the grid, whoever held the keyboard before.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ReturnKeyboardToPicture();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -3,8 +3,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include "shell/help_window.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -236,8 +238,10 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
     if (screen.width() < 1250) {
         EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
-    // The last cell lies beyond 800 pixels and is still drawn and clickable.
+    // The last cell lies beyond 800 pixels and is still drawn, frame and all, and clickable.
     EXPECT_EQ(form->Image1->Bitmap().size(), QSize(1200, 960));
+    EXPECT_EQ(form->Image1->Bitmap().pixelColor(1199, 500), QColor(128, 128, 128));
+    EXPECT_EQ(form->Image1->Bitmap().pixelColor(500, 959), QColor(128, 128, 128));
     QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
                       QPoint(29 * 40 + 20, 29 * 32 + 16));
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(29, 29));
@@ -245,6 +249,43 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
     form->Guarded([this] { form->close1Click(); });
     EXPECT_EQ(form->Image1->Bitmap().size(), QSize(800, 800));
     EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(ShellTest, TheLastColumnAndRowAreFramedFromTheFirstDrawing) {
+    StartProgram();
+    Read(SampleCrossword());  // 4 columns, 3 rows; the last column and row are letters
+    const QImage& picture = form->Image1->Bitmap();
+    const QColor outline(128, 128, 128);
+    const QColor face = form->palette().color(QPalette::Window);
+    for (const int y : {33, 50, 63, 70, 90}) {
+        EXPECT_EQ(picture.pixelColor(159, y), outline) << y;
+        EXPECT_EQ(picture.pixelColor(160, y), face) << y;
+    }
+    for (const int x : {41, 60, 100, 150}) {
+        EXPECT_EQ(picture.pixelColor(x, 95), outline) << x;
+        EXPECT_EQ(picture.pixelColor(x, 96), face) << x;
+    }
+}
+
+TEST_F(ShellTest, TheWindowShowsEveryMenuAndTheWholeIntroPicture) {
+    constexpr int WIDE_INTRO = 600;
+    WriteImage(QStringLiteral("intro.bmp"), WIDE_INTRO, INTRO_HEIGHT);
+    StartProgram();
+    ShowProgram();
+    const auto everyMenuShown = [this] {
+        QMenuBar* bar = form->menuBar();
+        EXPECT_LE(bar->actionGeometry(form->help->menuAction()).right(), bar->width() - 1);
+        for (QAction* top : bar->actions()) EXPECT_FALSE(bar->actionGeometry(top).isEmpty());
+        EXPECT_GE(form->minimumWidth(), bar->sizeHint().width());
+    };
+    everyMenuShown();
+    const int introRight = form->Image1->x() + 30 + WIDE_INTRO;
+    EXPECT_LE(introRight, form->ScrollBox1->viewport()->width());
+    // A narrow grid: the window still holds the whole menu bar, and no scroll bar appears.
+    Read(WriteCrossword(QStringLiteral("narrow.tpy"), {"2 2", "*A", "BC", "", "__", "__"}));
+    ASSERT_NE(openCrossword, nullptr);
+    everyMenuShown();
+    EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 // Captures what the help items ask the system to open.
@@ -258,24 +299,64 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-TEST_F(ShellTest, HelpItemsOpenTheirPagesBesideTheProgramFolder) {
+// Help is shown by the program itself, never handed to a browser that may not exist.
+TEST_F(ShellTest, HelpItemsShowTheirPagesInTheHelpWindow) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    StartProgram();
-    const std::pair<QAction*, const char*> items[] = {
-        {form->helpindex, "index"}, {form->whatis, "whatis"},    {form->howto, "howto"},
-        {form->tips, "control"},    {form->Rieenie1, "solving"}, {form->Navrhovanie1, "creating"},
-        {form->about, "about"},
+    const std::pair<const char*, const char*> items[] = {
+        {"helpindex", "index"}, {"whatis", "whatis"},    {"howto", "howto"},
+        {"tips", "control"},    {"Rieenie1", "solving"}, {"Navrhovanie1", "creating"},
+        {"about", "about"},
     };
-    for (const auto& [item, page] : items) item->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ASSERT_EQ(catcher.urls.size(), 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(
-            catcher.urls[i].toLocalFile(),
-            Path(
-                QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(items[i].second))));
+    ASSERT_TRUE(QDir(Path(QString())).mkpath(QStringLiteral("dokument/help")));
+    for (const auto& [item, page] : items) {
+        QFile file(Path(QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(page))));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<html><head><title>%1</title></head><body><p>Strana %1."
+                                  "</p><p><a href=\"whatis.html\">Čo sú tichopisy?</a></p>"
+                                  "</body></html>")
+                       .arg(QString::fromLatin1(page))
+                       .toUtf8());
     }
+    StartProgram();
+    ShowProgram();
+    EXPECT_EQ(form->Help(), nullptr);
+    for (const auto& [item, page] : items) {
+        SCOPED_TRACE(item);
+        form->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        ASSERT_NE(form->Help(), nullptr);
+        EXPECT_TRUE(form->Help()->isVisible());
+        EXPECT_EQ(form->Help()->Browser->source().toLocalFile(),
+                  Path(QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(page))));
+        EXPECT_TRUE(form->Help()->Browser->toPlainText().contains(
+            QStringLiteral("Strana %1.").arg(QString::fromLatin1(page))));
+    }
+
+    // A link leads to the other page, inside the window; back, forward and the index work.
+    HelpWindow* help = form->Help();
+    help->Index->trigger();
+    EXPECT_FALSE(help->Forward->isEnabled());
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    help->Browser->setFocus();
+    QTest::keyClick(help->Browser, Qt::Key_Tab);  // to the link
+    QTest::keyClick(help->Browser, Qt::Key_Return);
+    EXPECT_TRUE(help->Browser->source().toLocalFile().endsWith(QStringLiteral("/whatis.html")));
+    EXPECT_TRUE(help->windowTitle().contains(QStringLiteral("whatis")));
+    ASSERT_TRUE(help->Back->isEnabled());
+    help->Back->trigger();
+    EXPECT_TRUE(help->Browser->source().toLocalFile().endsWith(QStringLiteral("/index.html")));
+    ASSERT_TRUE(help->Forward->isEnabled());
+    help->Forward->trigger();
+    EXPECT_TRUE(help->Browser->source().toLocalFile().endsWith(QStringLiteral("/whatis.html")));
+
+    // A missing page is said to be missing; the program goes on.
+    QFile::remove(Path(QStringLiteral("dokument/help/about.html")));
+    form->about->trigger();
+    EXPECT_TRUE(help->Browser->toPlainText().contains(QStringLiteral("chýba")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ShellTest, AnExceptionEndsOnlyTheCommandWithAMessage) {

@@ -1,4 +1,7 @@
 // Keys and mouse on the real window: shortcuts first, everything else to the crossword.
+#include <QMenuBar>
+#include <functional>
+
 #include "shell_fixture.h"
 
 namespace {
@@ -76,6 +79,107 @@ TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
     form->Image1->clearFocus();
     QTest::keyClick(form.get(), Qt::Key_Right);
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));
+}
+
+// Keys go to the control of the window that holds the keyboard, as from a real one.
+void TypeWhereTheKeyboardIs(QWidget* window, Qt::Key key,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = window->focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, modifiers);
+}
+
+TEST_F(ShellTest, AfterAMenuIsClosedWithEscLettersTypeIntoTheGrid) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    QMenuBar* bar = form->menuBar();
+    openCrossword->KeyDown(13);  // word marking off: every letter lands on (1,1)
+    for (const Qt::Key letter : {Qt::Key_K, Qt::Key_L, Qt::Key_P, Qt::Key_N}) {
+        SCOPED_TRACE(letter);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->actionGeometry(form->cross->menuAction()).center());
+        ASSERT_TRUE(form->cross->isVisible());
+        QTest::keyClick(form->cross, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(form->cross->isVisible());
+        EXPECT_EQ(form->focusWidget(), form->Image1);
+        TypeWhereTheKeyboardIs(form.get(), letter);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(LetterAt(1, 1), static_cast<char>('A' + (letter - Qt::Key_A)));
+    }
+    // Alt with the access letter still opens its menu.
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TypeWhereTheKeyboardIs(form.get(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(form->solving->isVisible());
+    QTest::keyClick(form->solving, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    // With the menu bar holding the keyboard, a crossword shown takes it back.
+    bar->setFocus();
+    Read(SampleCrossword());
+    EXPECT_EQ(form->focusWidget(), form->Image1);
+}
+
+TEST_F(ShellTest, CtrlSSavesAndOtherCtrlLettersType) {
+    StartProgram();
+    ShowProgram();
+    const QString sample = SampleCrossword();
+    Read(sample);
+    openCrossword->KeyDown(13);  // word marking off
+    Key(Qt::Key_X);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(LetterAt(1, 1), 'X');
+    EXPECT_EQ(ReadBytes(sample).substr(31, 6), "-X__\r\n") << "saved with the entry";
+    Key(Qt::Key_F2);  // F2 saves still
+    EXPECT_TRUE(questions.isEmpty());
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(LetterAt(1, 1), 'B');
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// However the cursor reaches a legend cell in design mode, a letter typed or erased there
+// leaves the grid as it was, and the file written afterwards too.
+TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
+    StartProgram();
+    ShowProgram();
+    const QString path = Crosswords() + QStringLiteral("/nova.tpy");
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+    } const cases[] = {
+        {"Zmeň rozmery",
+         [this] {
+             dimensions.answer = std::make_pair(11, 10);  // one column more
+             form->size->trigger();
+         }},
+        {"a double click",
+         [this] {
+             QTest::mouseDClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(60, 48));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string written[2];
+        for (const bool typing : {false, true}) {
+            Create(path);
+            ASSERT_NE(openCrossword, nullptr);
+            c.reach();
+            ASSERT_TRUE(openCrossword->currentCell->IsLegend());
+            if (typing) {
+                Key(Qt::Key_X);
+                Key(Qt::Key_Delete, Qt::ShiftModifier);
+                Key(Qt::Key_Y);
+            }
+            form->enddesign->trigger();
+            form->save->trigger();
+            written[typing] = ReadBytes(path);
+        }
+        EXPECT_EQ(written[true], written[false]);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ShellTest, AnAccentedKeyTypesItsUpperCaseLetter) {
