@@ -2,6 +2,7 @@
 #include "dictionary/slovnik.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <algorithm>
 
 #include "dictionary/wordsearch.h"
+#include "model/text1250.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
 
@@ -29,6 +31,23 @@ namespace {
 constexpr int kClientWidth = 167;
 constexpr int kClientHeight = 204;
 constexpr int kWordRole = Qt::UserRole;
+
+// Every text the status bar shows; the window is made wide enough for the longest.
+const char* const kStatusTexts[] = {
+    "Anglický slovník nenájdený.",
+    "Slovenský slovník nenájdený.",
+    "Chyba pri čítaní slovníka.",
+    "Hľadám...",
+    "Našlo sa aspoň 10 slov.",
+    "Nebolo nájdené žiadne slovo.",
+    "Počet slov: 10",
+};
+
+bool IsEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 }  // namespace
 
 TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
@@ -56,9 +75,22 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     StatusBar1->addWidget(statusText_, 1);
     setStatusBar(StatusBar1);
 
-    // The status bar sits at the bottom of the 167 x 204 client area, below the list.
+    // The status bar sits at the bottom of the 167 x 204 client area, below the list. The
+    // area grows wider where the longest status text needs it; field and list grow along.
+    int longest = 0;
+    for (const char* text : kStatusTexts) {
+        longest = std::max(longest,
+                           statusText_->fontMetrics().horizontalAdvance(QString::fromUtf8(text)));
+    }
+    statusText_->setMinimumWidth(longest);
+    // The status bar's own margins come on top of its text.
+    const int statusWidth = std::max(StatusBar1->minimumSizeHint().width(), longest + 8);
+    const int extra = std::max(0, statusWidth - kClientWidth);
+    Edit1->resize(Edit1->width() + extra, Edit1->height());
+    Button1->move(Button1->x() + extra, Button1->y());
+    ListBox1->resize(ListBox1->width() + extra, ListBox1->height());
     const int statusHeight = StatusBar1->sizeHint().height();
-    client->setFixedSize(kClientWidth, std::max(kClientHeight - statusHeight, 177));
+    client->setFixedSize(kClientWidth + extra, std::max(kClientHeight - statusHeight, 177));
     setCentralWidget(client);
 
     BuildMenu();
@@ -87,6 +119,13 @@ void TForm3::BuildMenu() {
     ang->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     slo = slovnik1->addAction(QStringLiteral("Slovenský"));
     slo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The mark shows which list a search reads.
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    for (QAction* item : {ang, slo}) {
+        item->setCheckable(true);
+        languages->addAction(item);
+    }
     N2 = slovnik1->addSeparator();
     Koniec1 = slovnik1->addAction(QStringLiteral("Koniec"));
     Koniec1->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -104,7 +143,12 @@ void TForm3::FormCreate() {
     const QString folder = ProgramFolder() + QStringLiteral("../aplikacia/dictionary/");
     slovakListPath = folder + QStringLiteral("slovak");
     englishListPath = folder + QStringLiteral("english");
-    listLanguage = 1;
+    SetLanguage(1);
+}
+
+void TForm3::SetLanguage(int language) {
+    listLanguage = language;
+    (language == 0 ? ang : slo)->setChecked(true);
 }
 
 bool TForm3::IsMenuShortcut(const QEvent* event) const {
@@ -121,6 +165,12 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     // to a line edit), as menu shortcuts do in the rest of the program.
     if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(event)) {
         event->ignore();
+        return true;
+    }
+    // Enter searches wherever the keyboard is ("!" is the default button); the field and
+    // the button take it by themselves.
+    if (watched == ListBox1 && IsEnter(event)) {
+        Button1Click();
         return true;
     }
     // A double click anywhere in the list chooses, even below the last item.
@@ -162,12 +212,18 @@ void TForm3::CloseWordList() {
     wordList.clear();
 }
 
+std::string TForm3::Pattern() const {
+    // The lists hold lower-case words; a pattern copied from the upper-case grid must
+    // find them too.
+    return LowerText(ToCp1250(Edit1->text()));
+}
+
 bool TForm3::MatchesPattern(const std::string& word) const {
-    return ::MatchesPattern(ToCp1250(Edit1->text()), word);
+    return ::MatchesPattern(Pattern(), word);
 }
 
 void TForm3::Button1Click() {
-    const std::string pattern = ToCp1250(Edit1->text());
+    const std::string pattern = Pattern();
     if (pattern.empty()) {
         ShowMessageBox(this, QStringLiteral("Nezadali ste žiadne slovo."));
         return;
@@ -204,13 +260,21 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::sloClick() {
-    listLanguage = 1;
+    SetLanguage(1);
     Button1Click();
 }
 
 void TForm3::angClick() {
-    listLanguage = 0;
+    SetLanguage(0);
     Button1Click();
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    if (IsEnter(event)) {
+        Button1Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void TForm3::ListBox1DblClick() {
@@ -252,9 +316,16 @@ void TForm3::showEvent(QShowEvent* event) {
         if (caller != nullptr && caller != this) {
             QPoint at = caller->frameGeometry().topRight() + QPoint(8, 0);
             if (const QScreen* screen = caller->screen()) {
+                // Not yet shown, this window knows no frame; the caller's tells its size.
+                // A maximised caller may have no side borders, so take at least ours.
+                const QSize callerFrame = caller->frameGeometry().size() - caller->size();
+                const QSize ownFrame = frameGeometry().size() - size();
+                const QSize outer = size() + callerFrame.expandedTo(ownFrame);
                 const QRect area = screen->availableGeometry();
-                at.setX(std::min(at.x(), area.right() - frameGeometry().width()));
-                at.setY(std::max(at.y(), area.top()));
+                at.setX(std::clamp(at.x(), area.left(),
+                                   std::max(area.left(), area.right() + 1 - outer.width())));
+                at.setY(std::clamp(at.y(), area.top(),
+                                   std::max(area.top(), area.bottom() + 1 - outer.height())));
             }
             move(at);
         }

@@ -40,6 +40,10 @@ public:
     bool OpenWordList(int language);
     void CloseWordList();
     bool MatchesPattern(const std::string& word) const;
+    // The field's text as searched: Windows-1250, lower case.
+    std::string Pattern() const;
+    // Sets the list a search reads and marks it in the menu.
+    void SetLanguage(int language);
 
     // The text of the status bar's one panel.
     QString StatusText() const;
@@ -68,6 +72,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildMenu();

@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// The system's font chooser started on the current font, limited to size 13 and no
-// effects; the chosen face, bold and italic, or nothing when cancelled.
+// A font chooser started on the current font that offers what the letters keep: the face,
+// bold and italic. The chosen ones, or nothing when cancelled.
 std::optional<FontSpec> RunFontChooser(QWidget* parent, const FontSpec& current);
 // The system's colour chooser started on the current colour; nothing when cancelled.
 std::optional<Color> RunColorChooser(QWidget* parent, Color current);

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +117,9 @@ TEST_F(DictionaryWindow, LooksUpTypedPatterns) {
         {"mesto", {Text("mesto"), Text("mesto"), Text("mesto")}, "Počet slov: 3"},
         {"ma*ka", {Text("mačka")}, "Počet slov: 1"},
         {"m*s", {}, "Nebolo nájdené žiadne slovo."},
+        // Upper case, as the grid shows words, finds the lower-case list words.
+        {"M*S*A", {Text("masla"), Text("mesta")}, "Počet slov: 2"},
+        {"MA*KA", {Text("mačka")}, "Počet slov: 1"},
     };
     for (const Case& c : cases) {
         Search(c.pattern);
@@ -120,6 +127,93 @@ TEST_F(DictionaryWindow, LooksUpTypedPatterns) {
         EXPECT_EQ(form_->StatusText(), Text(c.status)) << c.pattern;
     }
     EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(DictionaryWindow, EnterSearchesWhereverTheKeyboardIs) {
+    WriteList("slovak", {"masla", "mesta"});
+    ShowAndFocus();
+    Search("m*s*a");
+    ASSERT_EQ(Items().size(), 2);
+    WriteList("slovak", {"mesta"});
+    for (QWidget* where : std::initializer_list<QWidget*>{form_->ListBox1, form_->Button1}) {
+        where->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            form_->ListBox1->clear();
+            QTest::keyClick(where, key);
+            EXPECT_EQ(Items(), QStringList{Text("mesta")}) << where->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(chosen_.empty());
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(DictionaryWindow, EveryStatusTextFitsAndTheMenuMarksTheList) {
+    ShowAndFocus();
+    QLabel* status = form_->StatusBar1->findChild<QLabel*>();
+    ASSERT_NE(status, nullptr);
+    const auto fits = [&] {
+        const QString text = form_->StatusText();
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(text), status->contentsRect().width())
+            << text.toStdString();
+        EXPECT_LE(status->geometry().right(), form_->StatusBar1->contentsRect().right())
+            << text.toStdString();
+    };
+    PressMenuKey(Qt::Key_A, Qt::ControlModifier);  // empty: refused, but the language switches
+    EXPECT_TRUE(form_->ang->isChecked());
+    EXPECT_FALSE(form_->slo->isChecked());
+    QTest::keyClicks(form_->Edit1, QStringLiteral("mesta"));
+    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form_->StatusText(), Text("Anglický slovník nenájdený."));
+    fits();
+    PressMenuKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(form_->slo->isChecked());
+    EXPECT_FALSE(form_->ang->isChecked());
+    EXPECT_EQ(form_->StatusText(), Text("Slovenský slovník nenájdený."));
+    fits();
+    WriteList("slovak", {"masla"});
+    Search("mesta");
+    EXPECT_EQ(form_->StatusText(), Text("Nebolo nájdené žiadne slovo."));
+    fits();
+    WriteList("slovak", {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee", "fffff", "ggggg", "hhhhh",
+                         "iiiii", "jjjjj"});
+    Search("*****");
+    EXPECT_EQ(form_->StatusText(), Text("Našlo sa aspoň 10 slov."));
+    fits();
+    // Choosing from the menu marks the list even when the search finds nothing.
+    form_->ang->trigger();
+    EXPECT_TRUE(form_->ang->isChecked());
+    form_->slo->trigger();
+    form_->slo->trigger();  // a second choice of the same list keeps its mark
+    EXPECT_TRUE(form_->slo->isChecked());
+    EXPECT_FALSE(form_->ang->isChecked());
+}
+
+TEST_F(DictionaryWindow, FirstShownWithinTheScreenWhereverTheCallerStands) {
+    QWidget caller;
+    caller.show();
+    const QRect area = caller.screen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect callerGeometry;
+    } const cases[] = {
+        {"maximised", area},
+        {"near the bottom right", QRect(area.right() - 100, area.bottom() - 40, 80, 30)},
+        {"off the left edge", QRect(area.left() - 500, area.top() + 10, 300, 200)},
+        {"above the top", QRect(area.left() + 10, area.top() - 300, 300, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form_ = std::make_unique<TForm3>();
+        caller.setGeometry(c.callerGeometry);
+        caller.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&caller));
+        ASSERT_EQ(QApplication::activeWindow(), &caller);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        EXPECT_TRUE(area.contains(form_->frameGeometry()))
+            << form_->frameGeometry().x() << "," << form_->frameGeometry().y();
+        form_->hide();
+    }
 }
 
 TEST_F(DictionaryWindow, ListsNoMoreThanTenWords) {
@@ -268,13 +362,15 @@ TEST_F(DictionaryWindow, F1ExplainsThePattern) {
 
 TEST_F(DictionaryWindow, HasItsLayoutAndMenu) {
     EXPECT_EQ(form_->windowTitle(), Text("Slovník"));
-    EXPECT_EQ(form_->centralWidget()->width(), 167);
+    // At least 167 wide; wider only as the status texts need, the field and list along.
+    const int extra = form_->centralWidget()->width() - 167;
+    EXPECT_GE(extra, 0);
     EXPECT_EQ(form_->centralWidget()->height() + form_->statusBar()->sizeHint().height(), 204);
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
-    EXPECT_EQ(form_->Edit1->geometry(), QRect(8, 8, 121, 21));
-    EXPECT_EQ(form_->Button1->geometry(), QRect(136, 8, 25, 21));
+    EXPECT_EQ(form_->Edit1->geometry(), QRect(8, 8, 121 + extra, 21));
+    EXPECT_EQ(form_->Button1->geometry(), QRect(136 + extra, 8, 25, 21));
     EXPECT_EQ(form_->Button1->text(), QStringLiteral("!"));
-    EXPECT_EQ(form_->ListBox1->geometry(), QRect(8, 40, 153, 137));
+    EXPECT_EQ(form_->ListBox1->geometry(), QRect(8, 40, 153 + extra, 137));
     EXPECT_EQ(form_->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
 
     QStringList menu;
