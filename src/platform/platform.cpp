@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <cerrno>
 #include <utility>
 
@@ -45,6 +46,19 @@ QString ProgramFolder() {
 }
 
 void SetProgramFolderForTesting(const QString& folder) { folderOverride() = folder; }
+
+QString SaveChooserFolder(const QString& folder) {
+    if (folder.isEmpty()) return folder;
+    const QFileInfo info(QDir::cleanPath(folder));
+    // Root may write anywhere; a folder whose mode lets nobody write is read-only all the same.
+    const auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    if (info.isDir() && info.isWritable() && (info.permissions() & anyWrite)) return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) return folder;
+    const QString own = documents + QStringLiteral("/Tichopisy");
+    QDir().mkpath(own);
+    return own;
+}
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
     if (messageHook()) {

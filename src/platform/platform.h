@@ -15,6 +15,11 @@ QString ProgramFolder();
 // Tests point the program at a data tree of their own.
 void SetProgramFolderForTesting(const QString& folder);
 
+// Where a save chooser starts instead of the given data folder: the folder itself while the
+// user may write there (the build tree), else the user's documents folder "Tichopisy",
+// made on first use (an installed program's data is read-only). Empty stays empty.
+QString SaveChooserFolder(const QString& folder);
+
 // A modal message box with the text and an OK button, titled with the application title.
 void ShowMessageBox(QWidget* parent, const QString& text);
 

@@ -269,7 +269,7 @@ void TForm4::Button3Click(QObject*) {
     FileDialogRequest request;
     request.save = true;
     request.filter = SettingsFilter();
-    request.initialFolder = SettingsFolder();
+    request.initialFolder = SaveChooserFolder(SettingsFolder());
     request.presetName = saveDialogFileName_;
     const auto chosen = RunFileDialog(MessageParent(), request, Text("cfg"));
     if (!chosen) return;

@@ -74,7 +74,7 @@ void TForm1::saveClick() {
 
 void TForm1::saveasClick() {
     if (!openCrossword) return;
-    SaveDialog1.InitialDir = OpenDialog1.InitialDir;
+    SaveDialog1.InitialDir = SaveChooserFolder(OpenDialog1.InitialDir);
     const auto chosen =
         RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
                       CROSSWORD_EXTENSION);
@@ -103,7 +103,8 @@ std::string StarterFile() {
 }
 
 void TForm1::createClick() {
-    SaveDialog1.InitialDir = programFolder + QStringLiteral("../aplikacia/crosswords");
+    SaveDialog1.InitialDir =
+        SaveChooserFolder(programFolder + QStringLiteral("../aplikacia/crosswords"));
     const auto chosen =
         RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
                       CROSSWORD_EXTENSION);

@@ -1,0 +1,98 @@
+// Where the save choosers start when the program's data folders cannot be written to, as
+// in an installed program, and when they can, as in the build tree.
+#include <QFileDevice>
+
+#include "settings/config_form.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class SaveFolderTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(home_.isValid());
+        QDir(root_.path()).mkpath(QStringLiteral("aplikacia/config"));
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+            saved_.emplace_back(name, qgetenv(name));
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path() + QStringLiteral("/.config")));
+        // A Slovak desktop names its documents folder itself.
+        QDir(home_.path()).mkpath(QStringLiteral(".config"));
+        QFile dirs(home_.path() + QStringLiteral("/.config/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+    }
+
+    void TearDown() override {
+        // Writable again, so that the temporary folders can be removed.
+        for (const QString& folder : {Crosswords(), Config()}) SetWritable(folder, true);
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull()) {
+                qunsetenv(name);
+            } else {
+                qputenv(name, value);
+            }
+        }
+        ShellTest::TearDown();
+    }
+
+    QString Config() const { return Path(QStringLiteral("aplikacia/config")); }
+    QString Documents() const { return home_.path() + QStringLiteral("/Dokumenty/Tichopisy"); }
+
+    // Read-only for everyone, root included: what an installed program's data is.
+    static void SetWritable(const QString& folder, bool writable) {
+        QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                        QFileDevice::ReadOther | QFileDevice::ExeOther;
+        if (writable) mode |= QFileDevice::WriteOwner;
+        ASSERT_TRUE(QFile::setPermissions(folder, mode));
+    }
+
+    QTemporaryDir home_;
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+QString Clean(const QString& path) { return QDir::cleanPath(path); }
+
+TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsReadOnly) {
+    const QString sample = SampleCrossword();
+    struct Case {
+        bool readOnly;
+        QString crosswordSaves;
+        QString settingsSaves;
+    };
+    for (const Case& c :
+         {Case{false, Crosswords(), Config()}, Case{true, Documents(), Documents()}}) {
+        SCOPED_TRACE(c.readOnly ? "read-only data" : "writable data");
+        for (const QString& folder : {Crosswords(), Config()}) SetWritable(folder, !c.readOnly);
+        StartProgram();
+        TForm4 settings;
+        requests.clear();
+        answers = {sample, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+        form->Guarded([this] { form->readClick(); });
+        form->Guarded([this] { form->saveasClick(); });
+        form->Guarded([this] { form->createClick(); });
+        settings.Button3Click(nullptr);
+        settings.Button4Click(nullptr);
+        ASSERT_EQ(requests.size(), 5u);
+        // Reading starts among the samples, whoever may write there.
+        EXPECT_EQ(Clean(requests[0].initialFolder), Crosswords());
+        EXPECT_EQ(Clean(requests[1].initialFolder), c.crosswordSaves);
+        EXPECT_EQ(Clean(requests[2].initialFolder), c.crosswordSaves);
+        EXPECT_EQ(Clean(requests[3].initialFolder), c.settingsSaves);
+        EXPECT_EQ(Clean(requests[4].initialFolder), Config());
+        // Made on first use, and only when needed.
+        EXPECT_EQ(QDir(Documents()).exists(), c.readOnly);
+        form.reset();
+    }
+
+    // A new crossword lands where the chooser started.
+    StartProgram();
+    Create(Documents() + QStringLiteral("/moja"));
+    ASSERT_NE(openCrossword, nullptr);
+    EXPECT_TRUE(QFile::exists(Documents() + QStringLiteral("/moja.tpy")));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+}  // namespace
