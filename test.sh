@@ -26,5 +26,8 @@ ctest --test-dir "$fuzz_build" -L fuzz --output-on-failure -j"$(nproc)"
 # The plain Release configuration a user or a distribution builds, warnings made fatal here
 # so a warning that only optimisation brings out cannot come back unseen.
 release_build=build-release
-cmake -S . -B "$release_build" -DCMAKE_BUILD_TYPE=Release -DTICHOPISY_TESTS=OFF -DTICHOPISY_WERROR=ON
+cmake -S . -B "$release_build" -DCMAKE_BUILD_TYPE=Release -DTICHOPISY_TESTS=OFF -DTICHOPISY_WERROR=ON \
+  -DTICHOPISY_PACKAGE_TESTS=ON
 cmake --build "$release_build" -j"$(nproc)"
+# That build installed into a temporary prefix and made into the Debian package, each checked.
+ctest --test-dir "$release_build" -L 'install|package' --output-on-failure -j"$(nproc)"

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   hunspell-sk wamerican
   xvfb xauth fonts-dejavu-core
+  dpkg-dev lintian desktop-file-utils appstream shared-mime-info
 )
 
 missing=()
