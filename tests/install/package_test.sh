@@ -27,19 +27,20 @@ for library in libqt6widgets6 libicu; do
 done
 
 dpkg-deb -x "$deb" "$work/root"
-check_tree "$work/root/usr" "$version" || failures=$((failures + $?))
+[[ ! -e $work/root/usr/bin ]] || fail "usr/bin is in the package; Debian's games are in usr/games"
+check_tree "$work/root/usr" "$version" games || failures=$((failures + $?))
 grep -q 'Files: usr/share/tichopisy/aplikacia/dictionary/slovak' \
     "$work/root/usr/share/doc/tichopisy/copyright" || fail "copyright lacks the word lists"
 
 desktop-file-validate "$work/root/usr/share/applications/"*.desktop || fail "desktop file"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/"*.metainfo.xml || fail "metainfo"
 # The file type as the desktop's database sees it.
-update-mime-database "$work/root/usr/share/mime" || fail "MIME type file"
+update-mime-database "$work/root/usr/share/mime" 2>/dev/null || fail "MIME type file"
 grep -qx 'application/x-tichopis:\*\.tpy' "$work/root/usr/share/mime/globs" ||
     fail ".tpy is not application/x-tichopis"
 
 # Errors fail; warnings are printed for the record.
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports an error"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports an error"
 
 ((failures == 0)) || exit 1
 echo "package checked"

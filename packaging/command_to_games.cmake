@@ -1,0 +1,17 @@
+# Run by CPack on the staged package: the command's link moves from usr/bin to usr/games,
+# where Debian keeps games. Both folders lie beside lib/, so the link's target stays valid.
+file(GLOB_RECURSE commands LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/tichopisy")
+foreach(command ${commands})
+  cmake_path(GET command PARENT_PATH bin)
+  cmake_path(GET bin PARENT_PATH usr)
+  if(IS_SYMLINK "${command}" AND NOT "${bin}" MATCHES "/lib/tichopisy/bin$")
+    file(READ_SYMLINK "${command}" target)
+    file(MAKE_DIRECTORY "${usr}/games")
+    file(CREATE_LINK "${target}" "${usr}/games/tichopisy" SYMBOLIC)
+    file(REMOVE "${command}")
+    file(GLOB left "${bin}/*")
+    if(NOT left)
+      file(REMOVE_RECURSE "${bin}")
+    endif()
+  endif()
+endforeach()
