@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     // to every window title ("Tichopisy [0:00:05] - Tichopisy").
     QApplication::setApplicationName(QStringLiteral("Tichopisy"));
     QApplication::setApplicationVersion(QStringLiteral(TICHOPISY_VERSION));
+    // The installed desktop entry's name: a Wayland desktop matches the window to its menu
+    // entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tichopisy.Tichopisy"));
 
     const SlovakQtTexts slovakDialogs;
 
