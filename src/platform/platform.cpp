@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -23,6 +24,10 @@ MessageBoxHook& messageHook() {
 }
 QuestionHook& questionHook() {
     static QuestionHook hook;
+    return hook;
+}
+ChoiceHook& choiceHook() {
+    static ChoiceHook hook;
     return hook;
 }
 FileDialogHook& fileHook() {
@@ -111,6 +116,24 @@ QString SlovakFileErrorReason(const QString& reason) {
     return reason;
 }
 
+int AskQuestion(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton,
+                int escapeButton) {
+    if (choiceHook()) return choiceHook()(text, buttons);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> added;
+    for (const QString& caption : buttons) {
+        added << box.addButton(caption, QMessageBox::ActionRole);
+    }
+    if (defaultButton >= 0 && defaultButton < added.size()) {
+        box.setDefaultButton(static_cast<QPushButton*>(added[defaultButton]));
+    }
+    if (escapeButton >= 0 && escapeButton < added.size()) box.setEscapeButton(added[escapeButton]);
+    box.exec();
+    const auto pressed = added.indexOf(box.clickedButton());
+    return pressed >= 0 ? static_cast<int>(pressed) : escapeButton;
+}
+
 namespace {
 QString FileErrorText(const char* what, const QString& path, const QString& reason) {
     return QString::fromUtf8(what) + QDir::toNativeSeparators(path) + QStringLiteral(" (") +
@@ -195,3 +218,5 @@ void SetMessageBoxHook(MessageBoxHook hook) { messageHook() = std::move(hook); }
 void SetQuestionHook(QuestionHook hook) { questionHook() = std::move(hook); }
 
 void SetFileDialogHook(FileDialogHook hook) { fileHook() = std::move(hook); }
+
+void SetChoiceHook(ChoiceHook hook) { choiceHook() = std::move(hook); }

@@ -23,6 +23,11 @@ QString SaveChooserFolder(const QString& folder);
 // A modal message box with the text and an OK button, titled with the application title.
 void ShowMessageBox(QWidget* parent, const QString& text);
 
+// A modal question with buttons of the given captions, left to right; the index of the button
+// pressed. Enter presses defaultButton; Esc and the window's close button press escapeButton.
+int AskQuestion(QWidget* parent, const QString& text, const QStringList& buttons, int defaultButton,
+                int escapeButton);
+
 // What the user is told when a file cannot be opened or saved: "<what><path> (<reason>)".
 // A reason Qt took from the system is told in Slovak.
 QString CannotOpenText(const QString& path, const QString& reason);
@@ -63,7 +68,9 @@ QString ReplaceQuestionText(const QString& path);
 // The file dialog hook stands in for the chooser alone: extension and question still apply.
 using MessageBoxHook = std::function<void(const QString& text)>;
 using QuestionHook = std::function<bool(const QString& text)>;
+using ChoiceHook = std::function<int(const QString& text, const QStringList& buttons)>;
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest& request)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 void SetQuestionHook(QuestionHook hook);
 void SetFileDialogHook(FileDialogHook hook);
+void SetChoiceHook(ChoiceHook hook);

@@ -11,9 +11,11 @@
 #include <string>
 
 #include "model/cross.h"
+#include "model/grid_history.h"
 #include "shell/stopwatch.h"
 
 class QAction;
+class QUndoStack;
 class QKeyEvent;
 class QMenu;
 class QScrollArea;
@@ -71,7 +73,7 @@ public:
     void close1Click();
     void exit1Click();
     // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
-    // there is no such file.
+    // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
 
     // Settings commands.
@@ -124,6 +126,18 @@ public:
     // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
     bool IsMenuShortcut(const QKeyEvent& event) const;
 
+    // Runs an edit of the open crossword as one undo step named text ("Späť: text"). Anything
+    // that changes cells, the size or the mode goes through here; an edit that changes none
+    // of them (a cursor move) leaves no step. An edit inside another is part of the outer step.
+    void UndoableEdit(const QString& text, const std::function<void()>& edit);
+    // Undo and redo of the open crossword's changes.
+    void undoClick();
+    void redoClick();
+    // True while the open crossword differs from what was last read or saved.
+    bool IsModified() const;
+    // Puts the open crossword into the state before (forward false) or after a recorded change.
+    void ApplyChange(const std::string& change, bool forward);
+
     // Runs a command; an exception escaping it ends the command with a message box.
     void Guarded(const std::function<void()>& command);
     // The keyboard goes to the picture, so that letters reach the crossword.
@@ -170,6 +184,9 @@ public:
     QAction* Vynulstopky1 = nullptr;
 
     QMenu* Editovanie = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* N7 = nullptr;
     QAction* create = nullptr;
     QAction* edit = nullptr;
     QAction* enddesign = nullptr;
@@ -198,6 +215,9 @@ public:
     QAction* N3 = nullptr;
     QAction* about = nullptr;
 
+    // The open crossword's changes since it was read or created.
+    QUndoStack* History = nullptr;
+
 signals:
     // The window was closed: the program ends.
     void Closed();
@@ -213,6 +233,7 @@ private:
     void FormCreate();
     void BuildWindow();
     void BuildMenus();
+    void BuildHistory();
     bool ImagesPresent() const;
     void ShowIntroScreen();
     // Enables or disables a menu together with its items, which follow their menu.
@@ -229,15 +250,34 @@ private:
     void StartSolvingTime();
     // Reads the crossword file at path, drawing on the picture; throws on failure.
     std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path);
+    // The menus of each mode; the items inside follow their menus.
+    void ShowSolvingMenus();
+    void ShowDesignMenus();
+    // The history begins afresh with the crossword as it is now.
+    void StartHistory();
+    void StopHistory();
+    // Before the open crossword is discarded: asks whether to save a modified one. False
+    // when the user cancels or the save fails; nothing may be discarded then.
+    bool MayDiscard();
+    // "Tichopisy", the document's file name, "*" while modified, and the running time.
+    void UpdateTitle();
 
     bool startedUp_ = false;
     HelpWindow* helpWindow_ = nullptr;
+    bool historyOn_ = false;
+    int editDepth_ = 0;
+    GridShadow shadow_;
+    // The elapsed time the title shows; empty until the stopwatch's first tick.
+    QString shownTime_;
     QSize requestedOuter_;
     QSize outerSize_;
 };
 
 // The one main window.
 extern TForm1* Form1;
+
+// The text of an error for a message box, whichever of our encodings it came in.
+QString ErrorText(const std::exception& error);
 
 // Writes the bytes to path through a temporary file that replaces it only when all was
 // written; throws std::runtime_error with the reason otherwise, leaving the old file.

@@ -5,11 +5,11 @@
 
 #include "dictionary/slovnik.h"
 #include "model/text1250.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
 #include "settings/config_form.h"
 #include "shell/main.h"
 #include "shell/picture.h"
-#include "platform/platform.h"
-#include "platform/qtext.h"
 
 void TForm1::selectClick() {
     if (openCrossword) openCrossword->ToggleWordMarking();
@@ -21,18 +21,22 @@ void TForm1::wayClick() {
 
 void TForm1::Diakritika1Click() {
     if (!openCrossword || openCrossword->currentCell == nullptr) return;
-    policko& cell = *openCrossword->currentCell;
-    cell.CycleDiacritic();
-    if (openCrossword->differencesShown) cell.MarkIfWrong();
-    cell.Draw();
+    UndoableEdit(QStringLiteral("Diakritika"), [this] {
+        policko& cell = *openCrossword->currentCell;
+        cell.CycleDiacritic();
+        if (openCrossword->differencesShown) cell.MarkIfWrong();
+        cell.Draw();
+    });
 }
 
 void TForm1::eraseClick() {
-    if (openCrossword) openCrossword->PutLetter(' ');
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Zmaž písmeno"), [this] { openCrossword->PutLetter(' '); });
 }
 
 void TForm1::eraseallClick() {
-    if (openCrossword) openCrossword->EraseLetters();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Zmaž všetko"), [this] { openCrossword->EraseLetters(); });
 }
 
 void TForm1::checkallClick() {
@@ -54,74 +58,83 @@ void TForm1::dodiffClick() {
 }
 
 void TForm1::hintClick() {
-    if (openCrossword) openCrossword->HintLetter();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Doplň písmeno"), [this] { openCrossword->HintLetter(); });
 }
 
 void TForm1::solveClick() {
-    if (openCrossword) openCrossword->Solve();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Vyrieš"), [this] { openCrossword->Solve(); });
 }
 
 void TForm1::editClick() {
     if (!openCrossword) return;
-    VypniStopky();
-    openCrossword->Solve();
-    SwitchMode(false);
-    SetMenuEnabled(design, true);
-    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
-    SetMenuEnabled(solving, false);
-    SetMenuEnabled(options, false);
-    openCrossword->BeginDesign();
+    UndoableEdit(QStringLiteral("Zmeň túto"), [this] {
+        VypniStopky();
+        openCrossword->Solve();
+        SwitchMode(false);
+        ShowDesignMenus();
+        openCrossword->BeginDesign();
+    });
 }
 
 void TForm1::enddesignClick() {
     if (!openCrossword) return;
-    SwitchMode(true);
-    StartSolvingTime();
-    openCrossword->EraseLetters();
-    SetMenuEnabled(design, false);
-    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(false);
-    SetMenuEnabled(solving, true);
-    SetMenuEnabled(options, true);
-    openCrossword->EndDesign();
+    UndoableEdit(QStringLiteral("Koniec zmien"), [this] {
+        SwitchMode(true);
+        StartSolvingTime();
+        openCrossword->EraseLetters();
+        ShowSolvingMenus();
+        openCrossword->EndDesign();
+    });
 }
 
 void TForm1::sizeClick() {
     if (!openCrossword || shellSolving) return;
-    openCrossword->Resize();
-    Image1->Bitmap().fill(palette().color(QPalette::Window));
-    NovaKrizovka();
-    SetMenuEnabled(solving, false);
-    SetMenuEnabled(options, false);
-    SwitchMode(false);
-    openCrossword->DrawCells();
+    UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
+        openCrossword->Resize();
+        Image1->Bitmap().fill(palette().color(QPalette::Window));
+        NovaKrizovka();
+        SetMenuEnabled(solving, false);
+        SetMenuEnabled(options, false);
+        SwitchMode(false);
+        openCrossword->DrawCells();
+    });
 }
 
 void TForm1::legendaClick() {
-    if (openCrossword) openCrossword->ToggleLegend();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [this] { openCrossword->ToggleLegend(); });
 }
 
 void TForm1::legendaAllClick() {
-    if (openCrossword) openCrossword->AllLegend();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Všetko legenda"), [this] { openCrossword->AllLegend(); });
 }
 
 void TForm1::crossAllClick() {
-    if (openCrossword) openCrossword->AllLetters();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Všetko krížovka"), [this] { openCrossword->AllLetters(); });
 }
 
 void TForm1::erasecharClick() {
-    if (openCrossword && !shellSolving) openCrossword->PutLetter(' ');
+    if (!openCrossword || shellSolving) return;
+    UndoableEdit(QStringLiteral("Vymaž znak"), [this] { openCrossword->PutLetter(' '); });
 }
 
 void TForm1::eraseall2Click() {
-    if (openCrossword) openCrossword->EraseSolution();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Vymaž všetko"), [this] { openCrossword->EraseSolution(); });
 }
 
 void TForm1::doplnlegenduClick() {
-    if (openCrossword) openCrossword->FillLegend();
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Doplň legendu"), [this] { openCrossword->FillLegend(); });
 }
 
 void TForm1::secretClick() {
-    if (openCrossword && !shellSolving) openCrossword->SecretPhrase();
+    if (!openCrossword || shellSolving) return;
+    UndoableEdit(QStringLiteral("Tajnička"), [this] { openCrossword->SecretPhrase(); });
 }
 
 void TForm1::Nastavenie1Click() {
@@ -155,6 +168,9 @@ void TForm1::searchdictClick() {
 }
 
 void TForm1::SlovnikSelectWord(const std::string& word) {
-    if (!shellSolving && openCrossword) openCrossword->InsertWord(word);
+    if (!shellSolving && openCrossword) {
+        UndoableEdit(QStringLiteral("slovo zo slovníka"),
+                     [this, &word] { openCrossword->InsertWord(word); });
+    }
     RefreshPicture();
 }

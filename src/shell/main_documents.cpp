@@ -1,6 +1,7 @@
 // The open crossword as a document: reading, saving, closing, and the program's end.
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoStack>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -53,6 +54,8 @@ void TForm1::readClick() {
 bool TForm1::OpenCrosswordFile(const QString& path) {
     // A folder is no crossword file either; reading it would pass for an empty file.
     if (!QFileInfo(path).isFile()) return false;
+    // Unsaved work kept: the open crossword stays as it was.
+    if (!MayDiscard()) return true;
     OpenDialog1.FileName = path;
     ZavriKrizovku();
     try {
@@ -64,12 +67,14 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     }
     SwitchMode(true);
     NovaKrizovka();
+    StartHistory();
     return true;
 }
 
 void TForm1::saveClick() {
     if (!openCrossword) return;
     WriteFileSafely(OpenDialog1.FileName, Serialized(*openCrossword));
+    History->setClean();
 }
 
 void TForm1::saveasClick() {
@@ -82,11 +87,16 @@ void TForm1::saveasClick() {
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword));
     OpenDialog1.FileName = SaveDialog1.FileName;
+    History->setClean();
+    UpdateTitle();
 }
 
-void TForm1::close1Click() { ZavriKrizovku(); }
+void TForm1::close1Click() {
+    if (MayDiscard()) ZavriKrizovku();
+}
 
 void TForm1::exit1Click() {
+    if (!MayDiscard()) return;
     ZavriKrizovku();
     close();
 }
@@ -108,8 +118,9 @@ void TForm1::createClick() {
     const auto chosen =
         RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
                       CROSSWORD_EXTENSION);
-    // The open crossword goes only once there is a new one to take its place.
-    if (!chosen) return;
+    // The open crossword goes only once there is a new one to take its place, and its unsaved
+    // work only once the user has said what becomes of it.
+    if (!chosen || !MayDiscard()) return;
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, StarterFile());
     ZavriKrizovku();
@@ -120,4 +131,5 @@ void TForm1::createClick() {
     editClick();
     SetMenuEnabled(design, true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
+    StartHistory();
 }

@@ -27,7 +27,9 @@ void TForm1::RouteKey(const QKeyEvent& event) {
     // A Slovak keyboard types accented letters on keys of their own; they go in as the
     // upper-case letter, just as A to Z do.
     if (const char letter = AccentedLetterFromText(event.text())) {
-        if (openCrossword) openCrossword->PutLetter(letter);
+        if (openCrossword) {
+            UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword->PutLetter(letter); });
+        }
         return;
     }
     const std::uint16_t key = VirtualKeyFromQt(event.key(), event.modifiers());
@@ -35,11 +37,28 @@ void TForm1::RouteKey(const QKeyEvent& event) {
 }
 
 void TForm1::FormKeyDown(std::uint16_t key) {
-    if (openCrossword) openCrossword->KeyDown(key);
+    if (!openCrossword) return;
+    // Only letters change the grid; the other keys move the cursor, at no cost for undo.
+    constexpr std::uint16_t KEY_A = 65;
+    constexpr std::uint16_t KEY_Z = 90;
+    if (key < KEY_A || key > KEY_Z) {
+        openCrossword->KeyDown(key);
+        return;
+    }
+    UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword->KeyDown(key); });
 }
 
 void TForm1::Image1MouseDown(ShiftState shift, int x, int y) {
-    if (openCrossword) openCrossword->MouseAt(x, y, shift);
+    if (!openCrossword) return;
+    // A right double click cycles the diacritic, a double click in design turns the cell;
+    // other clicks only move the cursor, at no cost for undo.
+    if (!shift.doubleClick) {
+        openCrossword->MouseAt(x, y, shift);
+        return;
+    }
+    const QString text = shift.right && shift.doubleClick ? QStringLiteral("Diakritika")
+                                                          : QStringLiteral("Legenda/Krížovka");
+    UndoableEdit(text, [&] { openCrossword->MouseAt(x, y, shift); });
 }
 
 void TForm1::Image1MouseMove(ShiftState shift, int x, int y) {

@@ -26,12 +26,13 @@ void TForm1::StartSolvingTime() {
 
 void TForm1::VypniStopky() {
     Timer1->stop();
-    setWindowTitle(QStringLiteral("Tichopisy"));
+    shownTime_.clear();
+    UpdateTitle();
 }
 
 void TForm1::Timer1Timer() {
-    setWindowTitle(QStringLiteral("Tichopisy [") + QString::fromStdString(startTime.ElapsedText()) +
-                   QStringLiteral("]"));
+    shownTime_ = QString::fromStdString(startTime.ElapsedText());
+    UpdateTitle();
 }
 
 void TForm1::Vynulstopky1Click() { startTime.Reset(); }

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStringDecoder>
 #include <QTimer>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "platform/platform.h"
@@ -33,6 +34,7 @@ constexpr int PICTURE_SIZE = 800;
 // Where the intro picture is drawn on the picture.
 constexpr int INTRO_LEFT = 30;
 constexpr int INTRO_TOP = 5;
+}  // namespace
 
 // The model's errors speak Windows-1250, ours UTF-8; whichever decodes cleanly is right.
 QString ErrorText(const std::exception& error) {
@@ -42,7 +44,6 @@ QString ErrorText(const std::exception& error) {
     if (!utf8.hasError()) return text;
     return FromCp1250(bytes.toStdString());
 }
-}  // namespace
 
 void SwitchMode(bool solving) {
     shellSolving = solving;
@@ -53,10 +54,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form1 = this;
     BuildWindow();
     BuildMenus();
+    BuildHistory();
     FormCreate();
 }
 
 TForm1::~TForm1() {
+    // The history tells the window of its last changes as it goes; the window is going first.
+    History->disconnect();
+    delete History;
+    History = nullptr;
     openCrossword.reset();
     // The model must not draw into a picture that is gone.
     if (targetPicture == Image1->Picture()) targetPicture = nullptr;
@@ -164,6 +170,13 @@ void TForm1::BuildMenus() {
             Qt::CTRL | Qt::Key_O, &TForm1::Vynulstopky1Click);
 
     addMenu(Editovanie, "Editovanie", QStringLiteral("Editovanie"));
+    addItem(Editovanie, undo, "undo", QStringLiteral("Späť"), Qt::CTRL | Qt::Key_Z,
+            &TForm1::undoClick);
+    addItem(Editovanie, redo, "redo", QStringLiteral("Znova"), Qt::CTRL | Qt::Key_Y,
+            &TForm1::redoClick);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    addSeparator(Editovanie, N7, "N7");
     addItem(Editovanie, create, "create", QStringLiteral("Vytvor novú"), Qt::Key_F6,
             &TForm1::createClick);
     addItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4, &TForm1::editClick);
@@ -265,6 +278,7 @@ void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
 }
 
 void TForm1::ZavriKrizovku() {
+    StopHistory();
     if (openCrossword) {
         openCrossword->FreeCells();
         openCrossword.reset();
@@ -383,6 +397,10 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MayDiscard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit Closed();
 }

@@ -199,6 +199,27 @@ void Flag(QPainter& p) {
     }
 }
 
+// A curved arrow turning back (mirrored: going on), for undo and redo.
+void TurnArrow(QPainter& p, bool mirrored) {
+    p.save();
+    if (mirrored) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    Pen(p, BLUE, 2);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(5, 6);
+    path.lineTo(10, 6);
+    path.cubicTo(16, 6, 16, 14, 10, 14);
+    path.lineTo(6, 14);
+    p.drawPath(path);
+    Pen(p, BLUE, 1);
+    p.setBrush(BLUE);
+    p.drawPolygon(QPolygonF({{1, 6}, {6, 2}, {6, 10}}));
+    p.restore();
+}
+
 QHash<QString, Painter> Painters() {
     QHash<QString, Painter> painters;
     painters[QStringLiteral("read")] = [](QPainter& p) {
@@ -275,6 +296,8 @@ QHash<QString, Painter> Painters() {
         p.drawPolygon(star);
     };
     painters[QStringLiteral("Vynulstopky1")] = [](QPainter& p) { Stopwatch(p); };
+    painters[QStringLiteral("undo")] = [](QPainter& p) { TurnArrow(p, false); };
+    painters[QStringLiteral("redo")] = [](QPainter& p) { TurnArrow(p, true); };
     painters[QStringLiteral("create")] = [](QPainter& p) {
         Document(p);
         Pen(p, GREEN, 2);

@@ -72,7 +72,7 @@ TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {
     EXPECT_FALSE(shellSolving);
     EXPECT_FALSE(solvingMode);
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – nova.tpy"));
     EXPECT_EQ(Usable(), Expected("design"));
 
     // "Ulož" right after goes to the new file; the design holds no entries.

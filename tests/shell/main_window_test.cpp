@@ -51,7 +51,7 @@ TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
             }
         }
     }
-    EXPECT_EQ(shortcutOwners.size(), 22u);
+    EXPECT_EQ(shortcutOwners.size(), 24u);
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
@@ -119,7 +119,7 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     EXPECT_FALSE(shellSolving);
     EXPECT_FALSE(solvingMode);
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy*"));
     EXPECT_EQ(LetterAt(1, 2), 'O');
     EXPECT_EQ(LetterAt(2, 1), Utf8ToCp1250("Á")[0]);
 
@@ -132,7 +132,7 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     EXPECT_EQ(LetterAt(2, 3), ' ');
     clock += 1000;
     form->Timer1Timer();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy [0:00:01]"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy* [0:00:01]"));
 }
 
 TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
@@ -168,16 +168,16 @@ TEST_F(ShellTest, TheCaptionShowsTheTimeAtEachTick) {
     Read(SampleCrossword());
     EXPECT_EQ(form->Timer1->interval(), 1000);
     EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
     clock += 1000;
     form->Timer1Timer();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy [0:00:01]"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:01]"));
 
     clock += 3600 * 1000;
     form->Guarded([this] { form->Vynulstopky1Click(); });
     clock += 2000;
     form->Timer1Timer();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy [0:00:02]"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:02]"));
 }
 
 TEST_F(ShellTest, TheCheckReportsTheSolvingTimeAlsoWithTheStopwatchHidden) {
@@ -186,7 +186,7 @@ TEST_F(ShellTest, TheCheckReportsTheSolvingTimeAlsoWithTheStopwatchHidden) {
     StartProgram();
     Read(SampleCrossword());
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
 
     clock = 30 * 1000;  // a minute later, past midnight
     form->Guarded([this] { form->checkallClick(); });

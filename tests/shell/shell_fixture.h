@@ -80,6 +80,13 @@ protected:
             answers.pop_front();
             return answer;
         });
+        SetChoiceHook([this](const QString& text, const QStringList&) {
+            questions << text;
+            if (questionAnswers.empty()) return int(DISCARD);
+            const int answer = questionAnswers.front();
+            questionAnswers.pop_front();
+            return answer;
+        });
         dimensionsAsker = &dimensions;
         Appearance().showStopwatch = true;
         startTime.SetClock([this] { return clock; });
@@ -91,6 +98,7 @@ protected:
         SetMessageBoxHook(nullptr);
         SetQuestionHook(nullptr);
         SetFileDialogHook(nullptr);
+        SetChoiceHook(nullptr);
         SetProgramFolderForTesting(QString());
         dimensionsAsker = nullptr;
         Appearance().showStopwatch = true;
@@ -171,7 +179,8 @@ protected:
         for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
                             form->design, form->help}) {
             for (QAction* item : menu->actions()) {
-                if (item->isSeparator()) continue;
+                // Undo and redo follow the history, not the mode.
+                if (item->isSeparator() || item == form->undo || item == form->redo) continue;
                 usable[item->objectName().toStdString()] =
                     item->isEnabled() && menu->menuAction()->isEnabled();
             }
@@ -203,12 +212,17 @@ protected:
         return expected;
     }
 
+    // The buttons of the question before unsaved work is discarded, left to right.
+    enum SaveAnswer { SAVE = 0, DISCARD = 1, CANCEL = 2 };
+
     QTemporaryDir root_;
     std::unique_ptr<TForm1> form;
     QStringList messages;
-    // Yes/No questions asked, and the replies to give in turn (Yes once they run out).
+    // Questions asked, and the replies to give in turn: Yes/No (Yes once they run out), and
+    // the buttons of the question before unsaved work is discarded ("Neuložiť" once they run out).
     QStringList questions;
     std::deque<bool> replies;
+    std::deque<int> questionAnswers;
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialogRequest> requests;
     FakeDimensions dimensions;

@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QUrl>
 #include <cstdint>
 #include <functional>
@@ -83,7 +85,8 @@ const std::vector<Shortcut> SHORTCUTS = {
     {Qt::Key_D, Qt::ControlModifier},    {Qt::Key_Insert, Qt::ShiftModifier},
     {Qt::Key_A, Qt::ControlModifier},    {Qt::Key_O, Qt::ControlModifier},
     {Qt::Key_R, Qt::ControlModifier},    {Qt::Key_L, Qt::ControlModifier},
-    {Qt::Key_T, Qt::ControlModifier},
+    {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
 };
 
 const std::vector<Qt::Key> MOVES = {
@@ -147,6 +150,12 @@ protected:
         SetMessageSink([](const std::string& text) { ShowMessageBox(Form1, FromCp1250(text)); });
         SetFileDialogHook(
             [this](const FileDialogRequest& request) { return AnswerFileDialog(request); });
+        SetChoiceHook([this](const QString& text, const QStringList& buttons) {
+            const int roll = dice_->Below(10);
+            const int answer = roll < 3 ? SAVE : roll < 8 ? DISCARD : CANCEL;
+            lastDialog_ = text + QLatin1Char(' ') + buttons.value(answer);
+            return answer;
+        });
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &help_, "open");
         dialogAnswer_.setSingleShot(true);
         dialogAnswer_.setInterval(0);
@@ -474,6 +483,43 @@ protected:
         return what;
     }
 
+    // What undo and redo must bring back exactly: the file's bytes, the size, the mode. (The
+    // cursor may move between steps without a step of its own.)
+    static std::string Content() {
+        if (!openCrossword) return "none";
+        std::ostringstream out(std::ios::binary);
+        openCrossword->SaveTo(out);
+        out << '|' << openCrossword->rows << ' ' << openCrossword->cols << ' ' << solvingMode << ' '
+            << shellSolving;
+        return out.str();
+    }
+
+    // A few steps undone and redone again: the crossword is back where it was, and so is
+    // each state in between on the way back.
+    std::string UndoRedoRun(std::string& problem) {
+        if (!form->History->canUndo()) return "undo and redo: nothing to undo";
+        EnsureActive();
+        const int count = dice_->Between(1, 6);
+        std::vector<std::string> states{Content()};
+        int undone = 0;
+        for (; undone < count && form->History->canUndo(); ++undone) {
+            QTest::keyClick(form->Image1, Qt::Key_Z, Qt::ControlModifier);
+            states.push_back(Content());
+        }
+        for (int i = undone; i > 0; --i) {
+            const bool shifted = dice_->Chance(50);
+            QTest::keyClick(
+                form->Image1, shifted ? Qt::Key_Z : Qt::Key_Y,
+                shifted ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            if (Content() != states[static_cast<size_t>(i - 1)]) {
+                problem = "redo after " + std::to_string(undone) + " undos did not bring back " +
+                          "the state of " + std::to_string(i - 1) + " undos";
+                break;
+            }
+        }
+        return "undo " + std::to_string(undone) + " and redo as many";
+    }
+
     std::string RandomAction(std::string& problem) {
         // Most of a user's time goes to an open crossword; with none, one is soon opened.
         if (!openCrossword && dice_->Chance(30)) {
@@ -487,7 +533,8 @@ protected:
         if (roll < 750) return ShortcutAction();
         if (roll < 850) return TriggerAction(dice_->Pick(AllItems()), problem);
         if (roll < 970) return ModeCommand(problem);
-        if (roll < 990) return DictionaryChoice();
+        if (roll < 980) return DictionaryChoice();
+        if (roll < 995) return UndoRedoRun(problem);
         return SaveAndReread(problem);
     }
 
@@ -564,8 +611,25 @@ protected:
         if (form->Timer1->isActive() && state != "solving") {
             return "the stopwatch runs in state " + state;
         }
-        if (!form->Timer1->isActive() && form->windowTitle() != QStringLiteral("Tichopisy")) {
-            return "the title shows a stopwatch that does not run";
+        // "Tichopisy – name.tpy*": the document's name and its modified mark, then the time.
+        QString plainTitle = QStringLiteral("Tichopisy");
+        if (open) {
+            plainTitle += QStringLiteral(" – ") + QFileInfo(form->OpenDialog1.FileName).fileName();
+            if (!form->History->isClean()) plainTitle += QLatin1Char('*');
+        }
+        if (!form->Timer1->isActive() && form->windowTitle() != plainTitle) {
+            return "the title is not " + plainTitle.toStdString() + " while the stopwatch is off";
+        }
+        if (form->Timer1->isActive() && form->windowTitle() != plainTitle &&
+            !form->windowTitle().startsWith(plainTitle + QStringLiteral(" ["))) {
+            return "the title does not begin with " + plainTitle.toStdString();
+        }
+        if (form->undo->isEnabled() != form->History->canUndo() ||
+            form->redo->isEnabled() != form->History->canRedo()) {
+            return "undo or redo is enabled when there is nothing to undo or redo";
+        }
+        if (!open && (form->History->count() != 0 || form->undo->isEnabled())) {
+            return "a history is kept with no crossword open";
         }
         // The window asks for the size of what it shows: the grid, or the intro picture.
         const QSize wanted = open ? QSize(std::max(openCrossword->PixelWidth() + 50, 350),

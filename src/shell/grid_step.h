@@ -1,0 +1,33 @@
+// One undo step of the open crossword: the recorded change, packed, and the way back and forth.
+#pragma once
+
+#include <QByteArray>
+#include <QUndoCommand>
+#include <functional>
+#include <string>
+
+// Applies a recorded change to the open crossword: forward after the step, backward before it.
+using ApplyChangeFn = std::function<void(const std::string& change, bool forward)>;
+
+class GridStep : public QUndoCommand {
+public:
+    // The change has already been made when the step is pushed; the stack's first redo() is
+    // therefore no work.
+    GridStep(const QString& text, const std::string& change, ApplyChangeFn apply);
+
+    void undo() override;
+    void redo() override;
+
+    // The recorded change as it was made.
+    std::string Change() const;
+
+private:
+    QByteArray packed_;
+    bool compressed_ = false;
+    bool firstRedo_ = true;
+    ApplyChangeFn apply_;
+};
+
+// History kept for at most this many steps, the oldest dropped first: with the largest step a
+// 100 x 100 grid can make, that many fit in 64 MB.
+constexpr int HISTORY_STEPS = 1000;
