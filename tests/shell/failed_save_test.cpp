@@ -180,6 +180,55 @@ TEST_F(FailedSaveTest, AFullDiskKeepsTheOldFilesAndTheOpenCrossword) {
     ExpectFilesUnchanged();
 }
 
+// "Uložiť" in the question before unsaved work is discarded, on a full disk: the user is told,
+// and nothing is discarded, whichever way of discarding asked.
+TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
+    const int faults = InChild([this] {
+        form = std::make_unique<TForm1>();
+        if (!form->StartedUp()) return int(NOT_STARTED);
+        int closed = 0;
+        QObject::connect(form.get(), &TForm1::Closed, [&closed] { ++closed; });
+        Read(sample_);
+        if (!openCrossword) return int(NOT_STARTED);
+        form->Guarded([this] { form->solveClick(); });
+        const krizovka* crossword = openCrossword.get();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 10;
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        const std::function<void()> discards[] = {
+            [this] { form->close1->trigger(); },
+            [this] {
+                answers.push_back(other_);
+                form->read->trigger();
+            },
+            [this] {
+                answers.push_back(Crosswords() + QStringLiteral("/nova"));
+                form->create->trigger();
+            },
+            [this] { form->exit1->trigger(); },
+            [this] { form->close(); },
+        };
+        int faults = 0;
+        for (const auto& discard : discards) {
+            messages.clear();
+            questionAnswers = {SAVE};
+            discard();
+            if (messages.size() != 1) faults |= NOT_TOLD_SAVE;
+            if (openCrossword.get() != crossword || !form->IsModified() || closed != 0 ||
+                openCrossword->At(1, 2).letter != 'O') {
+                faults |= CROSSWORD_LOST;
+            }
+            if (form->OpenDialog1.FileName != sample_) faults |= PATH_CHANGED;
+        }
+        return faults;
+    });
+    EXPECT_EQ(faults, 0);
+    ExpectFilesUnchanged();
+}
+
 TEST_F(FailedSaveTest, AWriteProtectedFolderKeepsTheOldFilesAndTheOpenCrossword) {
     const QStringList folders = {Crosswords(), Path(QStringLiteral("aplikacia/config"))};
     for (const QString& folder : folders) {
