@@ -1,0 +1,100 @@
+// The picture as the user sees it: the shipped crosswords and the intro screen pixel by pixel.
+//
+// TICHOPISY_WRITE_REFERENCES=folder writes the pictures there instead of comparing them.
+#include <QCoreApplication>
+#include <QPixmap>
+
+#include "shell_fixture.h"
+
+namespace {
+
+class ViewPixelsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The real images, so that the pictures show what the program shows.
+        const QString images = QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/images/");
+        for (const QString& name : QDir(images).entryList({QStringLiteral("*.bmp")})) {
+            const QString target = Path(QStringLiteral("aplikacia/images/") + name);
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::copy(images + name, target));
+        }
+        AppearanceSettings& look = Appearance();
+        saved_ = look;
+        for (int i = 0; i < TEXTURE_COUNT; ++i) {
+            QImage tile(images + QStringLiteral("tile%1.bmp").arg(i + 1));
+            ASSERT_FALSE(tile.isNull());
+            look.textureTiles[i] = std::make_shared<QtImage>(tile);
+        }
+        look.textureIndex = 0;
+        look.appliedTextureNumber = 0;
+        look.ApplyTexture();
+    }
+
+    void TearDown() override {
+        ShellTest::TearDown();
+        Appearance() = saved_;
+    }
+
+    QString Sample(const char* name) {
+        const QString target = Crosswords() + QLatin1Char('/') + QLatin1String(name);
+        QFile::remove(target);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/crosswords/") +
+                                    QLatin1String(name),
+                                target));
+        return target;
+    }
+
+    QImage Shown() const {
+        return form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Compares with the reference picture, or writes it when asked to.
+    void Matches(const QImage& shown, const QString& name) {
+        const QByteArray writeTo = qgetenv("TICHOPISY_WRITE_REFERENCES");
+        if (!writeTo.isEmpty()) {
+            ASSERT_TRUE(shown.save(QString::fromLocal8Bit(writeTo) + QLatin1Char('/') + name));
+            return;
+        }
+        const QImage reference = QImage(QStringLiteral(TICHOPISY_TEST_DATA "/pictures/") + name)
+                                     .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(reference.isNull()) << name.toStdString();
+        ASSERT_EQ(shown.size(), reference.size()) << name.toStdString();
+        int differing = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == reference.pixel(x, y)) continue;
+                if (differing++ == 0) first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << name.toStdString() << ": first at " << first.x() << ","
+                                << first.y();
+        if (differing != 0) shown.save(QDir::temp().filePath(QStringLiteral("shown-") + name));
+    }
+
+    AppearanceSettings saved_;
+};
+
+TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
+    StartProgram();
+    Matches(Shown(), QStringLiteral("intro.png"));
+    for (const char* name : {"male_slovo.tpy", "tajnicka.tpy", "velka.tpy"}) {
+        SCOPED_TRACE(name);
+        const QString base = QFileInfo(QLatin1String(name)).completeBaseName();
+        Read(Sample(name));
+        ASSERT_NE(openCrossword, nullptr);
+        Matches(Shown(), base + QStringLiteral("-open.png"));
+        // Letters typed, some of them wrong and shown so, the highlight moved on.
+        for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_Down, Qt::Key_Space, Qt::Key_W}) Key(key);
+        form->Guarded([this] { form->dodiffClick(); });
+        Matches(Shown(), base + QStringLiteral("-typed.png"));
+        form->Guarded([this] { form->dodiffClick(); });
+        form->Guarded([this] { form->solveClick(); });
+        Matches(Shown(), base + QStringLiteral("-solved.png"));
+        form->Guarded([this] { form->editClick(); });
+        Matches(Shown(), base + QStringLiteral("-design.png"));
+    }
+}
+
+}  // namespace
