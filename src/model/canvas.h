@@ -26,7 +26,8 @@ public:
 
 class Surface;
 
-// A canvas keeps its pixels; nothing is repainted from the model later.
+// Whatever the crossword paints on: a picture that keeps its pixels, one paint of a window's
+// view, a printed page.
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -51,6 +52,12 @@ public:
     // Pixels of the transparent colour leave the canvas's earlier pixels visible.
     virtual void DrawTransparent(int x, int y, const Image& image, Color transparent) = 0;
 
+    // The platform's default sans-serif face at 8 points, as on a fresh surface.
+    virtual void SetDefaultFont() = 0;
+    // Nothing is drawn outside x1 <= x < x2, y1 <= y < y2 until Unclip.
+    virtual void ClipTo(int x1, int y1, int x2, int y2) = 0;
+    virtual void Unclip() = 0;
+
     // An off-screen bitmap with a canvas of its own: clear brush and the platform's
     // default sans-serif face at 8 points, black.
     virtual std::unique_ptr<Surface> CreateSurface(int width, int height) = 0;
@@ -60,3 +67,12 @@ public:
 };
 
 class Surface : public Canvas, public Image {};
+
+// A window's view of the crossword paints the cells again whenever it needs them; the model
+// only tells it which area now looks different.
+class PictureView {
+public:
+    virtual ~PictureView() = default;
+    // The area x1 <= x < x2, y1 <= y < y2, in the crossword's own pixels.
+    virtual void Changed(int x1, int y1, int x2, int y2) = 0;
+};

@@ -103,16 +103,37 @@ public:
 
     void CycleDiacritic();
 
-    // Drawing onto targetPicture.
+    // Drawing: Draw shows the cell's present look on targetPicture and targetView.
     Color BackColor() const;
     Color TextColor() const;
     int FontSize() const;
     void Draw();
+    // Paints the cell on any canvas (a view, a page), with the pen colour as it is.
+    void Paint(Canvas& canvas) const;
+    // Whether the cell still looks as it did when it was last drawn.
+    bool LooksAsDrawn() const;
+    // Takes the present look as drawn, for a view that repaints the whole picture anyway.
+    void NoteDrawn();
     void SetCursor();
     void ClearCursor();
     void FlipHighlight();
     void MarkIfWrong();
     void UnmarkWrong();
+
+private:
+    // What the cell showed when it was last drawn; a view repaints only cells that changed.
+    struct Look {
+        bool drawn = false;
+        CellKind kind = ckLetter;
+        char letter = ' ';
+        bool cursor = false;
+        bool highlighted = false;
+        bool wrong = false;
+        bool solving = false;
+        std::string clueAcross;
+        std::string clueDown;
+    };
+    Look drawn_;
 };
 
 // One crossword.
@@ -146,9 +167,12 @@ public:
     // Letters and clues.
     void DeriveClues();
 
-    // Drawing.
+    // Drawing. A view (targetView) learns only of the cells that look different.
     void DrawCells();
     void DrawGrid();
+    // Paints the part x1 <= x < x2, y1 <= y < y2 of the picture: the cells it touches and
+    // the plain area beside the grid. For views and pages; draws nothing on targetPicture.
+    void PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const;
 
     // Cursor, direction and word marking.
     void CursorToFirst();
@@ -158,6 +182,22 @@ public:
     void FlipWordHighlight();
     void ToggleWordMarking();
     bool IsWordMarking() const { return wordMarking; }
+    // The first and last cell of the current word, the run of letter cells through the cursor
+    // in the direction (the cursor cell itself when it stands alone); null without a cursor on
+    // a letter cell.
+    policko* WordFirst();
+    policko* WordLast();
+    // Whether the cell lies in the current word.
+    bool InCurrentWord(const policko& cell) const;
+
+    // Moves to the first cell of the next (or previous) word in the direction, in reading
+    // order, wrapping; a word has two letter cells at least.
+    void JumpToWord(bool forward);
+    void CursorToWordFirst();
+    void CursorToWordLast();
+    // Erases the cursor cell's letter; on an empty cell, moves back in the direction to the
+    // letter cell before it and erases that one.
+    void EraseBackwards();
 
     // Letter entry.
     void KeyDown(std::uint16_t key);
@@ -195,4 +235,5 @@ public:
 // Module-level state shared by whatever crossword is open.
 extern bool solvingMode;
 extern Canvas* targetPicture;
+extern PictureView* targetView;
 extern DimensionsAsker* dimensionsAsker;

@@ -3,6 +3,7 @@
 
 bool solvingMode = true;
 Canvas* targetPicture = nullptr;
+PictureView* targetView = nullptr;
 DimensionsAsker* dimensionsAsker = nullptr;
 
 policko::policko(std::int32_t r, std::int32_t c) : row(r), col(c) {}

@@ -14,6 +14,16 @@ void krizovka::CursorToFirst() {
 }
 
 void krizovka::MoveCursor(policko* cell) {
+    if (wordMarking && currentCell != nullptr && InCurrentWord(*cell)) {
+        // Inverting the word before and after the move changes only the two cursor cells,
+        // so typing along a long word costs the same for every letter.
+        currentCell->highlighted = !currentCell->highlighted;
+        cell->highlighted = !cell->highlighted;
+        currentCell->ClearCursor();
+        cell->SetCursor();
+        currentCell = cell;
+        return;
+    }
     if (wordMarking) FlipWordHighlight();
     if (currentCell != nullptr) currentCell->ClearCursor();
     cell->SetCursor();

@@ -1,4 +1,4 @@
-// How cells and the grid are drawn on the target picture.
+// How cells and the grid are drawn, on a picture that keeps its pixels or through a view.
 #include <algorithm>
 
 #include "model/cross.h"
@@ -9,6 +9,19 @@ constexpr Color OUTLINE_GREY = 8421504;
 constexpr Color WHITE = 16777215;
 constexpr Color BLACK = 0;
 constexpr Color WRONG_RED = 255;
+
+// Paints what lies right of and below the grid inside x1 <= x < x2, y1 <= y < y2, in the
+// button-face colour. From just past the grid: the last column's right and the last row's
+// bottom outline belong to their cells and stay.
+void BlankBesideGrid(Canvas& canvas, int gridWidth, int gridHeight, int x1, int y1, int x2,
+                     int y2) {
+    const Color face = canvas.ButtonFaceColor();
+    canvas.SetBrushColor(face);
+    canvas.SetPenColor(face);
+    canvas.Rectangle(std::max(x1, gridWidth), y1, x2, y2);
+    canvas.Rectangle(x1, std::max(y1, gridHeight), x2, y2);
+    canvas.SetPenColor(OUTLINE_GREY);
+}
 }  // namespace
 
 Color policko::BackColor() const {
@@ -23,34 +36,69 @@ Color policko::TextColor() const { return wrong ? WRONG_RED : Appearance().lette
 
 int policko::FontSize() const { return IsLegend() ? 8 : 13; }
 
-void policko::Draw() {
-    Canvas* canvas = targetPicture;
-    if (canvas == nullptr) return;
+void policko::Paint(Canvas& canvas) const {
     const AppearanceSettings& s = Appearance();
     if (IsLegend()) {
+        // The texture with its clues, kept inside the cell: a view repaints cells one by one,
+        // so anything spilling over a neighbour would come and go with the repaints.
         const Image* texture = s.texture;
-        auto bitmap = canvas->CreateSurface(texture ? texture->Width() : CELL_WIDTH,
-                                            texture ? texture->Height() : CELL_HEIGHT);
-        if (texture) bitmap->Draw(0, 0, *texture);
-        bitmap->SetBrushClear();
+        const int width = texture ? std::min(texture->Width(), CELL_WIDTH) : CELL_WIDTH;
+        const int height = texture ? std::min(texture->Height(), CELL_HEIGHT) : CELL_HEIGHT;
+        canvas.ClipTo(Left(), Top(), Left() + width, Top() + height);
+        if (texture) canvas.DrawTransparent(Left(), Top(), *texture, WHITE);
         if (solvingMode) {
-            bitmap->SetFontColor(BLACK);
+            canvas.SetDefaultFont();
+            canvas.SetBrushClear();
+            canvas.SetFontColor(BLACK);
             if (kind == ckLegendBoth) {
-                bitmap->TextOut(2, 1, clueAcross);
-                bitmap->TextOut(2, 15, clueDown);
+                canvas.TextOut(Left() + 2, Top() + 1, clueAcross);
+                canvas.TextOut(Left() + 2, Top() + 15, clueDown);
             } else {
-                bitmap->TextOut(2, 10, clueDown + clueAcross);
+                canvas.TextOut(Left() + 2, Top() + 10, clueDown + clueAcross);
             }
         }
-        canvas->DrawTransparent(Left(), Top(), *bitmap, WHITE);
+        canvas.Unclip();
         return;
     }
-    canvas->SetFont(s.letterFont);
-    canvas->SetFontSize(FontSize());
-    canvas->SetBrushColor(BackColor());
-    canvas->Rectangle(Left(), Top(), Right(), Bottom());
-    canvas->SetFontColor(TextColor());
-    canvas->TextOut(Left() + 12, Top() + 5, std::string(1, letter));
+    canvas.SetFont(s.letterFont);
+    canvas.SetFontSize(FontSize());
+    canvas.SetBrushColor(BackColor());
+    canvas.Rectangle(Left(), Top(), Right(), Bottom());
+    // The rectangle has just filled the letter's background.
+    canvas.SetBrushClear();
+    canvas.SetFontColor(TextColor());
+    canvas.TextOut(Left() + 12, Top() + 5, std::string(1, letter));
+}
+
+bool policko::LooksAsDrawn() const {
+    if (!drawn_.drawn || drawn_.kind != kind) return false;
+    // A legend shows neither letter nor marks, and its clues only while solving.
+    if (IsLegend()) {
+        return drawn_.solving == solvingMode &&
+               (!solvingMode || (drawn_.clueAcross == clueAcross && drawn_.clueDown == clueDown));
+    }
+    return drawn_.letter == letter && drawn_.cursor == cursor &&
+           drawn_.highlighted == highlighted && drawn_.wrong == wrong;
+}
+
+void policko::Draw() {
+    NoteDrawn();
+    if (targetView != nullptr) targetView->Changed(Left(), Top(), Right(), Bottom());
+    if (targetPicture != nullptr) Paint(*targetPicture);
+}
+
+void policko::NoteDrawn() {
+    drawn_.drawn = true;
+    drawn_.kind = kind;
+    drawn_.letter = letter;
+    drawn_.cursor = cursor;
+    drawn_.highlighted = highlighted;
+    drawn_.wrong = wrong;
+    drawn_.solving = solvingMode;
+    if (IsLegend() && solvingMode) {
+        drawn_.clueAcross = clueAcross;
+        drawn_.clueDown = clueDown;
+    }
 }
 
 void policko::SetCursor() {
@@ -81,24 +129,46 @@ void policko::UnmarkWrong() {
 }
 
 void krizovka::DrawCells() {
+    // A picture keeps what was drawn on it, so it needs every cell; a view repaints from the
+    // cells themselves and needs to hear only of those that changed.
+    const bool everyCell = targetPicture != nullptr;
     for (auto& line : grid) {
-        for (auto& cell : line) cell->Draw();
+        for (auto& cell : line) {
+            if (everyCell || !cell->LooksAsDrawn()) cell->Draw();
+        }
     }
 }
 
 void krizovka::DrawGrid() {
+    // The picture grows with large grids, so the blanked area reaches past any picture.
+    const int far = std::max(1000, std::max(PixelWidth(), PixelHeight()) + 1000);
+    if (targetView != nullptr) {
+        for (auto& line : grid) {
+            for (auto& cell : line) cell->NoteDrawn();
+        }
+        targetView->Changed(0, 0, far, far);
+    }
     Canvas* canvas = targetPicture;
     if (canvas == nullptr) return;
     canvas->SetPenColor(OUTLINE_GREY);
     DrawCells();
-    // The picture grows with large grids, so the blanked area reaches past any picture.
-    const int far = std::max(1000, std::max(PixelWidth(), PixelHeight()) + 1000);
-    const Color face = canvas->ButtonFaceColor();
-    canvas->SetBrushColor(face);
-    canvas->SetPenColor(face);
-    // From just past the grid: the last column's right and the last row's bottom outline
-    // belong to their cells and stay.
-    canvas->Rectangle(PixelWidth(), -1, far, far);
-    canvas->Rectangle(-1, PixelHeight(), far, far);
-    canvas->SetPenColor(OUTLINE_GREY);
+    BlankBesideGrid(*canvas, PixelWidth(), PixelHeight(), -1, -1, far, far);
+}
+
+void krizovka::PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const {
+    if (x2 <= x1 || y2 <= y1) return;
+    // What no cell covers (a texture's white, a small texture) shows the window's colour.
+    const Color face = canvas.ButtonFaceColor();
+    canvas.SetBrushColor(face);
+    canvas.SetPenColor(face);
+    canvas.Rectangle(x1, y1, x2, y2);
+    canvas.SetPenColor(OUTLINE_GREY);
+    const int firstRow = std::max(0, y1 / CELL_HEIGHT);
+    const int lastRow = std::min(rows - 1, (y2 - 1) / CELL_HEIGHT);
+    const int firstCol = std::max(0, x1 / CELL_WIDTH);
+    const int lastCol = std::min(cols - 1, (x2 - 1) / CELL_WIDTH);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        for (int c = firstCol; c <= lastCol; ++c) At(r, c).Paint(canvas);
+    }
+    BlankBesideGrid(canvas, PixelWidth(), PixelHeight(), x1, y1, x2, y2);
 }

@@ -2,10 +2,10 @@
 #include "platform/qtcanvas.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <cmath>
 
 #include "platform/qtext.h"
 
@@ -24,17 +24,103 @@ QFont DefaultSurfaceFont() {
     font.setPointSize(8);
     return font;
 }
+
+// A texture with its transparent colour keyed out, at the size it is drawn in device pixels.
+// Legend cells draw the same texture thousands of times, so each is keyed once.
+struct MaskedTexture {
+    qint64 source = 0;
+    QRgb transparent = 0;
+    QSize size;
+    double ratio = 1.0;
+    QImage image;
+};
+
+// Drawn pixel for pixel on the device, so a sharp screen gets a sharp texture.
+const QImage& Masked(const QImage& source, QRgb transparent, QSize size, double ratio) {
+    static std::vector<MaskedTexture> cache;
+    for (const MaskedTexture& entry : cache) {
+        if (entry.source == source.cacheKey() && entry.transparent == transparent &&
+            entry.size == size && entry.ratio == ratio) {
+            return entry.image;
+        }
+    }
+    // Textures change only in the settings; a handful of sizes per texture is all a session sees.
+    if (cache.size() >= 32) cache.clear();
+    QImage masked = source.convertToFormat(QImage::Format_ARGB32);
+    bool keyed = false;
+    for (int row = 0; row < masked.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int col = 0; col < masked.width(); ++col) {
+            if ((line[col] | 0xFF000000u) != transparent) continue;
+            line[col] = 0;
+            keyed = true;
+        }
+    }
+    if (masked.size() != size) {
+        masked = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // An opaque texture is copied rather than blended.
+    masked =
+        masked.convertToFormat(keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    masked.setDevicePixelRatio(ratio);
+    cache.push_back({source.cacheKey(), transparent, size, ratio, std::move(masked)});
+    return cache.back().image;
+}
 }  // namespace
 
-QtCanvas::QtCanvas(QImage* target) : target_(target), font_(DefaultSurfaceFont()) {}
+QtCanvas::QtCanvas(QPainter* painter, double zoom)
+    : painter_(painter),
+      zoom_(zoom),
+      lineWidth_(std::max(1, static_cast<int>(std::lround(zoom)))) {}
+
+QtCanvas::QtCanvas(QImage* target) : target_(target) {}
 
 QtCanvas::QtCanvas(int width, int height)
     : own_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
       target_(&own_),
-      brushClear_(true),
-      font_(DefaultSurfaceFont()) {
+      brushClear_(true) {
     own_.fill(Qt::white);
 }
+
+QtCanvas::~QtCanvas() {
+    // A clip left behind would stay on the caller's painter.
+    if (painter_ != nullptr && clip_) painter_->restore();
+}
+
+QImage& QtCanvas::image() {
+    static QImage none;
+    return target_ != nullptr ? *target_ : none;
+}
+
+const QImage& QtCanvas::image() const {
+    static const QImage none;
+    return target_ != nullptr ? *target_ : none;
+}
+
+int QtCanvas::Width() const {
+    if (target_ != nullptr) return target_->width();
+    return painter_->device() ? static_cast<int>(painter_->device()->width() / zoom_) : 0;
+}
+
+int QtCanvas::Height() const {
+    if (target_ != nullptr) return target_->height();
+    return painter_->device() ? static_cast<int>(painter_->device()->height() / zoom_) : 0;
+}
+
+template <class Paint>
+void QtCanvas::WithPainter(Paint&& paint) {
+    if (painter_ != nullptr) {
+        paint(*painter_);
+        return;
+    }
+    QPainter painter(target_);
+    if (clip_) painter.setClipRect(*clip_);
+    paint(painter);
+}
+
+int QtCanvas::X(int x) const { return zoom_ == 1.0 ? x : static_cast<int>(std::lround(x * zoom_)); }
+
+int QtCanvas::Y(int y) const { return X(y); }
 
 void QtCanvas::SetBrushColor(Color color) {
     brush_ = ToQColor(color);
@@ -43,52 +129,110 @@ void QtCanvas::SetBrushColor(Color color) {
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
-    QPainter p(target_);
-    const int w = x2 - x1;
-    const int h = y2 - y1;
-    if (!brushClear_) p.fillRect(x1, y1, w, h, brush_);
-    p.fillRect(x1, y1, w, 1, pen_);
-    p.fillRect(x1, y2 - 1, w, 1, pen_);
-    p.fillRect(x1, y1, 1, h, pen_);
-    p.fillRect(x2 - 1, y1, 1, h, pen_);
+    const int left = X(x1);
+    const int top = Y(y1);
+    const int w = X(x2) - left;
+    const int h = Y(y2) - top;
+    if (w <= 0 || h <= 0) return;
+    const int line = std::min({lineWidth_, w, h});
+    WithPainter([&](QPainter& p) {
+        if (!brushClear_) p.fillRect(left, top, w, h, brush_);
+        p.fillRect(left, top, w, line, pen_);
+        p.fillRect(left, top + h - line, w, line, pen_);
+        p.fillRect(left, top, line, h, pen_);
+        p.fillRect(left + w - line, top, line, h, pen_);
+    });
 }
 
 void QtCanvas::SetFont(const FontSpec& font) {
-    font_.setFamily(FromCp1250(font.face));
-    font_.setBold(font.bold);
-    font_.setItalic(font.italic);
-    font_.setUnderline(false);
-    font_.setStrikeOut(false);
+    face_.family = FromCp1250(font.face);
+    face_.bold = font.bold;
+    face_.italic = font.italic;
+}
+
+void QtCanvas::SetDefaultFont() {
+    face_ = Face{};
+    points_ = 8;
+}
+
+const QtCanvas::Font& QtCanvas::CurrentFont(QPainter& painter) {
+    Face wanted = face_;
+    wanted.points = points_;
+    for (const Font& font : fonts_) {
+        if (font.face == wanted) return font;
+    }
+    QFont font = DefaultSurfaceFont();
+    if (!wanted.family.isEmpty()) {
+        font.setFamily(wanted.family);
+        font.setBold(wanted.bold);
+        font.setItalic(wanted.italic);
+        font.setUnderline(false);
+        font.setStrikeOut(false);
+    }
+    if (zoom_ == 1.0) {
+        font.setPointSize(wanted.points);
+    } else {
+        font.setPointSizeF(wanted.points * zoom_);
+    }
+    fonts_.push_back({wanted, font, QFontMetrics(font, painter.device())});
+    return fonts_.back();
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& cp1250) {
     const QString text = FromCp1250(cp1250);
-    QPainter p(target_);
-    p.setFont(font_);
-    const QFontMetrics metrics(font_, target_);
-    if (!brushClear_) {
-        p.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), brush_);
-    }
-    p.setPen(fontColor_);
-    p.drawText(x, y + metrics.ascent(), text);
+    WithPainter([&](QPainter& p) {
+        const Font& font = CurrentFont(p);
+        if (!brushClear_) {
+            p.fillRect(X(x), Y(y), font.metrics.horizontalAdvance(text), font.metrics.height(),
+                       brush_);
+        }
+        p.setFont(font.font);
+        p.setPen(fontColor_);
+        p.drawText(X(x), Y(y) + font.metrics.ascent(), text);
+    });
 }
 
 void QtCanvas::Draw(int x, int y, const Image& image) {
-    QPainter p(target_);
-    p.drawImage(x, y, ImageOf(image));
+    const QImage& source = ImageOf(image);
+    WithPainter([&](QPainter& p) {
+        if (zoom_ == 1.0) {
+            p.drawImage(x, y, source);
+        } else {
+            const QRect to(X(x), Y(y), X(x + image.Width()) - X(x), Y(y + image.Height()) - Y(y));
+            p.drawImage(to, source);
+        }
+    });
 }
 
 void QtCanvas::DrawTransparent(int x, int y, const Image& image, Color transparent) {
-    QImage masked = ImageOf(image).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = ToQColor(transparent).rgb();
-    for (int row = 0; row < masked.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
-        for (int col = 0; col < masked.width(); ++col) {
-            if ((line[col] | 0xFF000000u) == key) line[col] = 0;
-        }
+    const QImage& source = ImageOf(image);
+    if (source.isNull()) return;
+    WithPainter([&](QPainter& p) {
+        const double ratio = p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0;
+        const int width = X(x + image.Width()) - X(x);
+        const int height = Y(y + image.Height()) - Y(y);
+        const QSize device(static_cast<int>(std::lround(width * ratio)),
+                           static_cast<int>(std::lround(height * ratio)));
+        if (device.isEmpty()) return;
+        const QImage& masked = Masked(source, ToQColor(transparent).rgb(), device, ratio);
+        p.drawImage(QPointF(X(x), Y(y)), masked);
+    });
+}
+
+void QtCanvas::ClipTo(int x1, int y1, int x2, int y2) {
+    Unclip();
+    const QRect area(X(x1), Y(y1), X(x2) - X(x1), Y(y2) - Y(y1));
+    clip_ = area;
+    if (painter_ != nullptr) {
+        painter_->save();
+        painter_->setClipRect(area, Qt::IntersectClip);
     }
-    QPainter p(target_);
-    p.drawImage(x, y, masked);
+}
+
+void QtCanvas::Unclip() {
+    if (!clip_) return;
+    clip_.reset();
+    if (painter_ != nullptr) painter_->restore();
 }
 
 std::unique_ptr<Surface> QtCanvas::CreateSurface(int width, int height) {

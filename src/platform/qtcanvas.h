@@ -1,11 +1,17 @@
-// The model's canvas painted into QImages with QPainter.
+// The model's canvas on QPainter: a window's paint, a printed page, or a QImage.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QRect>
+#include <optional>
+#include <vector>
 
 #include "model/canvas.h"
+
+class QPainter;
 
 QColor ToQColor(Color color);
 Color FromQColor(const QColor& color);
@@ -22,38 +28,73 @@ private:
     QImage image_;
 };
 
-// Paints on a QImage it does not own (the picture), or on its own (an off-screen bitmap).
+// Paints through a QPainter the caller keeps active (a widget, a printer, a PDF or SVG
+// generator, an image), or on a QImage it does not own, or on an off-screen bitmap of its own.
 class QtCanvas : public Surface {
 public:
+    // Every model pixel becomes zoom × zoom pixels of the painter; text is set at the zoomed
+    // size rather than enlarged. The painter must stay active while the canvas is used.
+    explicit QtCanvas(QPainter* painter, double zoom = 1.0);
     explicit QtCanvas(QImage* target);
     QtCanvas(int width, int height);
+    ~QtCanvas() override;
 
-    QImage& image() { return *target_; }
-    const QImage& image() const { return *target_; }
+    // The image painted on; an empty one for a canvas over a painter.
+    QImage& image();
+    const QImage& image() const;
 
-    int Width() const override { return target_->width(); }
-    int Height() const override { return target_->height(); }
+    int Width() const override;
+    int Height() const override;
 
     void SetPenColor(Color color) override { pen_ = ToQColor(color); }
     void SetBrushColor(Color color) override;
     void SetBrushClear() override { brushClear_ = true; }
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void SetFont(const FontSpec& font) override;
-    void SetFontSize(int points) override { font_.setPointSize(points); }
+    void SetFontSize(int points) override { points_ = points; }
     void SetFontColor(Color color) override { fontColor_ = ToQColor(color); }
     void TextOut(int x, int y, const std::string& cp1250) override;
     void Draw(int x, int y, const Image& image) override;
     void DrawTransparent(int x, int y, const Image& image, Color transparent) override;
+    void SetDefaultFont() override;
+    void ClipTo(int x1, int y1, int x2, int y2) override;
+    void Unclip() override;
     std::unique_ptr<Surface> CreateSurface(int width, int height) override;
     Color ButtonFaceColor() const override;
 
 private:
+    struct Face {
+        QString family;  // empty: the default face
+        bool bold = false;
+        bool italic = false;
+        int points = 8;
+        bool operator==(const Face&) const = default;
+    };
+    struct Font {
+        Face face;
+        QFont font;
+        QFontMetrics metrics;
+    };
+
+    // The painter to use now: the caller's, or one made for this call on the image.
+    template <class Paint>
+    void WithPainter(Paint&& paint);
+    int X(int x) const;
+    int Y(int y) const;
+    const Font& CurrentFont(QPainter& painter);
+
     QImage own_;
-    QImage* target_;
+    QImage* target_ = nullptr;
+    QPainter* painter_ = nullptr;
+    double zoom_ = 1.0;
+    int lineWidth_ = 1;
+    std::optional<QRect> clip_;
     QColor pen_{Qt::black};
     QColor brush_{Qt::white};
     bool brushClear_ = false;
-    QFont font_;
+    Face face_;
+    int points_ = 8;
+    std::vector<Font> fonts_;
     QColor fontColor_{Qt::black};
 };
 

@@ -34,6 +34,11 @@ public:
     void TextOut(int, int, const std::string& text) override { drawnBytes_ += text.size(); }
     void Draw(int, int, const Image& image) override { drawnBytes_ += image.Width() > 0; }
     void DrawTransparent(int, int, const Image&, Color) override {}
+    void SetDefaultFont() override {}
+    void ClipTo(int x1, int y1, int x2, int y2) override {
+        Require(x1 <= x2 && y1 <= y2, "a clip turned inside out");
+    }
+    void Unclip() override {}
     std::unique_ptr<Surface> CreateSurface(int width, int height) override {
         Require(width > 0 && height > 0 && width <= 4096 && height <= 4096,
                 "off-screen bitmap of an absurd size");
@@ -121,7 +126,13 @@ inline void PlayCommands(krizovka& k, ByteSource& bytes, ScriptedAsker& asker) {
             case 2: {
                 static const std::uint16_t keys[] = {13, 32, 37, 38, 39, 40, 8, 46, 65, 90};
                 const std::uint8_t b = bytes.Next();
-                k.KeyDown(b < 64 ? keys[b % 10] : static_cast<std::uint16_t>(b));
+                // The keys that work by words: Tab, Shift+Tab, Home, End, Backspace.
+                if (b == 251) k.JumpToWord(true);
+                if (b == 252) k.JumpToWord(false);
+                if (b == 253) k.CursorToWordFirst();
+                if (b == 254) k.CursorToWordLast();
+                if (b == 255) k.EraseBackwards();
+                if (b < 251) k.KeyDown(b < 64 ? keys[b % 10] : static_cast<std::uint16_t>(b));
                 break;
             }
             case 3: {
