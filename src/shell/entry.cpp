@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     if (commandLine.job() != CommandLine::Job::Window) return commandLine.RunWithoutWindow();
 
     SetMessageSink([](const std::string& text) {
-        if (Form1) Form1->RefreshPicture();
+        if (Form1) Form1->FollowCursor();
         ShowMessageBox(Form1, FromCp1250(text));
     });
 

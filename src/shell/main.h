@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -117,6 +118,15 @@ public:
     void Navrhovanie1Click();
     void aboutClick();
 
+    // View commands.
+    void zoominClick();
+    void zoomoutClick();
+    void actualsizeClick();
+    // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
+    // point of the scroll area's viewport, where it is.
+    void ZoomSteps(int steps, QPoint at);
+    void ZoomAround(double zoom, QPoint at);
+
     // Keys and mouse, already translated from Qt's events.
     void FormKeyDown(std::uint16_t key);
     void Image1MouseDown(ShiftState shift, int x, int y);
@@ -125,6 +135,8 @@ public:
     void RouteKey(const QKeyEvent& event);
     // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
     bool IsMenuShortcut(const QKeyEvent& event) const;
+    // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
+    bool WordKey(const QKeyEvent& event);
 
     // Runs an edit of the open crossword as one undo step named text ("Späť: text"). Anything
     // that changes cells, the size or the mode goes through here; an edit that changes none
@@ -142,8 +154,9 @@ public:
     void Guarded(const std::function<void()>& command);
     // The keyboard goes to the picture, so that letters reach the crossword.
     void ReturnKeyboardToPicture();
-    // Shows what the crossword has drawn into the picture.
-    void RefreshPicture();
+    // When the cursor has moved since the last time, scrolls just enough to show its cell
+    // and, where it fits, its whole word.
+    void FollowCursor();
 
     // The size the window asked for last, frame included (before the screen's limit).
     QSize RequestedOuterSize() const { return requestedOuter_; }
@@ -218,6 +231,11 @@ public:
     // The open crossword's changes since it was read or created.
     QUndoStack* History = nullptr;
 
+    QMenu* view = nullptr;
+    QAction* zoomin = nullptr;
+    QAction* zoomout = nullptr;
+    QAction* actualsize = nullptr;
+
 signals:
     // The window was closed: the program ends.
     void Closed();
@@ -244,8 +262,12 @@ private:
     // NeededInnerWidth allows; kept within the screen.
     void SetOuterSize(int width, int height);
     void CentreOnScreen();
-    // Fits the picture to the open grid, at least 800 x 800, and redraws the grid.
+    // Fits the picture to the open grid, at least 800 x 800.
     void FitPictureToGrid();
+    // The outer size the picture asks for at the zoom: grid or intro picture and the margins.
+    QSize WantedOuterSize() const;
+    // Scroll bars where a window of this outer size shows less than the picture asks for.
+    void UpdateScrollBars(QSize outer);
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
     // Reads the crossword file at path, drawing on the picture; throws on failure.
@@ -269,6 +291,13 @@ private:
     GridShadow shadow_;
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
+
+    // Where FollowCursor last found the cursor.
+    struct {
+        const krizovka* crossword = nullptr;
+        const policko* cell = nullptr;
+        int direction = -1;
+    } followed_;
     QSize requestedOuter_;
     QSize outerSize_;
 };

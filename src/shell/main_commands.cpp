@@ -1,7 +1,6 @@
 // The commands of the menus "Lúštenie", "Pomôcky", "Editovanie", "Návrh" and the settings items.
 #include <QAction>
 #include <QMenu>
-#include <QPainter>
 
 #include "dictionary/slovnik.h"
 #include "model/text1250.h"
@@ -93,7 +92,6 @@ void TForm1::sizeClick() {
     if (!openCrossword || shellSolving) return;
     UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
         openCrossword->Resize();
-        Image1->Bitmap().fill(palette().color(QPalette::Window));
         NovaKrizovka();
         SetMenuEnabled(solving, false);
         SetMenuEnabled(options, false);
@@ -139,6 +137,8 @@ void TForm1::secretClick() {
 
 void TForm1::Nastavenie1Click() {
     if (Form4) Form4->exec();
+    // Colours, font and texture are the settings': every cell may look different now.
+    Image1->update();
     if (openCrossword) {
         openCrossword->DrawCells();
         ZapniStopky();
@@ -151,6 +151,7 @@ void TForm1::taj1Click() {
 
 void TForm1::Ulodosboru1Click() {
     if (Form4) Form4->Button4Click(nullptr);
+    Image1->update();
     if (openCrossword) openCrossword->DrawCells();
 }
 
@@ -172,5 +173,4 @@ void TForm1::SlovnikSelectWord(const std::string& word) {
         UndoableEdit(QStringLiteral("slovo zo slovníka"),
                      [this, &word] { openCrossword->InsertWord(word); });
     }
-    RefreshPicture();
 }

@@ -40,7 +40,8 @@ std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
         throw std::runtime_error(
             CannotOpenText(path, QString::fromLocal8Bit(std::strerror(errno))).toStdString());
     }
-    return krizovka::Create(file, Image1->Picture());
+    // The picture is a view: it repaints from the cells and needs no drawing of its own.
+    return krizovka::Create(file, nullptr);
 }
 
 void TForm1::readClick() {

@@ -91,7 +91,6 @@ void TForm1::ApplyChange(const std::string& change, bool forward) {
     }
     if (applied.resized) {
         // As after "Zmeň rozmery...": the window takes the size of the grid.
-        Image1->Bitmap().fill(palette().color(QPalette::Window));
         NovaKrizovka();
         if (shellSolving) {
             ShowSolvingMenus();
@@ -107,7 +106,6 @@ void TForm1::ApplyChange(const std::string& change, bool forward) {
             openCrossword->At(index / cols, index % cols).Draw();
         }
     }
-    RefreshPicture();
 }
 
 void TForm1::ShowSolvingMenus() {

@@ -24,6 +24,7 @@ bool TForm1::IsMenuShortcut(const QKeyEvent& event) const {
 void TForm1::RouteKey(const QKeyEvent& event) {
     // Qt passes on the shortcut of a disabled item; here such a key goes no further.
     if (IsMenuShortcut(event)) return;
+    if (WordKey(event)) return;
     // A Slovak keyboard types accented letters on keys of their own; they go in as the
     // upper-case letter, just as A to Z do.
     if (const char letter = AccentedLetterFromText(event.text())) {
@@ -34,6 +35,33 @@ void TForm1::RouteKey(const QKeyEvent& event) {
     }
     const std::uint16_t key = VirtualKeyFromQt(event.key(), event.modifiers());
     if (key != 0) FormKeyDown(key);
+}
+
+bool TForm1::WordKey(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Backspace:
+            if (openCrossword) {
+                UndoableEdit(QStringLiteral("zmazanie dozadu"),
+                             [this] { openCrossword->EraseBackwards(); });
+            }
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // Shift+Tab comes as Backtab, or as Tab with Shift on some systems.
+            if (openCrossword) {
+                openCrossword->JumpToWord(event.key() == Qt::Key_Tab &&
+                                          !event.modifiers().testFlag(Qt::ShiftModifier));
+            }
+            return true;
+        case Qt::Key_Home:
+            if (openCrossword) openCrossword->CursorToWordFirst();
+            return true;
+        case Qt::Key_End:
+            if (openCrossword) openCrossword->CursorToWordLast();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void TForm1::FormKeyDown(std::uint16_t key) {

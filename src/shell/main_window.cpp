@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStringDecoder>
@@ -64,8 +63,8 @@ TForm1::~TForm1() {
     delete History;
     History = nullptr;
     openCrossword.reset();
-    // The model must not draw into a picture that is gone.
-    if (targetPicture == Image1->Picture()) targetPicture = nullptr;
+    // The model must not report to a view that is gone.
+    if (targetView == Image1) targetView = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -85,7 +84,9 @@ void TForm1::BuildWindow() {
     Image1 = new PictureBox(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(11, 8);
-    client->setFixedSize(11 + PICTURE_SIZE, 8 + PICTURE_SIZE);
+    Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
+    Image1->SetSource([] { return openCrossword.get(); }, &introPicture);
+    targetView = Image1;
     ScrollBox1->setWidget(client);
     setCentralWidget(ScrollBox1);
     setFocusProxy(Image1);
@@ -97,6 +98,9 @@ void TForm1::BuildWindow() {
         Guarded([&] { Image1MouseMove(shift, x, y); });
     };
     Image1->onKeyPress = [this](const QKeyEvent& event) { Guarded([&] { RouteKey(event); }); };
+    Image1->onZoomWheel = [this](int steps, QPoint at) {
+        Guarded([&] { ZoomSteps(steps, Image1->mapTo(ScrollBox1->viewport(), at)); });
+    };
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -208,6 +212,17 @@ void TForm1::BuildMenus() {
     addItem(design, secret, "secret", QStringLiteral("Tajnička"), Qt::CTRL | Qt::Key_T,
             &TForm1::secretClick);
 
+    addMenu(view, "view", QStringLiteral("Zobrazenie"));
+    addItem(view, zoomin, "zoomin", QStringLiteral("Zväčši"), Qt::CTRL | Qt::Key_Plus,
+            &TForm1::zoominClick);
+    // Ctrl+= too: on many keyboards "+" needs Shift, "=" lies on the same key without it.
+    zoomin->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    addItem(view, zoomout, "zoomout", QStringLiteral("Zmenši"), Qt::CTRL | Qt::Key_Minus,
+            &TForm1::zoomoutClick);
+    addItem(view, actualsize, "actualsize", QStringLiteral("Skutočná veľkosť"),
+            Qt::CTRL | Qt::Key_0, &TForm1::actualsizeClick);
+
     addMenu(help, "help", QStringLiteral("&Nápoveda"));
     addItem(help, helpindex, "helpindex", QStringLiteral("Nápoveda k programu..."), Qt::Key_F1,
             &TForm1::helpindexClick);
@@ -296,13 +311,7 @@ void TForm1::ZavriKrizovku() {
 }
 
 void TForm1::ShowIntroScreen() {
-    const QColor face = palette().color(QPalette::Window);
-    Image1->SetBitmapSize(PICTURE_SIZE, PICTURE_SIZE, face);
-    {
-        QPainter painter(&Image1->Bitmap());
-        painter.drawImage(INTRO_LEFT, INTRO_TOP, introPicture);
-    }
-    Image1->update();
+    Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetOuterSize(std::max(introPicture.width() + 35, MIN_WINDOW_WIDTH), introPicture.height() + 75);
@@ -314,14 +323,10 @@ void TForm1::NovaKrizovka() {
     SetMenuEnabled(options, true);
     SetMenuEnabled(solving, true);
     for (QAction* item : {save, saveas, close1, edit}) item->setEnabled(true);
-    const int wantedWidth = openCrossword->PixelWidth() + 50;
-    const int wantedHeight = openCrossword->PixelHeight() + 70;
-    SetOuterSize(std::max(wantedWidth, MIN_WINDOW_WIDTH), wantedHeight);
+    const QSize wanted = WantedOuterSize();
+    SetOuterSize(std::max(wanted.width(), MIN_WINDOW_WIDTH), wanted.height());
     CentreOnScreen();
-    ScrollBox1->setVerticalScrollBarPolicy(
-        outerSize_.height() < wantedHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setHorizontalScrollBarPolicy(
-        outerSize_.width() < wantedWidth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    UpdateScrollBars(outerSize_);
     ReturnKeyboardToPicture();
 }
 
@@ -332,18 +337,8 @@ void TForm1::ReturnKeyboardToPicture() {
 }
 
 void TForm1::FitPictureToGrid() {
-    const int gridWidth = openCrossword->PixelWidth();
-    const int gridHeight = openCrossword->PixelHeight();
-    const int width = std::max(PICTURE_SIZE, gridWidth);
-    const int height = std::max(PICTURE_SIZE, gridHeight);
-    if (Image1->Bitmap().width() == width && Image1->Bitmap().height() == height) return;
-    // The reader drew only what fitted the old bitmap; a bigger grid is drawn again whole.
-    const QColor face = palette().color(QPalette::Window);
-    Image1->SetBitmapSize(width, height, face);
-    openCrossword->DrawGrid();
-    QPainter painter(&Image1->Bitmap());
-    painter.fillRect(gridWidth, 0, width, height, face);
-    painter.fillRect(0, gridHeight, width, height, face);
+    Image1->SetBaseSize(QSize(std::max(PICTURE_SIZE, openCrossword->PixelWidth()),
+                              std::max(PICTURE_SIZE, openCrossword->PixelHeight())));
 }
 
 int TForm1::NeededInnerWidth() const {
@@ -409,12 +404,8 @@ void TForm1::Guarded(const std::function<void()>& command) {
     try {
         command();
     } catch (const std::exception& error) {
-        RefreshPicture();
+        FollowCursor();
         ShowMessageBox(this, ErrorText(error));
     }
-    RefreshPicture();
-}
-
-void TForm1::RefreshPicture() {
-    if (Image1) Image1->update();
+    FollowCursor();
 }

@@ -377,6 +377,23 @@ QHash<QString, Painter> Painters() {
         Disc(p, BLUE);
         Letter(p, QStringLiteral("i"), Qt::white, 12, QRectF(0, 0, 16, 16));
     };
+    painters[QStringLiteral("zoomin")] = [](QPainter& p) {
+        Magnifier(p);
+        Pen(p, INK, 1.4);
+        p.drawLine(QPointF(3.5, 6), QPointF(8.5, 6));
+        p.drawLine(QPointF(6, 3.5), QPointF(6, 8.5));
+    };
+    painters[QStringLiteral("zoomout")] = [](QPainter& p) {
+        Magnifier(p);
+        Pen(p, INK, 1.4);
+        p.drawLine(QPointF(3.5, 6), QPointF(8.5, 6));
+    };
+    painters[QStringLiteral("actualsize")] = [](QPainter& p) {
+        Pen(p, GREY, 1);
+        p.setBrush(PAPER);
+        p.drawRect(QRectF(0.5, 2.5, 15, 11));
+        Letter(p, QStringLiteral("1:1"), INK, 8, QRectF(0, 3, 16, 10));
+    };
     return painters;
 }
 }  // namespace

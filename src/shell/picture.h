@@ -1,4 +1,4 @@
-// Image1: the picture the crossword draws into, shown as it is and passing on keys and mouse.
+// Image1: the view of the crossword (or the intro picture), painted on demand at any zoom.
 #pragma once
 
 #include <QImage>
@@ -6,26 +6,38 @@
 #include <functional>
 
 #include "model/cross.h"
-#include "platform/qtcanvas.h"
 
 class QKeyEvent;
 
-class PictureBox : public QWidget {
+// Paints only what is exposed, straight from the crossword; a cell the model redraws
+// repaints its own rectangle. Coordinates passed on are the crossword's own pixels.
+class PictureBox : public QWidget, public PictureView {
     Q_OBJECT
 
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    QImage& Bitmap() { return bitmap_; }
-    const QImage& Bitmap() const { return bitmap_; }
-    // The canvas the model draws on; it stays valid when the bitmap changes its size.
-    Canvas* Picture() { return &canvas_; }
-    // A new bitmap of the size, filled with the colour; the widget takes its size.
-    void SetBitmapSize(int width, int height, const QColor& fill);
+    // What the picture shows: the crossword that source gives, or the intro picture while
+    // it gives none. The intro picture is not copied.
+    void SetSource(std::function<const krizovka*()> source, const QImage* intro);
+    // The picture's size at zoom 100 %; the widget takes it at the zoom.
+    void SetBaseSize(QSize size);
+    QSize BaseSize() const { return base_; }
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom);
+
+    // The widget's rectangle of an area in the crossword's pixels.
+    QRect ToView(int x1, int y1, int x2, int y2) const;
+    // Paints the part rect of the widget's picture on a painter of its own coordinates.
+    void Render(QPainter& painter, const QRect& rect) const;
+
+    void Changed(int x1, int y1, int x2, int y2) override;
 
     std::function<void(ShiftState, int, int)> onMouseDown;
     std::function<void(ShiftState, int, int)> onMouseMove;
     std::function<void(const QKeyEvent&)> onKeyPress;
+    // Ctrl with the wheel: steps up (positive) or down, at a point of the widget.
+    std::function<void(int, QPoint)> onZoomWheel;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,12 +45,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     // Tab is a key for the crossword, not a move to another control.
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QImage bitmap_;
-    QtCanvas canvas_;
+    // The crossword's pixel under a point of the widget.
+    QPoint ToModel(QPointF point) const;
+    void ApplySize();
+
+    std::function<const krizovka*()> source_;
+    const QImage* intro_ = nullptr;
+    QSize base_;
+    double zoom_ = 1.0;
+    int wheelAngle_ = 0;
 };
 
 // The Windows shift state of a mouse event.

@@ -22,7 +22,8 @@ TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     EXPECT_EQ(LetterAt(1, 1), 'K');
     EXPECT_TRUE(shellSolving);
     // The reader drew on the window's picture.
-    EXPECT_NE(form->Image1->Bitmap().pixelColor(50, 40), form->palette().color(QPalette::Window));
+    EXPECT_NE(form->Image1->grab().toImage().pixelColor(50, 40),
+              form->palette().color(QPalette::Window));
 
     // After closing, the next read offers the closed crossword's path.
     form->Guarded([this] { form->close1Click(); });

@@ -22,8 +22,9 @@ TEST_F(ShellTest, StartsOnTheIntroScreenWithTheDocumentItemsDisabled) {
     EXPECT_EQ(openCrossword, nullptr);
     // The intro picture is 200 wide: 235 would be too narrow, so the window is 350.
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, INTRO_HEIGHT + 75));
-    EXPECT_EQ(form->Image1->Bitmap().pixelColor(30, 5), QColor(200, 170, 120));
-    EXPECT_EQ(form->Image1->Bitmap().pixelColor(29, 5), form->palette().color(QPalette::Window));
+    const QImage shown = form->Image1->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(30, 5), QColor(200, 170, 120));
+    EXPECT_EQ(shown.pixelColor(29, 5), form->palette().color(QPalette::Window));
 }
 
 TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
@@ -51,7 +52,7 @@ TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
             }
         }
     }
-    EXPECT_EQ(shortcutOwners.size(), 24u);
+    EXPECT_EQ(shortcutOwners.size(), 27u);
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
@@ -239,22 +240,23 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
         EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
     // The last cell lies beyond 800 pixels and is still drawn, frame and all, and clickable.
-    EXPECT_EQ(form->Image1->Bitmap().size(), QSize(1200, 960));
-    EXPECT_EQ(form->Image1->Bitmap().pixelColor(1199, 500), QColor(128, 128, 128));
-    EXPECT_EQ(form->Image1->Bitmap().pixelColor(500, 959), QColor(128, 128, 128));
+    EXPECT_EQ(form->Image1->size(), QSize(1200, 960));
+    const QImage shown = form->Image1->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(1199, 500), QColor(128, 128, 128));
+    EXPECT_EQ(shown.pixelColor(500, 959), QColor(128, 128, 128));
     QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
                       QPoint(29 * 40 + 20, 29 * 32 + 16));
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(29, 29));
 
     form->Guarded([this] { form->close1Click(); });
-    EXPECT_EQ(form->Image1->Bitmap().size(), QSize(800, 800));
+    EXPECT_EQ(form->Image1->size(), QSize(800, 800));
     EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(ShellTest, TheLastColumnAndRowAreFramedFromTheFirstDrawing) {
     StartProgram();
     Read(SampleCrossword());  // 4 columns, 3 rows; the last column and row are letters
-    const QImage& picture = form->Image1->Bitmap();
+    const QImage picture = form->Image1->grab().toImage();
     const QColor outline(128, 128, 128);
     const QColor face = form->palette().color(QPalette::Window);
     for (const int y : {33, 50, 63, 70, 90}) {

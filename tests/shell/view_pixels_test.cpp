@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include "platform/qtcanvas.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -10,9 +10,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QUrl>
+#include <QWheelEvent>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -90,10 +92,10 @@ const std::vector<Shortcut> SHORTCUTS = {
 };
 
 const std::vector<Qt::Key> MOVES = {
-    Qt::Key_Left,      Qt::Key_Right, Qt::Key_Up,      Qt::Key_Down,   Qt::Key_Left,
-    Qt::Key_Right,     Qt::Key_Up,    Qt::Key_Down,    Qt::Key_Return, Qt::Key_Enter,
-    Qt::Key_Space,     Qt::Key_Tab,   Qt::Key_Escape,  Qt::Key_F5,     Qt::Key_F11,
-    Qt::Key_Backspace, Qt::Key_Home,  Qt::Key_PageDown};
+    Qt::Key_Left,      Qt::Key_Right, Qt::Key_Up,       Qt::Key_Down,   Qt::Key_Left,
+    Qt::Key_Right,     Qt::Key_Up,    Qt::Key_Down,     Qt::Key_Return, Qt::Key_Enter,
+    Qt::Key_Space,     Qt::Key_Tab,   Qt::Key_Escape,   Qt::Key_F5,     Qt::Key_F11,
+    Qt::Key_Backspace, Qt::Key_Home,  Qt::Key_PageDown, Qt::Key_End,    Qt::Key_Backtab};
 
 // Keys of a Slovak keyboard that type an accented letter.
 const std::vector<const char*> ACCENTED = {"á", "č", "ď", "é", "í", "ľ", "ň", "ó",
@@ -289,8 +291,62 @@ protected:
             return "accented key " + text.toStdString() + to;
         }
         const Qt::Key key = dice_->Pick(MOVES);
+        const policko* before = openCrossword ? openCrossword->currentCell : nullptr;
         QTest::keyClick(target, key);
-        return "key " + QKeySequence(key).toString().toStdString() + to;
+        const std::string what = "key " + QKeySequence(key).toString().toStdString() + to;
+        if (openCrossword && openCrossword->currentCell != before && !CursorInView()) {
+            followProblem_ = "the cursor moved out of sight by " + what;
+        }
+        return what;
+    }
+
+    // The cursor cell lies inside the viewport, where the viewport can hold a cell at all.
+    bool CursorInView() const {
+        const policko* cell = openCrossword->currentCell;
+        if (cell == nullptr || !form->isVisible()) return true;
+        const QRect inPicture =
+            form->Image1->ToView(cell->Left(), cell->Top(), cell->Right(), cell->Bottom());
+        const QRect view = form->ScrollBox1->viewport()->rect();
+        if (view.width() < inPicture.width() || view.height() < inPicture.height()) return true;
+        const QPoint topLeft =
+            form->Image1->mapTo(form->ScrollBox1->viewport(), inPicture.topLeft());
+        return view.contains(QRect(topLeft, inPicture.size()));
+    }
+
+    // Zoom by keys and by the wheel, the scroll bars and the window's size.
+    std::string ViewAction() {
+        EnsureActive();
+        const int roll = dice_->Below(100);
+        if (roll < 40) {
+            static const std::vector<Shortcut> zooms = {{Qt::Key_Plus, Qt::ControlModifier},
+                                                        {Qt::Key_Equal, Qt::ControlModifier},
+                                                        {Qt::Key_Minus, Qt::ControlModifier},
+                                                        {Qt::Key_0, Qt::ControlModifier}};
+            const Shortcut& zoom = dice_->Pick(zooms);
+            QTest::keyClick(form->Image1, zoom.key, zoom.modifiers);
+            return "zoom " +
+                   QKeySequence(QKeyCombination(zoom.modifiers, zoom.key)).toString().toStdString();
+        }
+        if (roll < 60) {
+            const QPointF at(dice_->Below(form->Image1->width()),
+                             dice_->Below(form->Image1->height()));
+            const int angle = dice_->Pick(std::vector<int>{120, -120, 240, -240, 60});
+            QWheelEvent wheel(at, form->Image1->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(form->Image1, &wheel);
+            return "ctrl+wheel " + std::to_string(angle) + " at " + std::to_string(int(at.x())) +
+                   "," + std::to_string(int(at.y()));
+        }
+        if (roll < 85) {
+            QScrollBar* bar = dice_->Chance(50) ? form->ScrollBox1->horizontalScrollBar()
+                                                : form->ScrollBox1->verticalScrollBar();
+            const int value = dice_->Between(bar->minimum(), bar->maximum());
+            bar->setValue(value);
+            return "scroll to " + std::to_string(value);
+        }
+        const QSize size(dice_->Between(400, 1000), dice_->Between(300, 800));
+        form->resize(size);
+        return "window " + std::to_string(size.width()) + "x" + std::to_string(size.height());
     }
 
     // The actions that may show a modal dialog get their answer armed first.
@@ -321,7 +377,7 @@ protected:
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
         for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->help}) {
+                            form->design, form->view, form->help}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -350,9 +406,10 @@ protected:
         EnsureActive();
         const int gridWidth = openCrossword ? openCrossword->PixelWidth() : 200;
         const int gridHeight = openCrossword ? openCrossword->PixelHeight() : 200;
+        const double zoom = form->Image1->Zoom();
         const auto point = [&] {
-            return QPoint(dice_->Between(-3, std::min(gridWidth, 900) + 30),
-                          dice_->Between(-3, std::min(gridHeight, 900) + 30));
+            return QPoint(qRound(dice_->Between(-3, std::min(gridWidth, 900) + 30) * zoom),
+                          qRound(dice_->Between(-3, std::min(gridHeight, 900) + 30) * zoom));
         };
         const auto modifiers = [&] {
             const int roll = dice_->Below(10);
@@ -531,7 +588,8 @@ protected:
         if (roll < 420) return KeyAction();
         if (roll < 640) return MouseAction();
         if (roll < 750) return ShortcutAction();
-        if (roll < 850) return TriggerAction(dice_->Pick(AllItems()), problem);
+        if (roll < 790) return ViewAction();
+        if (roll < 860) return TriggerAction(dice_->Pick(AllItems()), problem);
         if (roll < 970) return ModeCommand(problem);
         if (roll < 980) return DictionaryChoice();
         if (roll < 995) return UndoRedoRun(problem);
@@ -576,6 +634,7 @@ protected:
     }
 
     std::string CheckInvariants() {
+        if (!followProblem_.empty()) return followProblem_;
         if (!unexpectedDialog_.isEmpty()) {
             return "an unexpected modal window: " + unexpectedDialog_.toStdString();
         }
@@ -600,6 +659,7 @@ protected:
             {form->options, state == "solving"},
             {form->Editovanie, true},
             {form->design, state == "design"},
+            {form->view, true},
             {form->help, true},
         };
         for (const auto& [menu, enabled] : menus) {
@@ -687,10 +747,16 @@ protected:
             }
         }
         if (k.currentCell != nullptr && cursors == 0) return "currentCell lacks the cursor";
-        const QImage& bitmap = form->Image1->Bitmap();
-        if (bitmap.width() < k.PixelWidth() || bitmap.height() < k.PixelHeight()) {
+        const QSize base = form->Image1->BaseSize();
+        if (base.width() < k.PixelWidth() || base.height() < k.PixelHeight()) {
             return "the picture is smaller than the grid";
         }
+        const double zoom = form->Image1->Zoom();
+        if (form->Image1->size() !=
+            QSize(qRound(base.width() * zoom), qRound(base.height() * zoom))) {
+            return "the picture's size is not the grid's at the zoom";
+        }
+        if (zoom < 0.5 || zoom > 4) return "the zoom left its steps";
         return {};
     }
 
@@ -748,6 +814,7 @@ protected:
     int statesSeen_[3] = {0, 0, 0};
     QString lastDialog_;
     QString unexpectedDialog_;
+    std::string followProblem_;
     std::optional<QString> forcedAnswer_;
     Dice* dice_ = nullptr;
 };

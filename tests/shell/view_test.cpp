@@ -1,0 +1,224 @@
+// The picture as a view: zoom, clicks at every zoom, partial repaints, following the cursor.
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "shell_fixture.h"
+
+namespace {
+
+const QRgb OUTLINE = qRgb(128, 128, 128);
+
+// Collects the regions Image1 is asked to paint.
+class PaintSpy : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+class ViewTest : public ShellTest {
+protected:
+    // Rows of letters behind a legend column, the first row a legend row.
+    QString Grid(int rows, int cols) {
+        std::string bytes = std::to_string(rows) + " " + std::to_string(cols) + "\r\n";
+        std::string entries;
+        for (int r = 0; r < rows; ++r) {
+            std::string line(cols, r == 0 ? '*' : 'A');
+            line[0] = '*';
+            for (int c = 1; c < cols && r > 0; ++c) line[c] = static_cast<char>('A' + (r + c) % 26);
+            bytes += line + "\r\n";
+            std::string entry(cols, r == 0 ? '*' : '_');
+            entry[0] = '*';
+            entries += entry + "\r\n";
+        }
+        bytes += "\r\n" + entries;
+        return WriteBytes(QStringLiteral("grid.tpy"), bytes);
+    }
+
+    QImage Shown() const {
+        return form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QPoint CellCentre(int row, int col, double zoom) const {
+        return QPoint(static_cast<int>((col * 40 + 20) * zoom),
+                      static_cast<int>((row * 32 + 16) * zoom));
+    }
+
+    // The cursor cell lies wholly inside the scroll area's viewport.
+    bool CursorInView() const {
+        const policko& cell = *openCrossword->currentCell;
+        const QRect inPicture =
+            form->Image1->ToView(cell.Left(), cell.Top(), cell.Right(), cell.Bottom());
+        const QRect inViewport(
+            form->Image1->mapTo(form->ScrollBox1->viewport(), inPicture.topLeft()),
+            inPicture.size());
+        return form->ScrollBox1->viewport()->rect().contains(inViewport);
+    }
+};
+
+TEST_F(ViewTest, AtTwiceTheZoomEveryFrameLiesAtTwiceItsCoordinates) {
+    StartProgram();
+    Read(Grid(5, 6));
+    ASSERT_NE(openCrossword, nullptr);
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        form->ZoomAround(zoom, QPoint());
+        const QImage shown = Shown();
+        ASSERT_EQ(shown.size(), QSize(800 * zoom, 800 * zoom));
+        const int line = static_cast<int>(zoom);
+        // The last row and column are left out: the frame beside the grid is the window's.
+        for (int r = 1; r < 4; ++r) {
+            for (int c = 1; c < 5; ++c) {
+                const policko& cell = openCrossword->At(r, c);
+                const int left = static_cast<int>(cell.Left() * zoom);
+                const int top = static_cast<int>(cell.Top() * zoom);
+                const int right = static_cast<int>(cell.Right() * zoom);
+                const int bottom = static_cast<int>(cell.Bottom() * zoom);
+                const int midY = (top + bottom) / 2;
+                const int midX = left + 3 * line;
+                for (int i = 0; i < line; ++i) {
+                    EXPECT_EQ(shown.pixel(left + i, midY), OUTLINE) << r << "," << c;
+                    EXPECT_EQ(shown.pixel(right - 1 - i, midY), OUTLINE) << r << "," << c;
+                    EXPECT_EQ(shown.pixel(midX, top + i), OUTLINE) << r << "," << c;
+                    EXPECT_EQ(shown.pixel(midX, bottom - 1 - i), OUTLINE) << r << "," << c;
+                }
+                EXPECT_NE(shown.pixel(left + line, midY + 10 * line), OUTLINE) << r << "," << c;
+                EXPECT_NE(shown.pixel(midX, top + line), OUTLINE) << r << "," << c;
+            }
+        }
+    }
+}
+
+TEST_F(ViewTest, AClickLandsOnTheCellUnderItAtEveryZoom) {
+    StartProgram();
+    Read(Grid(6, 7));
+    ASSERT_NE(openCrossword, nullptr);
+    for (const double zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0}) {
+        SCOPED_TRACE(zoom);
+        form->ZoomAround(zoom, QPoint());
+        EXPECT_EQ(form->Image1->Zoom(), zoom);
+        for (const auto& [row, col] : {std::pair{1, 1}, {5, 6}, {3, 2}, {2, 5}}) {
+            QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
+                              CellCentre(row, col, zoom));
+            EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(row, col))
+                << row << "," << col;
+        }
+        // The line between two cells hits neither, at any zoom.
+        const policko* before = openCrossword->currentCell;
+        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(static_cast<int>(120 * zoom), static_cast<int>(50 * zoom)));
+        EXPECT_EQ(openCrossword->currentCell, before);
+    }
+}
+
+TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
+    StartProgram();
+    ShowProgram();
+    EXPECT_TRUE(form->view->isEnabled());
+    EXPECT_EQ(form->menuBar()->actions().indexOf(form->view->menuAction()),
+              form->menuBar()->actions().indexOf(form->design->menuAction()) + 1);
+    Read(Grid(4, 5));
+    std::vector<double> seen;
+    for (int i = 0; i < 10; ++i) {
+        Key(Qt::Key_Equal, Qt::ControlModifier);
+        seen.push_back(form->Image1->Zoom());
+    }
+    EXPECT_EQ(seen, (std::vector<double>{1.25, 1.5, 2, 2.5, 3, 4, 4, 4, 4, 4}));
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), 1.0);
+    for (int i = 0; i < 4; ++i) Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), 0.5);
+    form->Guarded([this] { form->zoominClick(); });
+    EXPECT_EQ(form->Image1->Zoom(), 0.75);
+    EXPECT_EQ(form->Image1->size(), QSize(600, 600));
+}
+
+TEST_F(ViewTest, CtrlWheelZoomsAroundThePointer) {
+    StartProgram();
+    ShowProgram();
+    Read(Grid(30, 30));
+    form->resize(500, 400);
+    QCoreApplication::processEvents();
+    const QPoint pointer = CellCentre(5, 7, 1.0);
+    const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(pointer);
+        QWheelEvent event(at, form->Image1->mapToGlobal(at), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form->Image1, &event);
+    };
+    const QPoint onScreen = form->Image1->mapTo(form->ScrollBox1->viewport(), pointer);
+    wheel(240, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), 1.5);
+    // The same cell lies under the pointer, within a pixel of the same spot.
+    const QPoint now = form->Image1->mapFrom(form->ScrollBox1->viewport(), onScreen);
+    EXPECT_NEAR(now.x(), pointer.x() * 1.5, 2);
+    EXPECT_NEAR(now.y(), pointer.y() * 1.5, 2);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), 1.25);
+    // Without Ctrl the wheel does not zoom.
+    wheel(-120, Qt::NoModifier);
+    EXPECT_EQ(form->Image1->Zoom(), 1.25);
+}
+
+TEST_F(ViewTest, TheViewFollowsTheCursorAcrossALargeGridInASmallWindow) {
+    StartProgram();
+    ShowProgram();
+    Read(Grid(40, 40));
+    ASSERT_NE(openCrossword, nullptr);
+    form->resize(420, 320);
+    QCoreApplication::processEvents();
+    for (const double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        form->ZoomAround(zoom, QPoint());
+        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2, zoom));
+        Key(Qt::Key_Home);
+        ASSERT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 38; ++i) {
+            Key(Qt::Key_K);
+            ASSERT_TRUE(CursorInView()) << "after letter " << i;
+        }
+        Key(Qt::Key_Space);
+        for (int i = 0; i < 38; ++i) {
+            Key(Qt::Key_Down);
+            ASSERT_TRUE(CursorInView()) << "after arrow " << i;
+        }
+        // Home goes back to the top of the word, and the view with it.
+        Key(Qt::Key_Home);
+        EXPECT_EQ(openCrossword->currentCell->row, 1);
+        EXPECT_TRUE(CursorInView());
+        Key(Qt::Key_Space);
+    }
+}
+
+TEST_F(ViewTest, AKeyRepaintsTheCellsThatChangedAndTheStopwatchNothing) {
+    StartProgram();
+    ShowProgram();
+    Read(Grid(8, 8));
+    PaintSpy spy;
+    form->Image1->installEventFilter(&spy);
+    QCoreApplication::processEvents();
+    spy.painted = QRegion();
+    form->Guarded([this] { form->Timer1Timer(); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(spy.painted.isEmpty());
+    EXPECT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));
+
+    // Along the word: the cell left and the cell reached, nothing more.
+    Key(Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.painted, QRegion(40, 32, 80, 32));
+    // Tab to the next word: the two words, each cell of them.
+    spy.painted = QRegion();
+    Key(Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spy.painted, QRegion(40, 32, 280, 64));
+    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 1));
+}
+
+}  // namespace
