@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Measures the view on a 100 x 100 crossword: drawing speed (view_bench) and, on a 1920 x 1080
+# virtual screen, peak memory against a minimal Qt window and the time to the first frame.
+#
+# Usage: bench/measure_view.sh BUILD_FOLDER   (a Release build with TICHOPISY_TESTS=ON, whose
+#        targets view_bench and view_window are built)
+set -euo pipefail
+
+build=${1:?usage: measure_view.sh BUILD_FOLDER}
+bench=$build/bench
+work=$(mktemp -d)
+trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The crossword: 100 x 100, about 23 % legend cells, every entry filled in.
+python3 - "$work/grid.tpy" <<'PY'
+import random, sys
+random.seed(12345)
+rows = []
+for r in range(100):
+    rows.append(''.join('*' if r == 0 or c == 0 or random.random() < 0.23
+                        else chr(65 + random.randrange(26)) for c in range(100)))
+text = '100 100\r\n' + ''.join(row + '\r\n' for row in rows) + '\r\n' + ''.join(row + '\r\n' for row in rows)
+open(sys.argv[1], 'wb').write(text.encode('ascii'))
+PY
+
+echo "== drawing (view_bench)"
+"$bench/view_bench" --benchmark_format=console 2>&1 | grep -E 'median|BM_TypeWord|^-|Benchmark' || true
+
+echo "== window on a 1920 x 1080 screen"
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+minimal=$("$bench/view_window" minimal | awk '/peak_rss_kb/ {print $2}')
+program_out=$("$bench/view_window" program "$work/grid.tpy")
+program=$(awk '/peak_rss_kb/ {print $2}' <<<"$program_out")
+open_ms=$(awk '/open_to_first_paint_ms/ {print $2}' <<<"$program_out")
+echo "minimal Qt window peak RSS:  ${minimal} kB"
+echo "program, 100x100 open:       ${program} kB"
+awk -v a="$program" -v b="$minimal" 'BEGIN { printf "ratio:                       %.2f\n", a / b }'
+echo "open to first painted frame: ${open_ms} ms"

@@ -1,0 +1,105 @@
+// Peak memory of the program's window with a crossword open, against a minimal Qt window, and
+// the time from the reading command to the first painted frame, measured in-process.
+//
+// Usage: view_window minimal
+//        view_window program FILE.tpy
+// Prints "peak_rss_kb N" (and "open_to_first_paint_ms T" for the program) after the window has
+// been shown maximised for a second. bench/measure_view.sh runs both on a 1920 x 1080 screen.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "model/rozmery.h"
+#include "platform/platform.h"
+#include "settings/config_form.h"
+#include "shell/main.h"
+#include "shell/picture.h"
+
+namespace {
+
+long PeakRssKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Notes when the picture has been painted.
+class PaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+    bool painted = false;
+};
+
+void SettleFor(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+int Minimal() {
+    QMainWindow window;
+    for (const char* title : {"Krížovka", "Lúštenie", "Pomôcky", "Editovanie", "Návrh"}) {
+        window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("-"));
+    }
+    window.setCentralWidget(new QLabel(QStringLiteral("Tichopisy")));
+    window.showMaximized();
+    SettleFor(1000);
+    std::printf("peak_rss_kb %ld\n", PeakRssKb());
+    return 0;
+}
+
+int Program(const QString& file) {
+    SetProgramFolderForTesting(QStringLiteral(TICHOPISY_BIN_DIR "/"));
+    SetFileDialogHook([file](const FileDialogRequest&) -> std::optional<QString> { return file; });
+    TForm1 form1;
+    if (!form1.StartedUp()) return 1;
+    TForm2 form2(&form1);
+    Form2 = &form2;
+    dimensionsAsker = Form2;
+    TForm4 form4(&form1);
+    Form4 = &form4;
+    form1.showMaximized();
+    SettleFor(500);
+
+    PaintWatch watch;
+    form1.Image1->installEventFilter(&watch);
+    QElapsedTimer timer;
+    timer.start();
+    form1.readClick();
+    // The first frame: the picture painted after the crossword was read.
+    form1.Image1->repaint();
+    while (!watch.painted) QApplication::processEvents();
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    SettleFor(1000);
+    std::printf("open_to_first_paint_ms %.2f\n", ms);
+    std::printf("peak_rss_kb %ld\n", PeakRssKb());
+    form1.ZavriKrizovku();
+    dimensionsAsker = nullptr;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tichopisy"));
+    if (argc >= 2 && std::strcmp(argv[1], "minimal") == 0) return Minimal();
+    if (argc >= 3 && std::strcmp(argv[1], "program") == 0) {
+        return Program(QString::fromLocal8Bit(argv[2]));
+    }
+    std::fprintf(stderr, "usage: view_window minimal | view_window program FILE.tpy\n");
+    return 2;
+}
