@@ -3,6 +3,7 @@
 //
 // Usage: view_window minimal
 //        view_window program FILE.tpy
+//        view_window shot FILE.tpy OUT.png [ZOOM]   (a picture of the window, to look at)
 // Prints "peak_rss_kb N" (and "open_to_first_paint_ms T" for the program) after the window has
 // been shown maximised for a second. bench/measure_view.sh runs both on a 1920 x 1080 screen.
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "model/rozmery.h"
@@ -61,7 +63,7 @@ int Minimal() {
     return 0;
 }
 
-int Program(const QString& file) {
+int Program(const QString& file, const QString& shot = QString(), double zoom = 1.0) {
     SetProgramFolderForTesting(QStringLiteral(TICHOPISY_BIN_DIR "/"));
     SetFileDialogHook([file](const FileDialogRequest&) -> std::optional<QString> { return file; });
     TForm1 form1;
@@ -83,6 +85,12 @@ int Program(const QString& file) {
     form1.Image1->repaint();
     while (!watch.painted) QApplication::processEvents();
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (!shot.isEmpty()) {
+        form1.Guarded([&] { form1.solveClick(); });
+        form1.ZoomAround(zoom, QPoint());
+        SettleFor(300);
+        return form1.grab().save(shot) ? 0 : 1;
+    }
     SettleFor(1000);
     std::printf("open_to_first_paint_ms %.2f\n", ms);
     std::printf("peak_rss_kb %ld\n", PeakRssKb());
@@ -100,6 +108,10 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "program") == 0) {
         return Program(QString::fromLocal8Bit(argv[2]));
     }
-    std::fprintf(stderr, "usage: view_window minimal | view_window program FILE.tpy\n");
+    if (argc >= 4 && std::strcmp(argv[1], "shot") == 0) {
+        return Program(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       argc >= 5 ? std::atof(argv[4]) : 1.0);
+    }
+    std::fprintf(stderr, "usage: view_window minimal | program FILE.tpy | shot FILE.tpy OUT.png\n");
     return 2;
 }
