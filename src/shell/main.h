@@ -264,8 +264,8 @@ private:
     void CentreOnScreen();
     // Fits the picture to the open grid, at least 800 x 800.
     void FitPictureToGrid();
-    // The outer size the picture asks for at the zoom: grid or intro picture and the margins.
-    QSize WantedOuterSize() const;
+    // The outer size the picture asks for at a zoom: grid or intro picture and the margins.
+    QSize WantedOuterSize(double zoom) const;
     // Scroll bars where a window of this outer size shows less than the picture asks for.
     void UpdateScrollBars(QSize outer);
     // Solving begins: the start moment is taken whatever the stopwatch option says.

@@ -52,11 +52,10 @@ void TForm1::ZoomAround(double zoom, QPoint at) {
     down->setValue(static_cast<int>(std::lround(held.y() * zoom + Image1->y() - at.y())));
 }
 
-QSize TForm1::WantedOuterSize() const {
+QSize TForm1::WantedOuterSize(double zoom) const {
     const QSize picture = openCrossword
                               ? QSize(openCrossword->PixelWidth(), openCrossword->PixelHeight())
                               : introPicture.size();
-    const double zoom = Image1->Zoom();
     const int width = static_cast<int>(std::lround(picture.width() * zoom));
     const int height = static_cast<int>(std::lround(picture.height() * zoom));
     return openCrossword ? QSize(width + 50, height + 70) : QSize(width + 35, height + 75);
@@ -64,7 +63,7 @@ QSize TForm1::WantedOuterSize() const {
 
 void TForm1::UpdateScrollBars(QSize outer) {
     // Scroll bars only where the window could not be given all that the picture asks for.
-    const QSize wanted = WantedOuterSize();
+    const QSize wanted = WantedOuterSize(Image1->Zoom());
     ScrollBox1->setVerticalScrollBarPolicy(
         outer.height() < wanted.height() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     ScrollBox1->setHorizontalScrollBarPolicy(

@@ -323,7 +323,8 @@ void TForm1::NovaKrizovka() {
     SetMenuEnabled(options, true);
     SetMenuEnabled(solving, true);
     for (QAction* item : {save, saveas, close1, edit}) item->setEnabled(true);
-    const QSize wanted = WantedOuterSize();
+    // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
+    const QSize wanted = WantedOuterSize(1.0);
     SetOuterSize(std::max(wanted.width(), MIN_WINDOW_WIDTH), wanted.height());
     CentreOnScreen();
     UpdateScrollBars(outerSize_);
