@@ -129,6 +129,10 @@ TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
         seen.push_back(form->Image1->Zoom());
     }
     EXPECT_EQ(seen, (std::vector<double>{1.25, 1.5, 2, 2.5, 3, 4, 4, 4, 4, 4}));
+    // The window was as large as the grid asked; at 400 % it shows only part of it.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(form->ScrollBox1->verticalScrollBar()->isVisible());
     Key(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(form->Image1->Zoom(), 1.0);
     for (int i = 0; i < 4; ++i) Key(Qt::Key_Minus, Qt::ControlModifier);
@@ -175,6 +179,10 @@ TEST_F(ViewTest, TheViewFollowsTheCursorAcrossALargeGridInASmallWindow) {
     for (const double zoom : {1.0, 2.0}) {
         SCOPED_TRACE(zoom);
         form->ZoomAround(zoom, QPoint());
+        QCoreApplication::processEvents();
+        // A picture larger than the window can be scrolled by hand too.
+        EXPECT_TRUE(form->ScrollBox1->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(form->ScrollBox1->verticalScrollBar()->isVisible());
         QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2, zoom));
         Key(Qt::Key_Home);
         ASSERT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
