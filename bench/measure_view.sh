@@ -24,7 +24,8 @@ open(sys.argv[1], 'wb').write(text.encode('ascii'))
 PY
 
 echo "== drawing (view_bench)"
-"$bench/view_bench" --benchmark_format=console 2>&1 | grep -E 'median|BM_TypeWord|^-|Benchmark' || true
+# Drawing needs no screen; CPU time is the figure to read on a busy machine.
+QT_QPA_PLATFORM=offscreen "$bench/view_bench" 2>&1 | grep -E 'median|BM_TypeWord|Benchmark'
 
 echo "== window on a 1920 x 1080 screen"
 display=:$((90 + RANDOM % 9))
