@@ -173,6 +173,14 @@ public:
     // Paints the part x1 <= x < x2, y1 <= y < y2 of the picture: the cells it touches and
     // the plain area beside the grid. For views and pages; draws nothing on targetPicture.
     void PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const;
+    // The cells of rows [firstRow, endRow) and columns [firstCol, endCol) framed as DrawGrid
+    // frames them; nothing around them is blanked.
+    void DrawCellsIn(int firstRow, int firstCol, int endRow, int endCol);
+
+    // A crossword of its own to print or export: the puzzle (letter cells empty) or the
+    // solution, with no cursor or marks. A design gets its legends derived from its solution.
+    // This crossword stays as it is.
+    std::unique_ptr<krizovka> PrintCopy(bool withSolution) const;
 
     // Cursor, direction and word marking.
     void CursorToFirst();
@@ -237,3 +245,18 @@ extern bool solvingMode;
 extern Canvas* targetPicture;
 extern PictureView* targetView;
 extern DimensionsAsker* dimensionsAsker;
+
+// Draws on another canvas, as solving mode shows a crossword, while it lives; the open
+// crossword's picture and mode come back afterwards.
+class DrawingRedirect {
+public:
+    explicit DrawingRedirect(Canvas* canvas);
+    ~DrawingRedirect();
+    DrawingRedirect(const DrawingRedirect&) = delete;
+    DrawingRedirect& operator=(const DrawingRedirect&) = delete;
+
+private:
+    Canvas* savedPicture_;
+    PictureView* savedView_;
+    bool savedMode_;
+};

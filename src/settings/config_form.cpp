@@ -164,6 +164,15 @@ void TForm4::BuildControls() {
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
+void LoadTextureTiles(AppearanceSettings& settings) {
+    for (int n = 1; n <= TEXTURE_COUNT; ++n) {
+        QImage tile(ProgramFolder() + Text("../aplikacia/images/tile") + QString::number(n) +
+                    Text(".bmp"));
+        if (tile.isNull()) tile = PlainTile();
+        settings.textureTiles[n - 1] = std::make_shared<QtImage>(std::move(tile));
+    }
+}
+
 void TForm4::FormCreate() {
     AppearanceSettings& settings = Appearance();
     settings = AppearanceSettings{};
@@ -172,13 +181,10 @@ void TForm4::FormCreate() {
     RadioGroup1->resize(Image1->width() + 10, RadioGroup1->height());
     strip_ = QImage(Image1->width(), Image1->height(), QImage::Format_RGB32);
     strip_.fill(palette().color(QPalette::Window));
+    LoadTextureTiles(settings);
     QPainter painter(&strip_);
     for (int n = 1; n <= TEXTURE_COUNT; ++n) {
-        QImage tile(ProgramFolder() + Text("../aplikacia/images/tile") + QString::number(n) +
-                    Text(".bmp"));
-        if (tile.isNull()) tile = PlainTile();
-        painter.drawImage(TILE_WIDTH * (n - 1), 0, tile);
-        settings.textureTiles[n - 1] = std::make_shared<QtImage>(std::move(tile));
+        painter.drawImage(TILE_WIDTH * (n - 1), 0, ImageOf(*settings.textureTiles[n - 1]));
     }
     painter.end();
     Image1->setPixmap(QPixmap::fromImage(strip_));

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "model/canvas.h"
+#include "settings/config.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -17,6 +18,10 @@ class QRadioButton;
 
 // The dialog shows Appearance() and writes every change into it at once; there is
 // nothing to cancel, "OK" only closes it.
+// Loads the seven legend textures from the images folder into the settings, as the dialog
+// does when it is created; a tile that is no bitmap becomes a plain grey one.
+void LoadTextureTiles(AppearanceSettings& settings);
+
 class TForm4 : public QDialog {
     Q_OBJECT
 

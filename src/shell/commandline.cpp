@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -50,6 +51,10 @@ void PrepareForJobs(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg) ErrorLine(text);
     });
+#ifdef SIGXFSZ
+    // A file grown past the size limit must fail its write and be reported, not kill the job.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {

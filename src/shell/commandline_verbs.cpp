@@ -1,7 +1,9 @@
 // The table of command-line verbs: a new verb is one more entry here.
 #include "shell/commandline.h"
 
+CommandLineVerb ExportVerb();
+
 const std::vector<CommandLineVerb>& CommandLineVerbs() {
-    static const std::vector<CommandLineVerb> verbs{};
+    static const std::vector<CommandLineVerb> verbs{ExportVerb()};
     return verbs;
 }

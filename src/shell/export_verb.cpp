@@ -1,0 +1,86 @@
+// tichopisy --export: a crossword file written as PDF, PNG, SVG or ipuz with no window.
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "model/cross.h"
+#include "platform/platform.h"
+#include "settings/config.h"
+#include "settings/config_form.h"
+#include "shell/commandline.h"
+#include "shell/export_render.h"
+
+namespace {
+
+int Failed(const QString& text) {
+    ErrorLine(text);
+    return EXIT_BAD_INPUT;
+}
+
+int RunExport(const QCommandLineParser& parser) {
+    const QString out = parser.value(QStringLiteral("export"));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1) {
+        return Failed(
+            files.isEmpty()
+                ? QStringLiteral("Chýba krížovka: tichopisy --export VÝSTUP SÚBOR.tpy")
+                : QStringLiteral("Zapísať sa dá len jedna krížovka, nie %1.").arg(files.size()));
+    }
+    // Told before the crossword is read: the answer does not depend on it.
+    if (!ExportFormatOf(out)) {
+        return Failed(QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg "
+                                     "a .ipuz.")
+                          .arg(QFileInfo(out).fileName()));
+    }
+    const QString path = files.constFirst();
+    if (!QFileInfo(path).isFile()) {
+        return Failed(CannotOpenText(path, QFileInfo::exists(path)
+                                               ? QStringLiteral("nie je to súbor")
+                                               : QStringLiteral("súbor neexistuje")));
+    }
+    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
+    if (!file.is_open()) {
+        return Failed(CannotOpenText(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    std::unique_ptr<krizovka> crossword;
+    try {
+        crossword = krizovka::Create(file, nullptr);
+    } catch (const CrosswordIoError&) {
+        return Failed(QStringLiteral("Chybný súbor: %1").arg(path));
+    }
+
+    // The look of a fresh start: default colours on the first texture.
+    Appearance() = AppearanceSettings{};
+    LoadTextureTiles(Appearance());
+    Appearance().ApplyTexture();
+
+    PrintChoice choice;
+    const bool both = parser.isSet(QStringLiteral("both"));
+    choice.solution = both || parser.isSet(QStringLiteral("solution"));
+    choice.puzzle = both || !choice.solution;
+    choice.blackAndWhite = parser.isSet(QStringLiteral("bw"));
+    choice.title = parser.value(QStringLiteral("title"));
+    if (const auto failure = ExportToFile(out, *crossword, choice)) return Failed(*failure);
+    return 0;
+}
+
+}  // namespace
+
+CommandLineVerb ExportVerb() {
+    return {QStringLiteral("export"),
+            QStringLiteral("VÝSTUP"),
+            QStringLiteral("VÝSTUP SÚBOR.tpy [--solution] [--both] [--bw] [--title TEXT]"),
+            QStringLiteral("Zapíše krížovku zo SÚBORU do VÝSTUPU podľa jeho prípony: "
+                           ".pdf, .png (300 dpi), .svg alebo .ipuz."),
+            {QCommandLineOption(QStringLiteral("solution"),
+                                QStringLiteral("Riešenie namiesto zadania.")),
+             QCommandLineOption(QStringLiteral("both"),
+                                QStringLiteral("Zadanie aj riešenie (dve strany).")),
+             QCommandLineOption(QStringLiteral("bw"),
+                                QStringLiteral("Čiernobielo: tajnička šrafovaná.")),
+             QCommandLineOption(QStringLiteral("title"), QStringLiteral("Nadpis nad krížovkou."),
+                                QStringLiteral("TEXT"))},
+            RunExport};
+}
