@@ -71,6 +71,8 @@ public:
     void readClick();
     void saveClick();
     void saveasClick();
+    void printClick();
+    void exportClick();
     void close1Click();
     void exit1Click();
     // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
@@ -172,6 +174,8 @@ public:
     QAction* read = nullptr;
     QAction* save = nullptr;
     QAction* saveas = nullptr;
+    QAction* print1 = nullptr;
+    QAction* export1 = nullptr;
     QAction* N2 = nullptr;
     QAction* Nastavenie1 = nullptr;
     QAction* taj1 = nullptr;

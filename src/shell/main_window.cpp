@@ -138,6 +138,9 @@ void TForm1::BuildMenus() {
     // Ctrl+S saves in every other desktop program; here it must not type an S instead.
     save->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)});
     addItem(cross, saveas, "saveas", QStringLiteral("Ulož ako..."), none, &TForm1::saveasClick);
+    addItem(cross, print1, "print1", QStringLiteral("Tlač..."), Qt::CTRL | Qt::Key_P,
+            &TForm1::printClick);
+    addItem(cross, export1, "export1", QStringLiteral("Exportuj..."), none, &TForm1::exportClick);
     addSeparator(cross, N2, "N2");
     addItem(cross, Nastavenie1, "Nastavenie1", QStringLiteral("Nastavenia..."),
             Qt::CTRL | Qt::Key_N, &TForm1::Nastavenie1Click);
@@ -302,7 +305,8 @@ void TForm1::ZavriKrizovku() {
     SetMenuEnabled(options, false);
     SetMenuEnabled(solving, false);
     SetMenuEnabled(design, false);
-    for (QAction* item : {save, saveas, close1, edit, enddesign, searchdict, dictionary}) {
+    for (QAction* item :
+         {save, saveas, print1, export1, close1, edit, enddesign, searchdict, dictionary}) {
         item->setEnabled(false);
     }
     // A crossword read or created next starts with its differences hidden; the mark says so.
@@ -322,7 +326,7 @@ void TForm1::NovaKrizovka() {
     StartSolvingTime();
     SetMenuEnabled(options, true);
     SetMenuEnabled(solving, true);
-    for (QAction* item : {save, saveas, close1, edit}) item->setEnabled(true);
+    for (QAction* item : {save, saveas, print1, export1, close1, edit}) item->setEnabled(true);
     // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
     const QSize wanted = WantedOuterSize(1.0);
     SetOuterSize(std::max(wanted.width(), MIN_WINDOW_WIDTH), wanted.height());

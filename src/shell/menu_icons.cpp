@@ -236,6 +236,19 @@ QHash<QString, Painter> Painters() {
         Floppy(p, 0, 0, 12);
         Pencil(p, 3, 0);
     };
+    painters[QStringLiteral("print1")] = [](QPainter& p) {
+        Pen(p, INK, 1);
+        p.setBrush(PAPER);
+        p.drawRect(QRectF(4.5, 1.5, 7, 6));
+        p.setBrush(GREY);
+        p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1, 1);
+        p.setBrush(PAPER);
+        p.drawRect(QRectF(4.5, 10.5, 7, 4));
+    };
+    painters[QStringLiteral("export1")] = [](QPainter& p) {
+        Document(p);
+        Arrow(p, {5, 9}, {15, 9}, GREEN);
+    };
     painters[QStringLiteral("Nastavenie1")] = [](QPainter& p) { Gear(p, {8, 8}, 7); };
     painters[QStringLiteral("taj1")] = [](QPainter& p) {
         Sliders(p);

@@ -52,7 +52,7 @@ TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
             }
         }
     }
-    EXPECT_EQ(shortcutOwners.size(), 27u);
+    EXPECT_EQ(shortcutOwners.size(), 28u);
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 

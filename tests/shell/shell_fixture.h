@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "settings/config.h"
 #include "shell/main.h"
 #include "shell/picture.h"
+#include "shell/print_dialog.h"
 
 // Answers the dimensions dialog instead of a user.
 class FakeDimensions : public DimensionsAsker {
@@ -87,6 +89,16 @@ protected:
             questionAnswers.pop_front();
             return answer;
         });
+        SetPrintChoiceHook([this](const PrintChoice& preset, bool printing) {
+            printPresets.push_back({preset, printing});
+            if (printAnswers.empty()) return std::optional<PrintAnswer>();
+            const std::optional<PrintAnswer> answer = printAnswers.front();
+            printAnswers.pop_front();
+            return answer;
+        });
+        SetPrinterHook([this](QPrinter& printer, bool preview) {
+            return printerAnswer ? printerAnswer(printer, preview) : false;
+        });
         dimensionsAsker = &dimensions;
         Appearance().showStopwatch = true;
         startTime.SetClock([this] { return clock; });
@@ -99,6 +111,8 @@ protected:
         SetQuestionHook(nullptr);
         SetFileDialogHook(nullptr);
         SetChoiceHook(nullptr);
+        SetPrintChoiceHook(nullptr);
+        SetPrinterHook(nullptr);
         SetProgramFolderForTesting(QString());
         dimensionsAsker = nullptr;
         Appearance().showStopwatch = true;
@@ -199,7 +213,9 @@ protected:
               "whatis", "howto", "tips", "Rieenie1", "Navrhovanie1", "about"}) {
             expected[name] = true;
         }
-        for (const char* name : {"save", "saveas", "close1", "edit"}) expected[name] = !none;
+        for (const char* name : {"save", "saveas", "print1", "export1", "close1", "edit"}) {
+            expected[name] = !none;
+        }
         for (const char* name : {"select", "way", "Diakritika1", "erase", "eraseall", "checkall",
                                  "dodiff", "hint", "solve", "Vynulstopky1"}) {
             expected[name] = solvingState;
@@ -225,6 +241,10 @@ protected:
     std::deque<int> questionAnswers;
     std::deque<std::optional<QString>> answers;
     std::vector<FileDialogRequest> requests;
+    // The print and export dialog: what it was preset with, and the answers (none: cancel).
+    std::vector<std::pair<PrintChoice, bool>> printPresets;
+    std::deque<std::optional<PrintAnswer>> printAnswers;
+    std::function<bool(QPrinter& printer, bool preview)> printerAnswer;
     FakeDimensions dimensions;
     int clock = 10 * 3600 * 1000;  // the injected time of day, in milliseconds
 };

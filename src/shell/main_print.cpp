@@ -1,0 +1,60 @@
+// "Tlač..." and "Exportuj...": the open crossword on paper or in a file.
+#include <QFileInfo>
+#include <QPrinter>
+#include <stdexcept>
+
+#include "platform/platform.h"
+#include "shell/export_render.h"
+#include "shell/main.h"
+#include "shell/print_dialog.h"
+
+namespace {
+const QString EXPORT_FILTER =
+    QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|všetky súbory|*.*");
+
+// The choices of the last print or export in this run; the title follows the open file.
+PrintChoice& LastChoice() {
+    static PrintChoice choice{true, false, QString(), false, false};
+    return choice;
+}
+
+PrintChoice Preset(const QString& documentPath) {
+    PrintChoice preset = LastChoice();
+    preset.title = QFileInfo(documentPath).completeBaseName();
+    return preset;
+}
+}  // namespace
+
+void TForm1::printClick() {
+    if (!openCrossword) return;
+    const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), true);
+    if (!answer) return;
+    LastChoice() = answer->choice;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(answer->choice.title.isEmpty() ? QStringLiteral("Tichopis")
+                                                      : answer->choice.title);
+    bool painted = true;
+    RunPrinterDialogs(this, printer, answer->preview, [&](QPrinter& target) {
+        painted = PaintPages(target, *openCrossword, answer->choice) && painted;
+    });
+    if (!painted) throw std::runtime_error("Tlač sa nepodarila.");
+}
+
+void TForm1::exportClick() {
+    if (!openCrossword) return;
+    const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), false);
+    if (!answer) return;
+    LastChoice() = answer->choice;
+    const QFileInfo document(OpenDialog1.FileName);
+    const QString preset = SaveDialog1.InitialDir.isEmpty() && document.fileName().isEmpty()
+                               ? QString()
+                               : document.completeBaseName() + QStringLiteral(".pdf");
+    const auto chosen = RunFileDialog(this, {true, EXPORT_FILTER, document.absolutePath(), preset});
+    if (!chosen) return;
+    // A name without any extension gets the first format of the list.
+    const QString path =
+        QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".pdf") : *chosen;
+    if (const auto failure = ExportToFile(path, *openCrossword, answer->choice)) {
+        ShowMessageBox(this, *failure);
+    }
+}

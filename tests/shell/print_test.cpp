@@ -1,0 +1,138 @@
+// "Tlač..." and "Exportuj...": printing goes to a PDF file through QPrinter, no printer needed.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrinter>
+#include <QProcess>
+#include <sstream>
+
+#include "shell_fixture.h"
+
+namespace {
+
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    process.waitForFinished(60000);
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(info).captured(1).toInt();
+}
+
+std::string Saved(const krizovka& crossword) {
+    std::ostringstream out;
+    crossword.SaveTo(out);
+    return out.str();
+}
+
+class PrintTest : public ShellTest {
+protected:
+    // The printer the dialog would offer, turned into a PDF file.
+    void PrintTo(const QString& pdf) {
+        printerAnswer = [pdf](QPrinter& printer, bool) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+    }
+};
+
+}  // namespace
+
+TEST_F(PrintTest, PrintingBothSheetsWithAHeadingOnTwoPages) {
+    StartProgram();
+    EXPECT_FALSE(form->print1->isEnabled());
+    EXPECT_FALSE(form->export1->isEnabled());
+    Read(SampleCrossword());
+    const QString pdf = Path(QStringLiteral("tlac.pdf"));
+    PrintTo(pdf);
+    printAnswers.push_back(PrintAnswer{{true, true, QStringLiteral("Pokus"), true, false}, false});
+    form->print1->trigger();
+    ASSERT_EQ(printPresets.size(), 1u);
+    EXPECT_TRUE(printPresets[0].second);
+    // The heading offered is the file's name without its extension.
+    EXPECT_EQ(printPresets[0].first.title, QStringLiteral("sample"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(PdfPages(pdf), 2);
+    const QString text = PdfText(pdf);
+    for (const char* piece : {"Pokus", "Čas lúštenia", "Pokus – riešenie", "K", "S", "N"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+    }
+    // The solver's entries are not printed: the puzzle sheet has empty cells and the solution
+    // sheet the solution, so the entered K appears once per sheet at most as a legend letter.
+    EXPECT_TRUE(text.contains(QStringLiteral("Á")));
+
+    // Cancelled at the dialog or at the printer: nothing is printed, nothing is said.
+    QFile::remove(pdf);
+    form->print1->trigger();
+    printAnswers.push_back(PrintAnswer{});
+    printerAnswer = [](QPrinter&, bool) { return false; };
+    form->print1->trigger();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PrintTest, DesignModePrintsDerivedLegendsAndStaysADesign) {
+    StartProgram();
+    Read(SampleCrossword());
+    form->Guarded([this] { form->editClick(); });
+    ASSERT_FALSE(solvingMode);
+    // A new word across in the design: its legend exists only once derived.
+    openCrossword->At(1, 1).solution = 'M';
+    const std::string before = Saved(*openCrossword);
+    const QString pdf = Path(QStringLiteral("navrh.pdf"));
+    PrintTo(pdf);
+    printAnswers.push_back(PrintAnswer{{true, false, QString(), false, true}, false});
+    form->print1->trigger();
+    const QString text = PdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MS"))) << text.toStdString();
+    EXPECT_FALSE(solvingMode);
+    EXPECT_FALSE(shellSolving);
+    EXPECT_EQ(Saved(*openCrossword), before);
+    EXPECT_EQ(Usable(), Expected("design"));
+}
+
+TEST_F(PrintTest, ExportWritesByExtensionAndReportsFailures) {
+    StartProgram();
+    Read(SampleCrossword());
+    struct Case {
+        QString answer;   // the chooser's answer
+        QString written;  // the file expected, or empty when nothing may be written
+        bool told;        // a message box
+    };
+    const Case cases[] = {
+        {Crosswords() + QStringLiteral("/a.ipuz"), Crosswords() + QStringLiteral("/a.ipuz"), false},
+        {Crosswords() + QStringLiteral("/bez"), Crosswords() + QStringLiteral("/bez.pdf"), false},
+        {Crosswords() + QStringLiteral("/a.doc"), QString(), true},
+        {Path(QStringLiteral("nie/je/a.png")), QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        messages.clear();
+        printAnswers.push_back(
+            PrintAnswer{{true, false, QStringLiteral("x"), false, false}, false});
+        answers.push_back(c.answer);
+        form->export1->trigger();
+        EXPECT_EQ(messages.size(), c.told ? 1 : 0);
+        if (!c.written.isEmpty()) {
+            EXPECT_TRUE(QFile::exists(c.written));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(Crosswords() + QStringLiteral("/a.doc")));
+    EXPECT_FALSE(printPresets.back().second);
+    EXPECT_TRUE(requests.back().save);
+
+    QFile ipuz(Crosswords() + QStringLiteral("/a.ipuz"));
+    ASSERT_TRUE(ipuz.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(ipuz.readAll()).object();
+    EXPECT_EQ(json[QStringLiteral("title")].toString(), QStringLiteral("x"));
+    // The crossword itself is untouched by exporting: the solver's K is still there.
+    EXPECT_EQ(LetterAt(1, 1), 'K');
+}
