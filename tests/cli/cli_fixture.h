@@ -41,3 +41,21 @@ inline ProgramRun RunProgram(const QStringList& arguments,
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+// A crossword file of rows x cols: a legend row and column, a legend every seventh cell,
+// letters A to Z between them.
+inline QByteArray LargeCrossword(int rows, int cols) {
+    QByteArray solution = QByteArray::number(rows) + ' ' + QByteArray::number(cols) + "\r\n";
+    QByteArray entries;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool legend = r == 0 || c == 0 || (r * cols + c) % 7 == 0;
+            const char letter = static_cast<char>('A' + (r * 3 + c) % 26);
+            solution += legend ? '*' : letter;
+            entries += legend ? '*' : '_';
+        }
+        solution += "\r\n";
+        entries += "\r\n";
+    }
+    return solution + "\r\n" + entries;
+}

@@ -223,3 +223,48 @@ TEST_F(ExportTest, BadInputIsOneLineStatusTwoAndNoFile) {
     EXPECT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
+
+TEST_F(ExportTest, ALargeGridSplitsOverPagesWithReadableLegendsAndNumbers) {
+    QFile large(Out(QStringLiteral("large.tpy")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(LargeCrossword(100, 100));
+    large.close();
+    const ProgramRun run = Export(QStringLiteral("large.pdf"), large.fileName());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {Out(QStringLiteral("large.pdf"))});
+    info.waitForFinished(60000);
+    const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                          .match(QString::fromUtf8(info.readAllStandardOutput()))
+                          .captured(1)
+                          .toInt();
+    EXPECT_GT(pages, 4);
+
+    // Every word's box on paper: legends at least 6 pt high, and the numbers of the last row
+    // and column on some page.
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), Out(QStringLiteral("large.pdf")), QStringLiteral("-")});
+    boxes.waitForFinished(120000);
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int legends = 0;
+    int hundreds = 0;
+    auto it = word.globalMatch(html);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        const QString text = match.captured(5);
+        if (text == QStringLiteral("100")) ++hundreds;
+        bool number = false;
+        text.toInt(&number);
+        if (number) continue;
+        ++legends;
+        const double height = match.captured(4).toDouble() - match.captured(2).toDouble();
+        EXPECT_GE(height, 6.0) << text.toStdString();
+    }
+    EXPECT_GT(legends, 1000);
+    EXPECT_GE(hundreds, 2);
+}
