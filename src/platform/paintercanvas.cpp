@@ -164,3 +164,20 @@ void PainterCanvas::DrawTransparent(int x, int y, const Image& image, Color tran
 std::unique_ptr<Surface> PainterCanvas::CreateSurface(int width, int height) {
     return std::unique_ptr<Surface>(new PainterCanvas(width, height, masks_));
 }
+
+void PainterCanvas::SetDefaultFont() {
+    font_ = SurfaceFont();
+    points_ = 8;
+}
+
+void PainterCanvas::ClipTo(int x1, int y1, int x2, int y2) {
+    Do([=](QPainter& p, const Color*) {
+        p.save();
+        p.setClipRect(QRectF(x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1)),
+                      Qt::IntersectClip);
+    });
+}
+
+void PainterCanvas::Unclip() {
+    Do([](QPainter& p, const Color*) { p.restore(); });
+}

@@ -35,6 +35,9 @@ public:
     void TextOut(int x, int y, const std::string& cp1250) override;
     void Draw(int x, int y, const Image& image) override;
     void DrawTransparent(int x, int y, const Image& image, Color transparent) override;
+    void SetDefaultFont() override;
+    void ClipTo(int x1, int y1, int x2, int y2) override;
+    void Unclip() override;
     std::unique_ptr<Surface> CreateSurface(int width, int height) override;
     // Paper is white.
     Color ButtonFaceColor() const override { return ColorOf(255, 255, 255); }
