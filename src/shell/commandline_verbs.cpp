@@ -1,7 +1,8 @@
 // The table of command-line verbs: a new verb is one more entry here.
 #include "shell/commandline.h"
+#include "shell/design_verbs.h"
 
 const std::vector<CommandLineVerb>& CommandLineVerbs() {
-    static const std::vector<CommandLineVerb> verbs{};
+    static const std::vector<CommandLineVerb> verbs{FillVerb(), CheckVerb()};
     return verbs;
 }
