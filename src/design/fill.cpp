@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <unordered_map>
 
@@ -38,20 +39,38 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
             if (preferences.avoided.count(key) != 0) continue;
             // Only lower-case words: a capital marks a name or an abbreviation.
             if (UpperText(word) == word || LowerText(word) != word) continue;
+            const bool preferred = preferences.preferred.count(key) != 0;
+            if (!preferences.preferred.empty() && !preferred &&
+                std::none_of(word.begin(), word.end(), IsVowel)) {
+                continue;
+            }
             if (!words->alphabet.AddWord(word)) continue;
             std::string upper = UpperText(word);
             if (words->entry[length].count(upper) != 0) continue;
             // Words whose legend few other words share make fairer puzzles.
             const double share = index.WithKey(ConsonantKey(word), word.size()).size();
-            const float score = (preferences.preferred.count(key) != 0 ? 2.0f : 0.0f) +
-                                static_cast<float>(1.0 / share);
             words->entry[length].emplace(upper, dict->Count());
-            dict->Add(word, score);
+            dict->Add(word, preferred ? 2.0f : 0.0f, static_cast<float>(1.0 / share));
         }
         dict->Finish();
         words->byLength[length] = std::move(dict);
     }
     return words;
+}
+
+FillPreferences LoadFillPreferences(const std::string& listPath) {
+    FillPreferences preferences;
+    const auto read = [](const std::string& path, std::unordered_set<std::string>& into) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) into.insert(line);
+        }
+    };
+    read(listPath + ".prednost", preferences.preferred);
+    read(listPath + ".vynechat", preferences.avoided);
+    return preferences;
 }
 
 namespace {
@@ -153,6 +172,8 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     Solver solver(domains, slots);
     solver.SetDistinct(true);
     solver.SetRandom(&rng, 1.5f);
+    // Words whose legend few others share leave a solver less to guess.
+    solver.SetRarityWeight(unique ? 2.0f : 0.5f);
     solver.SetCancel(cancel);
     for (std::size_t s = 0; s < slots.size(); ++s) {
         const int length = static_cast<int>(slots[s].cells.size());

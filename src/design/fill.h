@@ -25,11 +25,17 @@ struct FillOptions {
     double timeoutSeconds = 60;
 };
 
-// Words to prefer and words never to use, lower case, Windows-1250.
+// Words to prefer and words never to use, lower case, Windows-1250. When some words are
+// preferred, the others come later and only when they hold a vowel: the vowel-less among
+// them are mostly abbreviations.
 struct FillPreferences {
     std::unordered_set<std::string> preferred;
     std::unordered_set<std::string> avoided;
 };
+
+// The preferences that come with a list: "<list>.prednost" and "<list>.vynechat", one word
+// a line, each read when it exists.
+FillPreferences LoadFillPreferences(const std::string& listPath);
 
 struct FillProgress {
     int attempts = 0;

@@ -58,7 +58,7 @@ std::uint64_t Alphabet::Vowels() const {
     return set;
 }
 
-void Dict::Add(std::string_view word, float score) {
+void Dict::Add(std::string_view word, float score, float rarity) {
     std::string upper;
     upper.reserve(word.size());
     for (char c : word) {
@@ -67,6 +67,7 @@ void Dict::Add(std::string_view word, float score) {
     }
     texts_.push_back(std::move(upper));
     scores_.push_back(score);
+    rarity_.push_back(rarity);
 }
 
 void Dict::Finish() {
@@ -317,7 +318,7 @@ Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
             bits &= bits - 1;
             float key = -static_cast<float>(order.size());
             if (rng_ != nullptr) {
-                key = spec.dict->Score(i) +
+                key = spec.dict->Score(i) + rarityWeight_ * spec.dict->Rarity(i) +
                       noise_ * std::uniform_real_distribution<float>(0, 1)(*rng_);
             }
             order.emplace_back(key, i);

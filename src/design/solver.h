@@ -43,8 +43,9 @@ private:
 class Dict {
 public:
     Dict(const Alphabet& alphabet, int length) : alphabet_(&alphabet), length_(length) {}
-    // Adds a word the alphabet holds; score orders the search (higher first).
-    void Add(std::string_view word, float score);
+    // Adds a word the alphabet holds; score orders the search (higher first), and rarity
+    // (how few words share its legend, 1 for none) the search for a unique solution.
+    void Add(std::string_view word, float score, float rarity = 0);
     // Builds the letter sets; call once after the last Add.
     void Finish();
 
@@ -53,6 +54,7 @@ public:
     int Words64() const { return (Count() + 63) / 64; }
     const std::string& Text(int i) const { return texts_[i]; }
     float Score(int i) const { return scores_[i]; }
+    float Rarity(int i) const { return rarity_[i]; }
     int Letter(int i, int position) const { return letters_[std::size_t(i) * length_ + position]; }
     const std::uint64_t* Set(int position, int letter) const {
         return sets_.data() + (std::size_t(position) * Alphabet::kMaxLetters + letter) * Words64();
@@ -65,6 +67,7 @@ private:
     int length_;
     std::vector<std::string> texts_;  // upper case
     std::vector<float> scores_;
+    std::vector<float> rarity_;
     std::vector<std::uint8_t> letters_;
     std::vector<std::uint64_t> sets_;
 };
@@ -89,6 +92,8 @@ public:
         rng_ = rng;
         noise_ = noise;
     }
+    // How much a word's rarity adds to its score.
+    void SetRarityWeight(float weight) { rarityWeight_ = weight; }
     void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
     // Entries a run must not take (kept across searches).
     void Forbid(int slot, int entry);
@@ -141,6 +146,7 @@ private:
     bool distinct_ = false;
     std::mt19937_64* rng_ = nullptr;
     float noise_ = 0;
+    float rarityWeight_ = 0;
     const std::atomic<bool>* cancel_ = nullptr;
     long failures_ = 0;
     long budget_ = -1;

@@ -56,8 +56,8 @@ Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
         const std::size_t length = run.cells.size();
         if (length < 2 || run.secret) continue;
         const bool keyed = run.legend >= 0;
-        const std::string name = (keyed ? "k" : "n") + std::to_string(length) + ":" +
-                                 (keyed ? puzzle.legends[r] : std::string());
+        std::string name = keyed ? puzzle.legends[r] : std::string();
+        name.append(1, keyed ? ':' : '.').append(std::to_string(length));
         std::unique_ptr<Dict>& dict = dicts[name];
         if (!dict) {
             dict = std::make_unique<Dict>(alphabet, static_cast<int>(length));

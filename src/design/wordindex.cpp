@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <fstream>
+#include <iterator>
 
 #include "model/cross.h"
 #include "model/text1250.h"
@@ -13,13 +14,6 @@ namespace design {
 namespace {
 
 const std::vector<std::uint32_t> kNoWords;
-
-// Lines end in CR LF or LF, like the dictionary window reads them.
-bool ReadLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
 
 std::string LengthKey(std::string_view key, std::size_t length) {
     std::string full(1, static_cast<char>(static_cast<unsigned char>(length)));
@@ -49,12 +43,20 @@ std::string KeyOfLegendText(std::string_view consonants) {
 
 WordIndex WordIndex::FromStream(std::istream& in) {
     WordIndex index;
-    std::string line;
-    while (ReadLine(in, line)) {
-        index.text_.append(line);
-        index.offsets_.push_back(static_cast<std::uint32_t>(index.text_.size()));
-    }
+    // One read of the whole list; the lines are split as getline would split them.
+    std::string all(std::istreambuf_iterator<char>(in), {});
     if (in.bad()) throw WordListError("the word list could not be read to its end");
+    index.text_.reserve(all.size());
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::size_t stop = end;
+        if (stop > start && all[stop - 1] == '\r') --stop;
+        index.text_.append(all, start, stop - start);
+        index.offsets_.push_back(static_cast<std::uint32_t>(index.text_.size()));
+        start = end + 1;
+    }
     index.Build();
     return index;
 }

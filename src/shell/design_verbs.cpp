@@ -121,7 +121,8 @@ int RunFillCommand(const FillCommand& command) {
 
     QElapsedTimer timer;
     timer.start();
-    const auto words = design::MakeFillWords(*index, design::FillPreferences{});
+    const auto words = design::MakeFillWords(
+        *index, design::LoadFillPreferences(wordsPath.toLocal8Bit().toStdString()));
     const design::FillResult result = design::Fill(start, *words, *index, options);
     const double seconds = timer.elapsed() / 1000.0;
     if (result.outcome == design::FillResult::Outcome::NoWordFits) {
