@@ -233,6 +233,27 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     return attempt;
 }
 
+// Whether every letter of a secret word can be bound by a word across it: a letter that
+// two secret words share, or a vowel that only a one-letter run crosses, never is.
+bool SecretLettersBindable(const Grid& grid) {
+    const std::vector<Run> runs = RunsOf(grid);
+    std::vector<int> across(grid.cells.size(), -1);
+    std::vector<int> down(grid.cells.size(), -1);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        for (int cell : runs[r].cells) (runs[r].across ? across : down)[cell] = static_cast<int>(r);
+    }
+    for (const Run& run : runs) {
+        if (!run.secret) continue;
+        for (int cell : run.cells) {
+            const int other = run.across ? down[cell] : across[cell];
+            if (other < 0 || runs[other].secret || runs[other].legend < 0) return false;
+            const char letter = grid.cells[cell];
+            if (runs[other].cells.size() == 1 && letter != ' ' && IsVowel(letter)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& index,
@@ -260,6 +281,10 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
                 if (++layoutFailures > 50) return result;
                 continue;
             }
+            // Layouts are cheap: one that leaves a secret letter unbound is not tried.
+            if (options.unique && !SecretLettersBindable(base)) continue;
+        } else if (options.unique && !SecretLettersBindable(base)) {
+            return result;
         }
         // A layout gets a few restarts; a fixed one all the time there is.
         const int restartLimit = options.freeLayout ? 12 : -1;

@@ -62,6 +62,11 @@ bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rn
         for (const Run& run : RunsOf(grid)) {
             const int length = static_cast<int>(run.cells.size());
             if (length < bestLength) continue;
+            // A run of the designer's own letters is kept whatever its length.
+            if (std::none_of(run.cells.begin(), run.cells.end(),
+                             [&](int cell) { return grid.cells[cell] == ' '; })) {
+                continue;
+            }
             if (length > bestLength) longest.clear();
             bestLength = length;
             longest.emplace_back(run.cells.front(), run.across ? 1 : 0);
@@ -81,7 +86,6 @@ bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rn
                 bestCost = cost;
             }
         }
-        // A run of the designer's own letters is kept whatever its length.
         if (bestCell < 0) return false;
         grid.cells[bestCell] = '*';
         if (++placed > budget) return false;
