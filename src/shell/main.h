@@ -108,6 +108,9 @@ public:
     void eraseall2Click();
     void doplnlegenduClick();
     void secretClick();
+    // The design assistant: fill the grid, check that its solution is unique.
+    void autofillClick();
+    void uniqueClick();
 
     // Help commands.
     void helpindexClick();
@@ -195,6 +198,7 @@ public:
     QAction* hint = nullptr;
     QAction* solve = nullptr;
     QAction* Vynulstopky1 = nullptr;
+    QAction* unique2 = nullptr;
 
     QMenu* Editovanie = nullptr;
     QAction* undo = nullptr;
@@ -217,6 +221,9 @@ public:
     QAction* eraseall2 = nullptr;
     QAction* doplnlegendu = nullptr;
     QAction* secret = nullptr;
+    QAction* N7 = nullptr;
+    QAction* autofill = nullptr;
+    QAction* unique = nullptr;
 
     QMenu* help = nullptr;
     QAction* helpindex = nullptr;
