@@ -221,7 +221,7 @@ public:
     QAction* eraseall2 = nullptr;
     QAction* doplnlegendu = nullptr;
     QAction* secret = nullptr;
-    QAction* N7 = nullptr;
+    QAction* N9 = nullptr;
     QAction* autofill = nullptr;
     QAction* unique = nullptr;
 

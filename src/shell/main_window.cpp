@@ -213,7 +213,7 @@ void TForm1::BuildMenus() {
             &TForm1::doplnlegenduClick);
     addItem(design, secret, "secret", QStringLiteral("Tajnička"), Qt::CTRL | Qt::Key_T,
             &TForm1::secretClick);
-    addSeparator(design, N7, "N7");
+    addSeparator(design, N9, "N9");
     addItem(design, autofill, "autofill", QStringLiteral("Vyplň automaticky..."), none,
             &TForm1::autofillClick);
     addItem(design, unique, "unique", QStringLiteral("Over jednoznačnosť"), none,
