@@ -105,8 +105,9 @@ void TForm1::autofillClick() {
     }
     switch (result.outcome) {
         case design::FillResult::Outcome::Filled:
-            ApplyFill(*openCrossword, result.grid);
-            RefreshPicture();
+            // One undo step takes the whole fill back.
+            UndoableEdit(QStringLiteral("automatické vyplnenie"),
+                         [this, &result] { ApplyFill(*openCrossword, result.grid); });
             return;
         case design::FillResult::Outcome::Cancelled:
             return;
@@ -152,7 +153,6 @@ void TForm1::uniqueClick() {
         target.wrong = true;
         target.Draw();
     }
-    RefreshPicture();
     QString report = FromCp1250(design::ReportText(puzzle, result));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     ShowMessageBox(this, report);
