@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "design/indexcache.h"
 #include "dictionary/wordsearch.h"
 #include "model/text1250.h"
 #include "platform/platform.h"
@@ -234,8 +235,22 @@ void TForm3::Button1Click() {
     // The search blocks the window; paint the status now so that it is seen meanwhile.
     statusText_->repaint();
 
-    const SearchResult result = SearchWordList(wordList, pattern);
+    // The list is read once into an index and again only when its file changes; the index
+    // answers as the scan of the list would.
     CloseWordList();
+    SearchResult result;
+    try {
+        const QString& path = listLanguage == 0 ? englishListPath : slovakListPath;
+        const auto index = design::SharedIndex(QFile::encodeName(path).toStdString());
+        for (std::uint32_t id : index->Match(pattern, kWordLimit)) {
+            result.words.emplace_back(index->Word(id));
+        }
+        result.outcome = result.words.size() >= kWordLimit ? SearchOutcome::AtLimit
+                         : result.words.empty()            ? SearchOutcome::NoMatch
+                                                           : SearchOutcome::Found;
+    } catch (const design::WordListError&) {
+        result.outcome = SearchOutcome::ReadError;
+    }
 
     for (const std::string& word : result.words) {
         auto* item = new QListWidgetItem(FromCp1250(word));

@@ -110,6 +110,9 @@ public:
     void eraseall2Click();
     void doplnlegenduClick();
     void secretClick();
+    // The design assistant: fill the grid, check that its solution is unique.
+    void autofillClick();
+    void uniqueClick();
 
     // Help commands.
     void helpindexClick();
@@ -199,6 +202,7 @@ public:
     QAction* hint = nullptr;
     QAction* solve = nullptr;
     QAction* Vynulstopky1 = nullptr;
+    QAction* unique2 = nullptr;
 
     QMenu* Editovanie = nullptr;
     QAction* undo = nullptr;
@@ -221,6 +225,9 @@ public:
     QAction* eraseall2 = nullptr;
     QAction* doplnlegendu = nullptr;
     QAction* secret = nullptr;
+    QAction* N9 = nullptr;
+    QAction* autofill = nullptr;
+    QAction* unique = nullptr;
 
     QMenu* help = nullptr;
     QAction* helpindex = nullptr;

@@ -175,6 +175,8 @@ void TForm1::BuildMenus() {
             &TForm1::solveClick);
     addItem(options, Vynulstopky1, "Vynulstopky1", QStringLiteral("Vynuluj stopky"),
             Qt::CTRL | Qt::Key_O, &TForm1::Vynulstopky1Click);
+    addItem(options, unique2, "unique2", QStringLiteral("Over jednoznačnosť"), none,
+            &TForm1::uniqueClick);
 
     addMenu(Editovanie, "Editovanie", QStringLiteral("Editovanie"));
     addItem(Editovanie, undo, "undo", QStringLiteral("Späť"), Qt::CTRL | Qt::Key_Z,
@@ -214,6 +216,11 @@ void TForm1::BuildMenus() {
             &TForm1::doplnlegenduClick);
     addItem(design, secret, "secret", QStringLiteral("Tajnička"), Qt::CTRL | Qt::Key_T,
             &TForm1::secretClick);
+    addSeparator(design, N9, "N9");
+    addItem(design, autofill, "autofill", QStringLiteral("Vyplň automaticky..."), none,
+            &TForm1::autofillClick);
+    addItem(design, unique, "unique", QStringLiteral("Over jednoznačnosť"), none,
+            &TForm1::uniqueClick);
 
     addMenu(view, "view", QStringLiteral("Zobrazenie"));
     addItem(view, zoomin, "zoomin", QStringLiteral("Zväčši"), Qt::CTRL | Qt::Key_Plus,

@@ -386,6 +386,17 @@ QHash<QString, Painter> Painters() {
         p.setBrush(PAPER);
         p.drawPolygon(QPolygonF({{4.5, 11.5}, {4.5, 8}, {8, 11.5}}));
     };
+    painters[QStringLiteral("autofill")] = [](QPainter& p) {
+        Grid(p, "#..#.#..#");
+        Letter(p, QStringLiteral("A"), GREEN, 9, QRectF(8, 7, 8, 9));
+    };
+    // The check appears in two menus under one name and one picture.
+    const Painter unique = [](QPainter& p) {
+        Grid(p, "#...#...#");
+        Letter(p, QStringLiteral("1"), BLUE, 9, QRectF(8, 7, 8, 9));
+    };
+    painters[QStringLiteral("unique")] = unique;
+    painters[QStringLiteral("unique2")] = unique;
     painters[QStringLiteral("about")] = [](QPainter& p) {
         Disc(p, BLUE);
         Letter(p, QStringLiteral("i"), Qt::white, 12, QRectF(0, 0, 16, 16));

@@ -31,6 +31,10 @@ TEST(WordListMaker, KeepsLowerCaseWordsOfLettersOnly) {
         {"café\r", SourceKind::Plain, "café"},
         {"voilà", SourceKind::Plain, nullptr},  // "à" has no Windows-1250 byte
         {"", SourceKind::Plain, nullptr},
+        // The filler's plain words: only stems tagged as a part of speech.
+        {"mačka/zZ po:noun is:feminine", SourceKind::HunspellTagged, "mačka"},
+        {"mg", SourceKind::HunspellTagged, nullptr},
+        {"septik/B", SourceKind::HunspellTagged, nullptr},
     };
     for (const Case& c : cases) {
         const auto word = wordlists::ListWord(wordlists::SourceWord(c.line, c.kind));

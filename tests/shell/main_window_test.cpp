@@ -41,8 +41,9 @@ TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
             for (int y = 0; y < 16; ++y) {
                 for (int x = 0; x < 16; ++x) key += QString::number(picture.pixel(x, y), 16);
             }
-            // The two "Vyznačovanie slova" items share their handler and their picture.
-            if (name != QStringLiteral("Vyznaovanieslova1")) {
+            // The two "Vyznačovanie slova" items share their handler and their picture, and
+            // so do the two "Over jednoznačnosť" items.
+            if (name != QStringLiteral("Vyznaovanieslova1") && name != QStringLiteral("unique2")) {
                 EXPECT_TRUE(pictureOwners.emplace(key, name).second)
                     << name.toStdString() << " looks like " << pictureOwners[key].toStdString();
             }

@@ -217,12 +217,12 @@ protected:
             expected[name] = !none;
         }
         for (const char* name : {"select", "way", "Diakritika1", "erase", "eraseall", "checkall",
-                                 "dodiff", "hint", "solve", "Vynulstopky1"}) {
+                                 "dodiff", "hint", "solve", "Vynulstopky1", "unique2"}) {
             expected[name] = solvingState;
         }
-        for (const char* name :
-             {"enddesign", "dictionary", "searchdict", "Vyznaovanieslova1", "size", "legenda",
-              "legendaAll", "crossAll", "erasechar", "eraseall2", "doplnlegendu", "secret"}) {
+        for (const char* name : {"enddesign", "dictionary", "searchdict", "Vyznaovanieslova1",
+                                 "size", "legenda", "legendaAll", "crossAll", "erasechar",
+                                 "eraseall2", "doplnlegendu", "secret", "autofill", "unique"}) {
             expected[name] = designState;
         }
         return expected;

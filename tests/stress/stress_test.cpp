@@ -25,6 +25,7 @@
 #include "model/rozmery.h"
 #include "platform/qtext.h"
 #include "settings/config_form.h"
+#include "shell/fill_dialog.h"
 #include "shell/shell_fixture.h"
 
 namespace {
@@ -250,6 +251,10 @@ protected:
             }
             lastDialog_ = QStringLiteral("settings OK");
             QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+        } else if (auto* fill = qobject_cast<FillDialog*>(modal)) {
+            // A fill would outlast many steps; the dialog itself is what is tried here.
+            lastDialog_ = QStringLiteral("fill Cancel");
+            fill->reject();
         } else {
             // Every question of the program goes through a hook; this one slipped past.
             unexpectedDialog_ = modal->windowTitle() + QLatin1Char(' ') + modal->objectName();
@@ -630,6 +635,13 @@ protected:
             QStringLiteral("V zozname nie sú žiadne slová."),
             QStringLiteral("Žiadne slovo nie je označené!"),
         };
+        // The uniqueness check reports its finding, or why it could not check.
+        static const QStringList checkReports = {
+            QStringLiteral("Riešenie "), QStringLiteral("Krížovka nemá riešenie"),
+            QStringLiteral("Krížovka má prázdne políčko"), QStringLiteral("Zoznam slov ")};
+        for (const QString& start : checkReports) {
+            if (text.startsWith(start)) return true;
+        }
         return known.contains(text) || text.contains(QStringLiteral(" Čas: "));
     }
 

@@ -19,6 +19,7 @@ struct ListJob {
     const char* package;
     wordlists::SourceKind kind;
     std::string source;
+    size_t minimum = kMinimumWords;
 };
 
 bool MakeList(const ListJob& job, const std::filesystem::path& folder) {
@@ -36,7 +37,7 @@ bool MakeList(const ListJob& job, const std::filesystem::path& folder) {
         std::cerr << "make_wordlists: " << job.source << ": " << e.what() << '\n';
         return false;
     }
-    if (words.size() < kMinimumWords) {
+    if (words.size() < job.minimum) {
         std::cerr << "make_wordlists: " << job.source << " gave only " << words.size()
                   << " words; is it a " << job.package << " word list in UTF-8?\n";
         return false;
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     std::vector<ListJob> jobs = {
         {"slovak", "--slovak", "hunspell-sk", wordlists::SourceKind::Hunspell, {}},
         {"english", "--english", "wamerican", wordlists::SourceKind::Plain, {}},
+        // The filler's own choice: plain words first, never the words it must avoid.
+        {"slovak.prednost", "--slovak", "hunspell-sk", wordlists::SourceKind::HunspellTagged, {}},
+        {"slovak.vynechat", "--avoid", "tichopisy", wordlists::SourceKind::Plain, {}, 1},
     };
     std::filesystem::path folder;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -78,9 +82,10 @@ int main(int argc, char** argv) {
             if (option == job.option) job.source = argv[i + 1];
         }
     }
-    if (folder.empty() || jobs[0].source.empty() || jobs[1].source.empty()) {
+    if (folder.empty() || jobs[0].source.empty() || jobs[1].source.empty() ||
+        jobs[3].source.empty()) {
         std::cerr << "usage: make_wordlists --slovak sk_SK.dic --english american-english "
-                     "--out folder\n";
+                     "--avoid avoid.txt --out folder\n";
         return 2;
     }
     std::error_code error;

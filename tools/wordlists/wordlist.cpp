@@ -34,7 +34,10 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string SourceWord(std::string_view line, SourceKind kind) {
     while (!line.empty() && IsSpace(line.back())) line.remove_suffix(1);
-    if (kind == SourceKind::Hunspell) {
+    if (kind == SourceKind::HunspellTagged && line.find(" po:") == std::string_view::npos) {
+        return {};
+    }
+    if (kind != SourceKind::Plain) {
         const auto end = line.find_first_of("/ \t");
         if (end != std::string_view::npos) line = line.substr(0, end);
     }

@@ -12,7 +12,10 @@ namespace wordlists {
 
 enum class SourceKind {
     Hunspell,  // "stem/FLAGS morphology": only the stem counts
-    Plain      // one word a line
+    // The same, only stems tagged as a part of speech: the plain words a grid is filled
+    // from first (untagged stems include abbreviations and odd forms)
+    HunspellTagged,
+    Plain  // one word a line
 };
 
 // The candidate word of one UTF-8 source line, still in UTF-8.

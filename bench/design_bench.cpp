@@ -1,0 +1,137 @@
+// The design engine over the real Slovak list: index lookups, fills and uniqueness checks.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "design/fill.h"
+#include "design/unique.h"
+#include "design/wordindex.h"
+
+namespace {
+
+const std::string kSlovakList = TICHOPISY_WORDLIST_DIR "/slovak";
+
+const design::WordIndex& Index() {
+    static const design::WordIndex index = design::WordIndex::FromFile(kSlovakList);
+    return index;
+}
+
+// Patterns of 5 to 8 letters with two letters known, taken from real words.
+std::vector<std::string> Patterns(int count) {
+    std::mt19937 rng(11);
+    std::vector<std::string> patterns;
+    while (static_cast<int>(patterns.size()) < count) {
+        const std::size_t length = 5 + rng() % 4;
+        const auto& words = Index().OfLength(length);
+        std::string word(Index().Word(words[rng() % words.size()]));
+        const std::size_t a = rng() % length;
+        const std::size_t b = (a + 1 + rng() % (length - 1)) % length;
+        std::string pattern(length, '*');
+        pattern[a] = word[a];
+        pattern[b] = word[b];
+        patterns.push_back(pattern);
+    }
+    return patterns;
+}
+
+void BM_IndexBuild(benchmark::State& state) {
+    for (auto _ : state) {
+        design::WordIndex index = design::WordIndex::FromFile(kSlovakList);
+        state.counters["MB"] = static_cast<double>(index.MemoryBytes()) / (1 << 20);
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The dictionary window's search: ten words at most.
+void BM_PatternLookup(benchmark::State& state) {
+    const std::vector<std::string> patterns = Patterns(1000);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Index().Match(patterns[i++ % patterns.size()], 10));
+    }
+}
+BENCHMARK(BM_PatternLookup)->Unit(benchmark::kMicrosecond);
+
+// Every match, not only ten: what the filler's bit sets answer.
+void BM_PatternLookupAll(benchmark::State& state) {
+    const std::vector<std::string> patterns = Patterns(1000);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Index().Match(patterns[i++ % patterns.size()], 1u << 30));
+    }
+}
+BENCHMARK(BM_PatternLookupAll)->Unit(benchmark::kMicrosecond);
+
+// What the same search costs as grep over the file, for the ratio.
+void BM_GrepCount(benchmark::State& state) {
+    const std::vector<std::string> patterns = Patterns(20);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::string regex = patterns[i++ % patterns.size()];
+        for (char& c : regex) {
+            if (c == '*') c = '.';
+        }
+        const std::string command = "LC_ALL=C grep -c -x '" + regex + "' " + kSlovakList;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[64];
+        while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        }
+        if (pipe != nullptr) pclose(pipe);
+    }
+}
+BENCHMARK(BM_GrepCount)->Unit(benchmark::kMillisecond);
+
+design::Grid Empty(int rows, int cols) {
+    design::Grid grid(rows, cols);
+    for (int r = 0; r < rows; ++r) grid.At(r, 0) = '*';
+    for (int c = 0; c < cols; ++c) grid.At(0, c) = '*';
+    return grid;
+}
+
+// A free fill per iteration, the seed changing: state.range(0) is the size, range(1) unique.
+void BM_FreeFill(benchmark::State& state) {
+    const auto words = design::MakeFillWords(Index(), {});
+    const design::Grid start =
+        Empty(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+    std::uint64_t seed = 1;
+    int found = 0;
+    for (auto _ : state) {
+        design::FillOptions options;
+        options.freeLayout = true;
+        options.unique = state.range(1) != 0;
+        options.seed = seed++;
+        found += design::Fill(start, *words, Index(), options).outcome ==
+                 design::FillResult::Outcome::Filled;
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(BM_FreeFill)
+    ->Args({15, 0})
+    ->Args({20, 0})
+    ->Args({15, 1})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// The check of a filled free grid of state.range(0) squared.
+void BM_Check(benchmark::State& state) {
+    const auto words = design::MakeFillWords(Index(), {});
+    design::FillOptions options;
+    options.freeLayout = true;
+    options.seed = 5;
+    const int size = static_cast<int>(state.range(0));
+    const design::FillResult filled = design::Fill(Empty(size, size), *words, Index(), options);
+    if (filled.outcome != design::FillResult::Outcome::Filled) {
+        state.SkipWithError("no fill to check");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(design::CheckSolved(filled.grid, Index()));
+}
+BENCHMARK(BM_Check)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

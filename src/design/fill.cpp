@@ -1,0 +1,349 @@
+// The filler: layouts for the free mode, restarts with growing budgets, uniqueness repairs.
+#include "design/fill.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <unordered_map>
+
+#include "design/layout.h"
+#include "design/solver.h"
+#include "design/unique.h"
+#include "model/cross.h"
+#include "model/text1250.h"
+
+namespace design {
+
+// Longer runs get no words: no list offers enough of them to cross.
+constexpr int kMaxFillLength = 24;
+
+class FillWords {
+public:
+    Alphabet alphabet;
+    std::vector<std::unique_ptr<Dict>> byLength;
+    std::vector<std::unordered_map<std::string, int>> entry;  // upper text -> entry
+};
+
+std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
+                                               const FillPreferences& preferences) {
+    auto words = std::make_shared<FillWords>();
+    words->byLength.resize(kMaxFillLength + 1);
+    words->entry.resize(kMaxFillLength + 1);
+    for (int length = 2; length <= kMaxFillLength; ++length) {
+        auto dict = std::make_unique<Dict>(words->alphabet, length);
+        for (std::uint32_t id : index.OfLength(length)) {
+            const std::string_view word = index.Word(id);
+            const std::string key(word);
+            if (preferences.avoided.count(key) != 0) continue;
+            // Only lower-case words: a capital marks a name or an abbreviation.
+            if (UpperText(word) == word || LowerText(word) != word) continue;
+            const bool preferred = preferences.preferred.count(key) != 0;
+            if (!preferences.preferred.empty() && !preferred &&
+                std::none_of(word.begin(), word.end(), IsVowel)) {
+                continue;
+            }
+            if (!words->alphabet.AddWord(word)) continue;
+            std::string upper = UpperText(word);
+            if (words->entry[length].count(upper) != 0) continue;
+            // Words whose legend few other words share make fairer puzzles.
+            const double share = index.WithKey(ConsonantKey(word), word.size()).size();
+            words->entry[length].emplace(upper, dict->Count());
+            dict->Add(word, preferred ? 2.0f : 0.0f, static_cast<float>(1.0 / share));
+        }
+        dict->Finish();
+        words->byLength[length] = std::move(dict);
+    }
+    return words;
+}
+
+FillPreferences LoadFillPreferences(const std::string& listPath) {
+    FillPreferences preferences;
+    const auto read = [](const std::string& path, std::unordered_set<std::string>& into) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) into.insert(line);
+        }
+    };
+    read(listPath + ".prednost", preferences.preferred);
+    read(listPath + ".vynechat", preferences.avoided);
+    return preferences;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// 1, 1, 2, 1, 1, 2, 4, ...: restart budgets that waste at most a log factor.
+long Luby(long i) {
+    long size = 1;
+    long seq = 0;
+    while (size < i + 1) {
+        ++seq;
+        size = 2 * size + 1;
+    }
+    while (size - 1 != i) {
+        size = (size - 1) >> 1;
+        --seq;
+        i = i % size;
+    }
+    return long{1} << seq;
+}
+
+struct Attempt {
+    enum class Result { Found, Impossible, TimedOut, Cancelled, NoWordFits };
+    Result result = Result::Impossible;
+    Grid grid;
+    int badRun = -1;
+};
+
+// Fills one layout, restarting with growing budgets until deadline or restartLimit.
+Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
+                   const std::unordered_set<std::string>& banned, Clock::time_point deadline,
+                   int restartLimit, bool unique, const std::atomic<bool>* cancel,
+                   const std::function<void()>& onSearch, std::vector<Run>& runsOut) {
+    Attempt attempt;
+    const std::vector<Run> runs = RunsOf(base);
+    runsOut = runs;
+    std::vector<SlotSpec> slots;
+    std::vector<int> slotRun;
+    std::unordered_set<std::string> fixedWords;
+    const Alphabet& alphabet = words.alphabet;
+    std::vector<std::uint64_t> domains(base.cells.size(), 0);
+    for (std::size_t i = 0; i < base.cells.size(); ++i) {
+        const char c = base.cells[i];
+        if (IsLegendMarker(c)) continue;
+        if (c == ' ') {
+            domains[i] = alphabet.All();
+        } else if (alphabet.IndexOf(c) >= 0) {
+            domains[i] = std::uint64_t{1} << alphabet.IndexOf(c);
+        }
+    }
+    if (unique) {
+        // A one-letter run shows its consonant in its legend, which fixes the letter; a
+        // vowel there is fixed only if its other word happens to fix it.
+        const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
+        for (const Run& run : runs) {
+            const int cell = run.cells.front();
+            if (run.cells.size() == 1 && run.legend >= 0 && !run.secret &&
+                base.cells[cell] == ' ') {
+                domains[cell] &= consonants;
+            }
+        }
+    }
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        const int length = static_cast<int>(run.cells.size());
+        if (length < 2) continue;
+        const std::string text = TextOf(base, run);
+        if (text.find(' ') == std::string::npos) {
+            fixedWords.insert(text);
+            continue;
+        }
+        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
+        bool fits = dict != nullptr && dict->Count() > 0;
+        if (fits) {
+            // Some word must agree with the letters already there.
+            std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
+            for (int p = 0; p < length && fits; ++p) {
+                const std::uint64_t d = domains[run.cells[p]];
+                if (d == 0) fits = false;
+                if (std::popcount(d) != 1) continue;
+                const std::uint64_t* set = dict->Set(p, std::countr_zero(d));
+                for (int w = 0; w < dict->Words64(); ++w) alive[w] &= set[w];
+            }
+            bool any = false;
+            for (int i = 0; i < dict->Count() && !any; ++i) {
+                any = (alive[i / 64] >> (i % 64)) & 1;
+            }
+            fits = fits && any;
+        }
+        if (!fits) {
+            attempt.result = Attempt::Result::NoWordFits;
+            attempt.badRun = static_cast<int>(r);
+            return attempt;
+        }
+        slots.push_back(SlotSpec{run.cells, dict, {}});
+        slotRun.push_back(static_cast<int>(r));
+    }
+    Solver solver(domains, slots);
+    solver.SetDistinct(true);
+    solver.SetRandom(&rng, 1.5f);
+    // Words whose legend few others share leave a solver less to guess.
+    solver.SetRarityWeight(unique ? 2.0f : 0.5f);
+    solver.SetCancel(cancel);
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        const int length = static_cast<int>(slots[s].cells.size());
+        const std::unordered_set<std::string>* kept[] = {&fixedWords, &banned};
+        for (const std::unordered_set<std::string>* set : kept) {
+            for (const std::string& word : *set) {
+                if (static_cast<int>(word.size()) != length) continue;
+                auto it = words.entry[length].find(word);
+                if (it != words.entry[length].end()) solver.Forbid(static_cast<int>(s), it->second);
+            }
+        }
+    }
+    for (long i = 0; restartLimit < 0 || i < restartLimit; ++i) {
+        const Solver::Outcome outcome = solver.Search(64 * Luby(i), [] { return false; });
+        if (onSearch) onSearch();
+        if (cancel != nullptr && cancel->load()) {
+            attempt.result = Attempt::Result::Cancelled;
+            return attempt;
+        }
+        if (outcome == Solver::Outcome::Stopped) {
+            attempt.result = Attempt::Result::Found;
+            attempt.grid = base;
+            const auto& dom = solver.Domains();
+            std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
+            const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
+            for (std::size_t c = 0; c < dom.size(); ++c) {
+                if (attempt.grid.cells[c] != ' ') continue;
+                std::uint64_t d = dom[c];
+                // A cell that no word crosses: a consonant binds it through its own legend.
+                if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
+                int letter = std::countr_zero(d);
+                for (int tries = 0; std::popcount(d) > 1 && tries < 256; ++tries) {
+                    const int pick = anyLetter(rng);
+                    if ((d >> pick) & 1) {
+                        letter = pick;
+                        break;
+                    }
+                }
+                attempt.grid.cells[c] = alphabet.Upper(letter);
+            }
+            return attempt;
+        }
+        if (outcome == Solver::Outcome::Cancelled) {
+            attempt.result = Attempt::Result::Cancelled;
+            return attempt;
+        }
+        if (outcome == Solver::Outcome::Exhausted) {
+            attempt.result = Attempt::Result::Impossible;
+            return attempt;
+        }
+        if (Clock::now() >= deadline) {
+            attempt.result = Attempt::Result::TimedOut;
+            return attempt;
+        }
+    }
+    attempt.result = Attempt::Result::TimedOut;
+    return attempt;
+}
+
+// Whether every letter of a secret word can be bound by a word across it: a letter that
+// two secret words share, or a vowel that only a one-letter run crosses, never is.
+bool SecretLettersBindable(const Grid& grid) {
+    const std::vector<Run> runs = RunsOf(grid);
+    std::vector<int> across(grid.cells.size(), -1);
+    std::vector<int> down(grid.cells.size(), -1);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        for (int cell : runs[r].cells) (runs[r].across ? across : down)[cell] = static_cast<int>(r);
+    }
+    for (const Run& run : runs) {
+        if (!run.secret) continue;
+        for (int cell : run.cells) {
+            const int other = run.across ? down[cell] : across[cell];
+            if (other < 0 || runs[other].secret || runs[other].legend < 0) return false;
+            const char letter = grid.cells[cell];
+            if (runs[other].cells.size() == 1 && letter != ' ' && IsVowel(letter)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& index,
+                const FillOptions& options, const std::atomic<bool>* cancel,
+                const std::function<void(const FillProgress&)>& progress) {
+    FillResult result;
+    const Clock::time_point begin = Clock::now();
+    const Clock::time_point deadline =
+        begin + std::chrono::milliseconds(static_cast<long>(options.timeoutSeconds * 1000));
+    std::mt19937_64 rng(options.seed);
+    std::unordered_set<std::string> banned;
+    auto onSearch = [&] {
+        ++result.attempts;
+        if (progress) {
+            progress(FillProgress{result.attempts,
+                                  std::chrono::duration<double>(Clock::now() - begin).count()});
+        }
+    };
+    auto cancelled = [&] { return cancel != nullptr && cancel->load(); };
+    int layoutFailures = 0;
+    while (Clock::now() < deadline && !cancelled()) {
+        Grid base = start;
+        if (options.freeLayout) {
+            if (!MakeLayout(start, options.maxLegendPercent, rng, base)) {
+                if (++layoutFailures > 50) return result;
+                continue;
+            }
+            // Layouts are cheap: one that leaves a secret letter unbound is not tried.
+            if (options.unique && !SecretLettersBindable(base)) continue;
+        } else if (options.unique && !SecretLettersBindable(base)) {
+            return result;
+        }
+        // A layout gets a few restarts; a fixed one all the time there is.
+        const int restartLimit = options.freeLayout ? 12 : -1;
+        for (int repair = 0; repair <= 3; ++repair) {
+            std::vector<Run> runs;
+            Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit,
+                                         options.unique, cancel, onSearch, runs);
+            if (attempt.result == Attempt::Result::Cancelled) {
+                result.outcome = FillResult::Outcome::Cancelled;
+                return result;
+            }
+            if (attempt.result == Attempt::Result::NoWordFits && !options.freeLayout) {
+                const Run& run = runs[attempt.badRun];
+                result.outcome = FillResult::Outcome::NoWordFits;
+                result.row = run.row;
+                result.col = run.col;
+                result.across = run.across;
+                return result;
+            }
+            if (attempt.result != Attempt::Result::Found) {
+                if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
+                    banned.empty()) {
+                    return result;
+                }
+                break;
+            }
+            if (!options.unique) {
+                result.outcome = FillResult::Outcome::Filled;
+                result.grid = attempt.grid;
+                return result;
+            }
+            const Uniqueness check = CheckSolved(attempt.grid, index, cancel);
+            if (check.verdict == Uniqueness::Verdict::Cancelled) {
+                result.outcome = FillResult::Outcome::Cancelled;
+                return result;
+            }
+            if (check.verdict == Uniqueness::Verdict::Unique) {
+                result.outcome = FillResult::Outcome::Filled;
+                result.grid = attempt.grid;
+                return result;
+            }
+            // Repair: the ambiguous words go, never to come back, and only their cells are
+            // searched again.
+            base = attempt.grid;
+            for (const Reading& reading : check.readings) {
+                const Run& run = runs[reading.run];
+                if (run.cells.size() >= 2) banned.insert(reading.first);
+                for (int cell : run.cells) {
+                    if (start.cells[cell] == ' ') base.cells[cell] = ' ';
+                }
+            }
+            for (int cell : check.cells) {
+                if (start.cells[cell] == ' ') base.cells[cell] = ' ';
+            }
+            if (Clock::now() >= deadline) break;
+        }
+    }
+    if (cancelled()) result.outcome = FillResult::Outcome::Cancelled;
+    return result;
+}
+
+}  // namespace design

@@ -1,0 +1,68 @@
+// The filler: fills the empty letter cells of a design with words of a list.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "design/grid.h"
+#include "design/wordindex.h"
+
+namespace design {
+
+struct FillOptions {
+    // Empty letter cells may become legend cells too.
+    bool freeLayout = false;
+    // Free layout: the share of the empty letter cells that may become legend cells.
+    int maxLegendPercent = 20;
+    // Keep searching until the uniqueness check passes.
+    bool unique = false;
+    std::uint64_t seed = 1;
+    double timeoutSeconds = 60;
+};
+
+// Words to prefer and words never to use, lower case, Windows-1250. When some words are
+// preferred, the others come later and only when they hold a vowel: the vowel-less among
+// them are mostly abbreviations.
+struct FillPreferences {
+    std::unordered_set<std::string> preferred;
+    std::unordered_set<std::string> avoided;
+};
+
+// The preferences that come with a list: "<list>.prednost" and "<list>.vynechat", one word
+// a line, each read when it exists.
+FillPreferences LoadFillPreferences(const std::string& listPath);
+
+struct FillProgress {
+    int attempts = 0;
+    double seconds = 0;
+};
+
+struct FillResult {
+    enum class Outcome { Filled, NotFound, Cancelled, NoWordFits };
+    Outcome outcome = Outcome::NotFound;
+    Grid grid;         // the filled grid when Filled
+    int attempts = 0;  // searches run
+    // NoWordFits: a run that no word of the list can take, as row, column, across.
+    int row = 0;
+    int col = 0;
+    bool across = true;
+};
+
+// The words the filler draws from, made once per list and preferences.
+class FillWords;
+std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
+                                               const FillPreferences& preferences);
+
+// Letters the designer typed, legend cells and secret marks stay; every run of two or more
+// letters becomes a word of the list, no word twice. Cancel is polled often; progress is
+// called after every search.
+FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& index,
+                const FillOptions& options, const std::atomic<bool>* cancel = nullptr,
+                const std::function<void(const FillProgress&)>& progress = {});
+
+}  // namespace design

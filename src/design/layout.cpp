@@ -1,0 +1,111 @@
+// Legend layouts: split the longest run at the cell that leaves the fewest short runs.
+#include "design/layout.h"
+
+#include <algorithm>
+
+namespace design {
+
+namespace {
+
+// Length of the run through a cell, and the cell's place in it.
+struct RunAt {
+    int before = 0;
+    int after = 0;
+    int Length() const { return before + after + 1; }
+};
+
+RunAt RunThrough(const Grid& grid, int row, int col, bool across) {
+    RunAt run;
+    const int dr = across ? 0 : 1;
+    const int dc = across ? 1 : 0;
+    for (int r = row - dr, c = col - dc; r >= 0 && c >= 0 && !IsLegendMarker(grid.At(r, c));
+         r -= dr, c -= dc) {
+        ++run.before;
+    }
+    for (int r = row + dr, c = col + dc;
+         r < grid.rows && c < grid.cols && !IsLegendMarker(grid.At(r, c)); r += dr, c += dc) {
+        ++run.after;
+    }
+    return run;
+}
+
+// What a legend cell here costs: the pieces it leaves, across and down.
+double SplitCost(const Grid& grid, int row, int col, int maxLength) {
+    double cost = 0;
+    for (bool across : {true, false}) {
+        const RunAt run = RunThrough(grid, row, col, across);
+        for (int piece : {run.before, run.after}) {
+            if (piece == 1) cost += 4;
+            if (piece == 0 && run.Length() > 1) cost += 2;
+            if (piece > maxLength) cost += 0.5;
+        }
+        if (run.Length() > maxLength) cost -= 3;
+        // Pieces of even size leave the fewest legends for the rest.
+        cost += 0.1 * std::abs(run.before - run.after);
+    }
+    return cost;
+}
+
+bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rng, Grid& grid) {
+    grid = start;
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.cols; ++c) {
+            if ((r == 0 || c == 0) && grid.At(r, c) == ' ') grid.At(r, c) = '*';
+        }
+    }
+    std::uniform_real_distribution<double> noise(0, 1.5);
+    int placed = 0;
+    for (;;) {
+        // The longest run still too long.
+        int bestLength = maxLength;
+        std::vector<std::pair<int, int>> longest;
+        for (const Run& run : RunsOf(grid)) {
+            const int length = static_cast<int>(run.cells.size());
+            if (length < bestLength) continue;
+            // A run of the designer's own letters is kept whatever its length.
+            if (std::none_of(run.cells.begin(), run.cells.end(),
+                             [&](int cell) { return grid.cells[cell] == ' '; })) {
+                continue;
+            }
+            if (length > bestLength) longest.clear();
+            bestLength = length;
+            longest.emplace_back(run.cells.front(), run.across ? 1 : 0);
+        }
+        if (longest.empty() || bestLength <= maxLength) return true;
+        const auto [first, across] =
+            longest[std::uniform_int_distribution<std::size_t>(0, longest.size() - 1)(rng)];
+        int bestCell = -1;
+        double bestCost = 0;
+        for (int k = 0; k < bestLength; ++k) {
+            const int cell = first + k * (across ? 1 : grid.cols);
+            if (grid.cells[cell] != ' ') continue;
+            const double cost =
+                SplitCost(grid, cell / grid.cols, cell % grid.cols, maxLength) + noise(rng);
+            if (bestCell < 0 || cost < bestCost) {
+                bestCell = cell;
+                bestCost = cost;
+            }
+        }
+        if (bestCell < 0) return false;
+        grid.cells[bestCell] = '*';
+        if (++placed > budget) return false;
+    }
+}
+
+}  // namespace
+
+bool MakeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout) {
+    int empty = 0;
+    for (int r = 1; r < start.rows; ++r) {
+        for (int c = 1; c < start.cols; ++c) empty += start.At(r, c) == ' ' ? 1 : 0;
+    }
+    const int budget = empty * std::clamp(maxLegendPercent, 0, 100) / 100;
+    for (int maxLength = 5; maxLength <= std::max(start.rows, start.cols); ++maxLength) {
+        for (int tries = 0; tries < 4; ++tries) {
+            if (TryLayout(start, maxLength, budget, rng, layout)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace design

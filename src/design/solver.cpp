@@ -1,0 +1,370 @@
+// The constraint search: arc consistency over crossings, dom/wdeg choice, two-way branching.
+#include "design/solver.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "model/cross.h"
+#include "model/text1250.h"
+
+namespace design {
+
+namespace {
+
+bool Intersects(const std::uint64_t* a, const std::uint64_t* b, int words) {
+    for (int w = 0; w < words; ++w) {
+        if ((a[w] & b[w]) != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Alphabet::Init() {
+    if (ready_) return;
+    std::fill(std::begin(index_), std::end(index_), -1);
+    ready_ = true;
+}
+
+bool Alphabet::AddWord(std::string_view word) {
+    Init();
+    for (char c : word) {
+        if (index_[static_cast<unsigned char>(c)] >= 0) continue;
+        const char upper = UpperChar(c);
+        const char lower = LowerChar(c);
+        // A letter is a byte that has two cases; anything else never fills a cell.
+        if (upper == lower || size_ >= kMaxLetters) return false;
+        upper_[size_] = upper;
+        index_[static_cast<unsigned char>(upper)] = size_;
+        index_[static_cast<unsigned char>(lower)] = size_;
+        ++size_;
+    }
+    return true;
+}
+
+bool Alphabet::Holds(std::string_view word) const {
+    if (!ready_) return word.empty();
+    for (char c : word) {
+        if (index_[static_cast<unsigned char>(c)] < 0) return false;
+    }
+    return true;
+}
+
+std::uint64_t Alphabet::Vowels() const {
+    std::uint64_t set = 0;
+    for (int l = 0; l < size_; ++l) {
+        if (IsVowel(upper_[l])) set |= std::uint64_t{1} << l;
+    }
+    return set;
+}
+
+void Dict::Add(std::string_view word, float score, float rarity) {
+    std::string upper;
+    upper.reserve(word.size());
+    for (char c : word) {
+        upper.push_back(UpperChar(c));
+        letters_.push_back(static_cast<std::uint8_t>(alphabet_->IndexOf(c)));
+    }
+    texts_.push_back(std::move(upper));
+    scores_.push_back(score);
+    rarity_.push_back(rarity);
+}
+
+void Dict::Finish() {
+    const int words64 = Words64();
+    sets_.assign(std::size_t(length_) * Alphabet::kMaxLetters * words64, 0);
+    for (int i = 0; i < Count(); ++i) {
+        for (int p = 0; p < length_; ++p) {
+            std::uint64_t* set =
+                sets_.data() + (std::size_t(p) * Alphabet::kMaxLetters + Letter(i, p)) * words64;
+            set[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+}
+
+int Dict::Find(std::string_view upperWord) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (texts_[i] == upperWord) return i;
+    }
+    return -1;
+}
+
+Solver::Solver(std::vector<std::uint64_t> cellDomains, std::vector<SlotSpec> slots)
+    : initialDom_(std::move(cellDomains)), slots_(std::move(slots)) {
+    cellSlots_.resize(initialDom_.size());
+    initialState_.resize(slots_.size());
+    weight_.assign(slots_.size(), 1.0);
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+        const SlotSpec& spec = slots_[s];
+        for (int cell : spec.cells) cellSlots_[cell].push_back(static_cast<int>(s));
+        if (spec.dict == nullptr) continue;
+        SlotState& st = initialState_[s];
+        const int count = spec.dict->Count();
+        st.alive.assign(spec.dict->Words64(), 0);
+        if (spec.allowed.empty()) {
+            for (int i = 0; i < count; ++i) st.alive[i / 64] |= std::uint64_t{1} << (i % 64);
+        } else {
+            for (int i : spec.allowed) st.alive[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+        st.seen.assign(spec.cells.size(), ~std::uint64_t{0});
+        for (std::uint64_t w : st.alive) st.count += std::popcount(w);
+    }
+    queued_.assign(slots_.size(), 0);
+}
+
+void Solver::Forbid(int slot, int entry) {
+    SlotState& st = initialState_[slot];
+    std::uint64_t& word = st.alive[entry / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+    if ((word & bit) != 0) {
+        word &= ~bit;
+        --st.count;
+    }
+}
+
+int Solver::Chosen(int slot) const {
+    if (slots_[slot].dict == nullptr) return -1;
+    const SlotState& st = state_[slot];
+    for (std::size_t w = 0; w < st.alive.size(); ++w) {
+        if (st.alive[w] != 0) return static_cast<int>(w * 64) + std::countr_zero(st.alive[w]);
+    }
+    return -1;
+}
+
+void Solver::SaveSlot(int s) {
+    if (state_[s].stamp == level_) return;
+    slotTrail_.push_back(SavedSlot{s, state_[s]});
+    state_[s].stamp = level_;
+}
+
+void Solver::SetDomain(int cell, std::uint64_t domain) {
+    cellTrail_.emplace_back(cell, dom_[cell]);
+    dom_[cell] = domain;
+}
+
+bool Solver::Revise(int s) {
+    const SlotSpec& spec = slots_[s];
+    if (spec.dict == nullptr) return true;
+    const Dict& dict = *spec.dict;
+    const int length = dict.Length();
+    const int words64 = dict.Words64();
+    bool changed = false;
+    for (int p = 0; p < length; ++p) {
+        const std::uint64_t current = dom_[spec.cells[p]];
+        if (state_[s].seen[p] == current) continue;
+        SaveSlot(s);
+        SlotState& st = state_[s];
+        std::uint64_t removed = st.seen[p] & ~current;
+        st.seen[p] = current;
+        while (removed != 0) {
+            const int letter = std::countr_zero(removed);
+            removed &= removed - 1;
+            const std::uint64_t* set = dict.Set(p, letter);
+            for (int w = 0; w < words64; ++w) st.alive[w] &= ~set[w];
+            changed = true;
+        }
+    }
+    SlotState& st = state_[s];
+    if (changed) {
+        int count = 0;
+        for (std::uint64_t w : st.alive) count += std::popcount(w);
+        st.count = count;
+    }
+    if (st.count == 0) {
+        weight_[s] += 1;
+        return false;
+    }
+    // The letters each position can still take, by whichever way is cheaper.
+    std::uint64_t support[128] = {};
+    const int positions = std::min(length, 128);
+    long bitCost = 0;
+    for (int p = 0; p < positions; ++p) bitCost += std::popcount(dom_[spec.cells[p]]);
+    bitCost *= words64;
+    if (static_cast<long>(st.count) * length <= bitCost) {
+        for (int w = 0; w < words64; ++w) {
+            std::uint64_t bits = st.alive[w];
+            while (bits != 0) {
+                const int i = w * 64 + std::countr_zero(bits);
+                bits &= bits - 1;
+                for (int p = 0; p < positions; ++p) {
+                    support[p] |= std::uint64_t{1} << dict.Letter(i, p);
+                }
+            }
+        }
+    } else {
+        for (int p = 0; p < positions; ++p) {
+            std::uint64_t letters = dom_[spec.cells[p]];
+            while (letters != 0) {
+                const int letter = std::countr_zero(letters);
+                letters &= letters - 1;
+                if (Intersects(st.alive.data(), dict.Set(p, letter), words64)) {
+                    support[p] |= std::uint64_t{1} << letter;
+                }
+            }
+        }
+    }
+    for (int p = 0; p < positions; ++p) {
+        const int cell = spec.cells[p];
+        const std::uint64_t narrowed = dom_[cell] & support[p];
+        if (narrowed == dom_[cell]) continue;
+        if (narrowed == 0) {
+            weight_[s] += 1;
+            return false;
+        }
+        SetDomain(cell, narrowed);
+        SaveSlot(s);
+        state_[s].seen[p] = narrowed;
+        for (int other : cellSlots_[cell]) {
+            if (other != s && !queued_[other]) {
+                queued_[other] = 1;
+                queue_.push_back(other);
+            }
+        }
+    }
+    if (distinct_ && state_[s].count == 1) {
+        const int entry = Chosen(s);
+        const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+        for (std::size_t t = 0; t < slots_.size(); ++t) {
+            if (static_cast<int>(t) == s || slots_[t].dict != spec.dict) continue;
+            if ((state_[t].alive[entry / 64] & bit) == 0) continue;
+            SaveSlot(static_cast<int>(t));
+            state_[t].alive[entry / 64] &= ~bit;
+            if (--state_[t].count == 0) {
+                weight_[t] += 1;
+                return false;
+            }
+            if (!queued_[t]) {
+                queued_[t] = 1;
+                queue_.push_back(static_cast<int>(t));
+            }
+        }
+    }
+    return true;
+}
+
+bool Solver::Propagate() {
+    while (!queue_.empty()) {
+        const int s = queue_.back();
+        queue_.pop_back();
+        queued_[s] = 0;
+        if (!Revise(s)) {
+            for (int t : queue_) queued_[t] = 0;
+            queue_.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Solver::Assign(int s, int entry) {
+    SaveSlot(s);
+    SlotState& st = state_[s];
+    std::fill(st.alive.begin(), st.alive.end(), 0);
+    st.alive[entry / 64] = std::uint64_t{1} << (entry % 64);
+    st.count = 1;
+    if (!queued_[s]) {
+        queued_[s] = 1;
+        queue_.push_back(s);
+    }
+    return true;
+}
+
+int Solver::ChooseSlot() const {
+    int best = -1;
+    double bestValue = 0;
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+        if (slots_[s].dict == nullptr || state_[s].count <= 1) continue;
+        const double value = state_[s].count / weight_[s];
+        if (best < 0 || value < bestValue) {
+            best = static_cast<int>(s);
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+Solver::Outcome Solver::Search(long failBudget, const std::function<bool()>& onSolution) {
+    dom_ = initialDom_;
+    state_ = initialState_;
+    cellTrail_.clear();
+    slotTrail_.clear();
+    level_ = 0;
+    failures_ = 0;
+    budget_ = failBudget;
+    queue_.clear();
+    std::fill(queued_.begin(), queued_.end(), 0);
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+        queued_[s] = 1;
+        queue_.push_back(static_cast<int>(s));
+    }
+    if (!Propagate()) return Outcome::Exhausted;
+    return Recurse(onSolution);
+}
+
+Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
+    if ((++nodes_ & 63) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+        return Outcome::Cancelled;
+    }
+    const int s = ChooseSlot();
+    if (s < 0) return onSolution() ? Outcome::Exhausted : Outcome::Stopped;
+
+    const SlotSpec& spec = slots_[s];
+    std::vector<std::pair<float, int>> order;
+    order.reserve(state_[s].count);
+    for (std::size_t w = 0; w < state_[s].alive.size(); ++w) {
+        std::uint64_t bits = state_[s].alive[w];
+        while (bits != 0) {
+            const int i = static_cast<int>(w * 64) + std::countr_zero(bits);
+            bits &= bits - 1;
+            float key = -static_cast<float>(order.size());
+            if (rng_ != nullptr) {
+                key = spec.dict->Score(i) + rarityWeight_ * spec.dict->Rarity(i) +
+                      noise_ * std::uniform_real_distribution<float>(0, 1)(*rng_);
+            }
+            order.emplace_back(key, i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+
+    const long parentLevel = level_;
+    for (const auto& [key, entry] : order) {
+        if ((state_[s].alive[entry / 64] & (std::uint64_t{1} << (entry % 64))) == 0) continue;
+        const std::size_t cellMark = cellTrail_.size();
+        const std::size_t slotMark = slotTrail_.size();
+        level_ = ++stampCounter_;
+        Assign(s, entry);
+        Outcome outcome = Outcome::Exhausted;
+        if (Propagate()) {
+            outcome = Recurse(onSolution);
+            if (outcome != Outcome::Exhausted) return outcome;
+        } else {
+            ++failures_;
+        }
+        while (cellTrail_.size() > cellMark) {
+            dom_[cellTrail_.back().first] = cellTrail_.back().second;
+            cellTrail_.pop_back();
+        }
+        while (slotTrail_.size() > slotMark) {
+            state_[slotTrail_.back().slot] = std::move(slotTrail_.back().state);
+            slotTrail_.pop_back();
+        }
+        level_ = parentLevel;
+        if (budget_ >= 0 && failures_ > budget_) return Outcome::OverBudget;
+        if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+            return Outcome::Cancelled;
+        }
+        // The refuted word leaves the run for the rest of this branch.
+        SaveSlot(s);
+        state_[s].alive[entry / 64] &= ~(std::uint64_t{1} << (entry % 64));
+        if (--state_[s].count == 0) return Outcome::Exhausted;
+        if (!queued_[s]) {
+            queued_[s] = 1;
+            queue_.push_back(s);
+        }
+        if (!Propagate()) return Outcome::Exhausted;
+    }
+    return Outcome::Exhausted;
+}
+
+}  // namespace design

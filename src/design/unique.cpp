@@ -1,0 +1,196 @@
+// The uniqueness check: the solver counts solutions up to two over the legends' candidates.
+#include "design/unique.h"
+
+#include <bit>
+#include <map>
+#include <memory>
+#include <unordered_set>
+
+#include "design/solver.h"
+#include "model/text1250.h"
+
+namespace design {
+
+bool PuzzleOf(const Grid& solved, Puzzle& puzzle) {
+    puzzle = Puzzle{};
+    puzzle.layout = solved;
+    for (std::size_t i = 0; i < solved.cells.size(); ++i) {
+        if (solved.cells[i] == ' ') return false;
+    }
+    puzzle.runs = RunsOf(solved);
+    std::unordered_set<std::string> own;
+    for (const Run& run : puzzle.runs) {
+        const std::string text = TextOf(solved, run);
+        puzzle.legends.push_back(ConsonantKey(text));
+        if (run.cells.size() >= 2 && !run.secret && own.insert(text).second) {
+            puzzle.ownWords.push_back(text);
+        }
+    }
+    return true;
+}
+
+Uniqueness CheckSolved(const Grid& solved, const WordIndex& index,
+                       const std::atomic<bool>* cancel) {
+    Puzzle puzzle;
+    if (!PuzzleOf(solved, puzzle)) return Uniqueness{};
+    return CheckUniqueness(puzzle, index, cancel);
+}
+
+Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
+                           const std::atomic<bool>* cancel) {
+    using Verdict = Uniqueness::Verdict;
+    Uniqueness result;
+    const Grid& grid = puzzle.layout;
+    Alphabet alphabet;
+    for (const std::string& word : puzzle.ownWords) alphabet.AddWord(word);
+    // A secret cell may take any letter of the language or the list.
+    alphabet.AddWord(Utf8ToCp1250("aáäbcčdďeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzž"));
+    for (std::uint32_t id = 0; id < index.Size(); ++id) alphabet.AddWord(index.Word(id));
+
+    // Candidate words per run; runs with the same legend and length share them.
+    std::map<std::string, std::unique_ptr<Dict>> dicts;
+    std::vector<SlotSpec> slots;
+    std::vector<int> slotRun;
+    for (std::size_t r = 0; r < puzzle.runs.size(); ++r) {
+        const Run& run = puzzle.runs[r];
+        const std::size_t length = run.cells.size();
+        if (length < 2 || run.secret) continue;
+        const bool keyed = run.legend >= 0;
+        std::string name = keyed ? puzzle.legends[r] : std::string();
+        name.append(1, keyed ? ':' : '.').append(std::to_string(length));
+        std::unique_ptr<Dict>& dict = dicts[name];
+        if (!dict) {
+            dict = std::make_unique<Dict>(alphabet, static_cast<int>(length));
+            std::unordered_set<std::string> seen;
+            auto consider = [&](std::string_view word) {
+                if (keyed && ConsonantKey(word) != puzzle.legends[r]) return;
+                std::string upper = UpperText(word);
+                if (!alphabet.AddWord(word) || !seen.insert(upper).second) return;
+                dict->Add(upper, 0);
+            };
+            for (const std::string& word : puzzle.ownWords) {
+                if (word.size() == length) consider(word);
+            }
+            if (keyed) {
+                for (std::uint32_t id : index.WithKey(puzzle.legends[r], length)) {
+                    consider(index.Word(id));
+                }
+            } else {
+                for (std::uint32_t id : index.OfLength(length)) consider(index.Word(id));
+            }
+            dict->Finish();
+        }
+        if (dict->Count() == 0) result.unfit.push_back(static_cast<int>(r));
+        slots.push_back(SlotSpec{run.cells, dict.get(), {}});
+        slotRun.push_back(static_cast<int>(r));
+    }
+
+    std::vector<std::uint64_t> domains(grid.cells.size(), 0);
+    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+        if (!grid.IsLegend(static_cast<int>(i))) domains[i] = alphabet.All();
+    }
+    // A one-letter run's legend holds its consonant, or nothing for a vowel.
+    for (std::size_t r = 0; r < puzzle.runs.size(); ++r) {
+        const Run& run = puzzle.runs[r];
+        if (run.cells.size() != 1 || run.secret || run.legend < 0) continue;
+        const std::string& key = puzzle.legends[r];
+        std::uint64_t allowed = 0;
+        if (key.empty()) {
+            allowed = alphabet.Vowels();
+        } else if (key.size() == 1 && alphabet.IndexOf(key[0]) >= 0) {
+            allowed = std::uint64_t{1} << alphabet.IndexOf(key[0]);
+        }
+        domains[run.cells[0]] &= allowed;
+        if (allowed == 0) result.unfit.push_back(static_cast<int>(r));
+    }
+    if (!result.unfit.empty()) {
+        result.verdict = Verdict::NoSolution;
+        return result;
+    }
+
+    Solver solver(domains, std::move(slots));
+    solver.SetCancel(cancel);
+    std::vector<std::string> solutions;
+    const Solver::Outcome outcome = solver.Search(-1, [&]() {
+        const auto& dom = solver.Domains();
+        std::string letters(grid.cells.size(), '*');
+        int open = -1;
+        for (std::size_t i = 0; i < dom.size(); ++i) {
+            if (grid.IsLegend(static_cast<int>(i))) continue;
+            letters[i] = alphabet.Upper(std::countr_zero(dom[i]));
+            if (std::popcount(dom[i]) > 1 && open < 0) open = static_cast<int>(i);
+        }
+        solutions.push_back(letters);
+        if (open >= 0 && solutions.size() < 2) {
+            // A cell no run with a list binds: any of its letters makes another solution.
+            std::uint64_t rest = dom[open] & (dom[open] - 1);
+            letters[open] = alphabet.Upper(std::countr_zero(rest));
+            solutions.push_back(letters);
+        }
+        return solutions.size() < 2;
+    });
+    if (outcome == Solver::Outcome::Cancelled) {
+        result.verdict = Verdict::Cancelled;
+        return result;
+    }
+    if (solutions.empty()) {
+        result.verdict = Verdict::NoSolution;
+        return result;
+    }
+    if (solutions.size() == 1) {
+        result.verdict = Verdict::Unique;
+        return result;
+    }
+    result.verdict = Verdict::Ambiguous;
+    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+        if (solutions[0][i] != solutions[1][i]) result.cells.push_back(static_cast<int>(i));
+    }
+    for (std::size_t r = 0; r < puzzle.runs.size(); ++r) {
+        Reading reading{static_cast<int>(r), {}, {}};
+        bool differs = false;
+        for (int cell : puzzle.runs[r].cells) {
+            reading.first.push_back(solutions[0][cell]);
+            reading.second.push_back(solutions[1][cell]);
+            differs = differs || solutions[0][cell] != solutions[1][cell];
+        }
+        if (differs) result.readings.push_back(std::move(reading));
+    }
+    return result;
+}
+
+std::string ReportText(const Puzzle& puzzle, const Uniqueness& result) {
+    using Verdict = Uniqueness::Verdict;
+    auto place = [&](const Run& run) {
+        return std::to_string(run.row + 1) + ". riadok, " + std::to_string(run.col + 1) +
+               ". stĺpec, " + (run.across ? "vodorovne" : "zvisle");
+    };
+    std::string text;
+    switch (result.verdict) {
+        case Verdict::Unique:
+            text = "Riešenie je jednoznačné.\n";
+            break;
+        case Verdict::Ambiguous:
+            text = "Riešenie nie je jednoznačné: líši sa v " + std::to_string(result.cells.size()) +
+                   " políčkach.\n";
+            for (const Reading& r : result.readings) {
+                text += place(puzzle.runs[r.run]) + ": " + Cp1250ToUtf8(r.first) + " alebo " +
+                        Cp1250ToUtf8(r.second) + "\n";
+            }
+            break;
+        case Verdict::NoSolution:
+            text = "Krížovka nemá riešenie.\n";
+            for (int r : result.unfit) {
+                text += place(puzzle.runs[r]) + ": legende nezodpovedá žiadne slovo.\n";
+            }
+            break;
+        case Verdict::BadInput:
+            text = "Krížovka má prázdne políčko, nie je to hotová krížovka.\n";
+            break;
+        case Verdict::Cancelled:
+            text = "Overovanie bolo zrušené.\n";
+            break;
+    }
+    return Utf8ToCp1250(text);
+}
+
+}  // namespace design

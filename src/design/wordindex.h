@@ -1,0 +1,85 @@
+// The word index: a word list read once, answering letter patterns and consonant keys.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace design {
+
+// Raised when a word list cannot be read to its end.
+class WordListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The sorted-consonant key of a word as a solver sees it in a legend: the word's consonants,
+// upper case, in byte order (the legend shows them in alphabetical order, which is the same
+// multiset). Vowels are the program's vowels; everything else counts as a consonant.
+std::string ConsonantKey(std::string_view word);
+// The same key made from a legend text the user typed ("KLŠ", "klš").
+std::string KeyOfLegendText(std::string_view consonants);
+
+// Every line of a list, in file order, exactly as the dictionary window compares them.
+// Lines of up to kIndexedLength bytes are answered through per-position letter sets; longer
+// ones (no crossword has them) are scanned.
+class WordIndex {
+public:
+    static constexpr std::size_t kIndexedLength = 100;
+
+    // Reads the list from its first line; throws WordListError on a read error.
+    static WordIndex FromStream(std::istream& in);
+    static WordIndex FromFile(const std::string& path);
+
+    std::size_t Size() const { return offsets_.size() - 1; }
+    std::string_view Word(std::uint32_t id) const {
+        return std::string_view(text_).substr(offsets_[id], offsets_[id + 1] - offsets_[id]);
+    }
+    // The words of one length, in file order.
+    const std::vector<std::uint32_t>& OfLength(std::size_t length) const;
+
+    // Words matching the pattern ("*" stands for exactly one byte; every other byte must be
+    // equal), in file order, at most limit of them.
+    std::vector<std::uint32_t> Match(std::string_view pattern, std::size_t limit) const;
+    // Words whose consonant key is key and whose length is length, in file order.
+    const std::vector<std::uint32_t>& WithKey(std::string_view key, std::size_t length) const;
+    // The same, also matching the pattern (its length is the length), at most limit of them.
+    std::vector<std::uint32_t> MatchKey(std::string_view key, std::string_view pattern,
+                                        std::size_t limit) const;
+
+    // Bytes held by the index, for the memory budget.
+    std::size_t MemoryBytes() const;
+
+    // Bit i of PositionSet(length, position, byte) is set when word OfLength(length)[i] has
+    // that byte at that position; nullptr when no word has. length <= kIndexedLength.
+    const std::uint64_t* PositionSet(std::size_t length, std::size_t position,
+                                     unsigned char byte) const;
+
+private:
+    struct Bucket {
+        std::vector<std::uint32_t> ids;
+        // For each position, 256 indexes into sets (-1 when no word has that byte there).
+        std::vector<std::int32_t> table;
+        std::vector<std::uint64_t> sets;  // words64() words per set
+        std::size_t Words64() const { return (ids.size() + 63) / 64; }
+    };
+    struct KeyEntry {
+        std::string key;  // length byte then the consonant key
+        std::vector<std::uint32_t> ids;
+    };
+
+    void Build();
+    const KeyEntry* FindKey(std::string_view key, std::size_t length) const;
+
+    std::string text_;
+    std::vector<std::uint32_t> offsets_{0};
+    std::vector<Bucket> buckets_;        // by length, up to kIndexedLength
+    std::vector<std::uint32_t> longer_;  // longer lines, scanned
+    std::vector<KeyEntry> keys_;         // sorted by key
+};
+
+}  // namespace design

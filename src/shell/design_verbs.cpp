@@ -1,0 +1,246 @@
+// The --fill and --check verbs: read, run the engine, write the whole file or the report.
+#include "shell/design_verbs.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "design/fill.h"
+#include "design/unique.h"
+#include "model/cross.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
+#include "shell/commandline.h"
+
+namespace {
+
+constexpr int kExitNotFound = 1;
+
+void Print(std::FILE* stream, const QString& line) {
+    const QByteArray bytes = (line + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int Fail(const QString& text) {
+    ErrorLine(text);
+    return EXIT_BAD_INPUT;
+}
+
+// Reads a crossword file; the error text for the user when it cannot.
+std::optional<design::Grid> ReadGrid(const QString& path, QString& error) {
+    std::ifstream in(path.toLocal8Bit().toStdString(), std::ios::binary);
+    if (!in || QFileInfo(path).isDir()) {
+        error = QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(path);
+        return std::nullopt;
+    }
+    try {
+        const auto crossword = krizovka::Create(in, nullptr);
+        return design::GridOf(*crossword);
+    } catch (const CrosswordIoError&) {
+        error = QStringLiteral("Chybný súbor %1.").arg(path);
+        return std::nullopt;
+    }
+}
+
+std::optional<design::WordIndex> ReadWords(const QString& path, QString& error) {
+    try {
+        return design::WordIndex::FromFile(path.toLocal8Bit().toStdString());
+    } catch (const design::WordListError&) {
+        error = QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(path);
+        return std::nullopt;
+    }
+}
+
+QString Seconds(double seconds) {
+    return QString::number(seconds, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QStringLiteral(" s");
+}
+
+}  // namespace
+
+QString DefaultWordListPath() {
+    return ProgramFolder() + QStringLiteral("../aplikacia/dictionary/slovak");
+}
+
+int RunFillCommand(const FillCommand& command) {
+    design::FillOptions options;
+    options.freeLayout = command.freeLayout;
+    options.unique = command.unique;
+    bool ok = true;
+    if (command.seed.isEmpty()) {
+        options.seed = std::random_device{}() % 1000000;
+    } else {
+        options.seed = command.seed.toULongLong(&ok);
+        if (!ok) return Fail(QStringLiteral("Semienko %1 nie je číslo.").arg(command.seed));
+    }
+    if (!command.maxLegend.isEmpty()) {
+        options.maxLegendPercent = command.maxLegend.toInt(&ok);
+        if (!ok || options.maxLegendPercent < 0 || options.maxLegendPercent > 100) {
+            return Fail(
+                QStringLiteral("Podiel legendy %1 nie je od 0 do 100.").arg(command.maxLegend));
+        }
+    }
+    if (!command.timeout.isEmpty()) {
+        options.timeoutSeconds = command.timeout.toDouble(&ok);
+        if (!ok || !(options.timeoutSeconds > 0) || options.timeoutSeconds > 1e6) {
+            return Fail(QStringLiteral("Čas %1 nie je kladný počet sekúnd.").arg(command.timeout));
+        }
+    }
+    if (command.out.isEmpty()) return Fail(QStringLiteral("Chýba súbor, do ktorého zapísať."));
+    if (command.file.isEmpty() == command.size.isEmpty()) {
+        return Fail(QStringLiteral("Zadajte buď krížovku, alebo --size RxC."));
+    }
+
+    design::Grid start;
+    QString error;
+    if (!command.size.isEmpty()) {
+        static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3})[xX×](\\d{1,3})$"));
+        const QRegularExpressionMatch match = pattern.match(command.size);
+        const int rows = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const int cols = match.hasMatch() ? match.captured(2).toInt() : 0;
+        if (rows < 3 || rows > MAX_GRID_SIZE || cols < 3 || cols > MAX_GRID_SIZE) {
+            return Fail(QStringLiteral("Rozmer %1 nie je RxC s číslami od 3 do %2.")
+                            .arg(command.size)
+                            .arg(MAX_GRID_SIZE));
+        }
+        start = design::Grid(rows, cols);
+        for (int r = 0; r < rows; ++r) start.At(r, 0) = '*';
+        for (int c = 0; c < cols; ++c) start.At(0, c) = '*';
+    } else {
+        std::optional<design::Grid> grid = ReadGrid(command.file, error);
+        if (!grid) return Fail(error);
+        start = *grid;
+    }
+    const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
+    std::optional<design::WordIndex> index = ReadWords(wordsPath, error);
+    if (!index) return Fail(error);
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto words = design::MakeFillWords(
+        *index, design::LoadFillPreferences(wordsPath.toLocal8Bit().toStdString()));
+    const design::FillResult result = design::Fill(start, *words, *index, options);
+    const double seconds = timer.elapsed() / 1000.0;
+    if (result.outcome == design::FillResult::Outcome::NoWordFits) {
+        ErrorLine(QStringLiteral("Do slova v %1. riadku, %2. stĺpci (%3) sa "
+                                 "nehodí žiadne slovo zo zoznamu.")
+                      .arg(result.row + 1)
+                      .arg(result.col + 1)
+                      .arg(result.across ? QStringLiteral("vodorovne") : QStringLiteral("zvisle")));
+        return kExitNotFound;
+    }
+    if (result.outcome != design::FillResult::Outcome::Filled) {
+        ErrorLine(QStringLiteral("Krížovku sa nepodarilo vyplniť za %1 "
+                                 "(semienko %2).")
+                      .arg(Seconds(seconds))
+                      .arg(options.seed));
+        return kExitNotFound;
+    }
+    if (const auto failure = SaveWholeFile(command.out, design::PuzzleFileText(result.grid))) {
+        return Fail(*failure);
+    }
+    int wordCount = 0;
+    for (const design::Run& run : design::RunsOf(result.grid)) {
+        wordCount += run.cells.size() >= 2 ? 1 : 0;
+    }
+    Print(stdout, QStringLiteral("%1×%2, %3 slov, %4 políčok s legendou, semienko %5, %6")
+                      .arg(result.grid.rows)
+                      .arg(result.grid.cols)
+                      .arg(wordCount)
+                      .arg(result.grid.LegendCount())
+                      .arg(options.seed)
+                      .arg(Seconds(seconds)));
+    return 0;
+}
+
+int RunCheckCommand(const CheckCommand& command) {
+    QString error;
+    std::optional<design::Grid> grid = ReadGrid(command.file, error);
+    if (!grid) return Fail(error);
+    design::Puzzle puzzle;
+    if (!design::PuzzleOf(*grid, puzzle)) {
+        return Fail(QStringLiteral("Krížovka %1 má prázdne políčko, nie je to hotová krížovka.")
+                        .arg(command.file));
+    }
+    const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
+    std::optional<design::WordIndex> index = ReadWords(wordsPath, error);
+    if (!index) return Fail(error);
+    const design::Uniqueness result = design::CheckUniqueness(puzzle, *index);
+    QString report = FromCp1250(design::ReportText(puzzle, result));
+    if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
+    Print(stdout, report);
+    return result.verdict == design::Uniqueness::Verdict::Unique ? 0 : kExitNotFound;
+}
+
+namespace {
+
+const QCommandLineOption kWordsOption(QStringLiteral("words"),
+                                      QStringLiteral("Zoznam slov (jedno slovo na riadok)."),
+                                      QStringLiteral("ZOZNAM"));
+
+}  // namespace
+
+CommandLineVerb FillVerb() {
+    CommandLineVerb verb;
+    verb.name = QStringLiteral("fill");
+    verb.valueName = QStringLiteral("VÝSTUP");
+    verb.synopsis = QStringLiteral(
+        "(SÚBOR.tpy | --size RxS) [--free-layout] [--unique] [--seed N] [--words ZOZNAM] "
+        "[--max-legend PERCENTO] [--timeout SEKUNDY]");
+    verb.description = QStringLiteral("Vyplní krížovku slovami a zapíše ju ako hotovú úlohu.");
+    verb.options = {
+        QCommandLineOption(QStringLiteral("size"),
+                           QStringLiteral("Prázdna mriežka R riadkov a S stĺpcov (3 až 100)."),
+                           QStringLiteral("RxS")),
+        QCommandLineOption(QStringLiteral("free-layout"),
+                           QStringLiteral("Aj prázdne políčka sa môžu stať legendou.")),
+        QCommandLineOption(QStringLiteral("unique"),
+                           QStringLiteral("Iba krížovka s jednoznačným riešením.")),
+        QCommandLineOption(QStringLiteral("seed"), QStringLiteral("Semienko náhody."),
+                           QStringLiteral("N")),
+        kWordsOption,
+        QCommandLineOption(QStringLiteral("max-legend"),
+                           QStringLiteral("Najviac toľko percent prázdnych políčok sa stane "
+                                          "legendou (20)."),
+                           QStringLiteral("PERCENTO")),
+        QCommandLineOption(QStringLiteral("timeout"),
+                           QStringLiteral("Najdlhší čas hľadania v sekundách (60)."),
+                           QStringLiteral("SEKUNDY")),
+    };
+    verb.run = [](const QCommandLineParser& parser) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() > 1) return Fail(QStringLiteral("Nadbytočný argument %1.").arg(files[1]));
+        FillCommand command;
+        command.out = parser.value(QStringLiteral("fill"));
+        command.file = files.isEmpty() ? QString() : files[0];
+        command.size = parser.value(QStringLiteral("size"));
+        command.freeLayout = parser.isSet(QStringLiteral("free-layout"));
+        command.unique = parser.isSet(QStringLiteral("unique"));
+        command.seed = parser.value(QStringLiteral("seed"));
+        command.words = parser.value(QStringLiteral("words"));
+        command.maxLegend = parser.value(QStringLiteral("max-legend"));
+        command.timeout = parser.value(QStringLiteral("timeout"));
+        return RunFillCommand(command);
+    };
+    return verb;
+}
+
+CommandLineVerb CheckVerb() {
+    CommandLineVerb verb;
+    verb.name = QStringLiteral("check");
+    verb.valueName = QStringLiteral("SÚBOR.tpy");
+    verb.synopsis = QStringLiteral("[--words ZOZNAM]");
+    verb.description = QStringLiteral("Overí, či má krížovka jednoznačné riešenie.");
+    verb.options = {kWordsOption};
+    verb.run = [](const QCommandLineParser& parser) {
+        const QStringList files = parser.positionalArguments();
+        if (!files.isEmpty()) return Fail(QStringLiteral("Nadbytočný argument %1.").arg(files[0]));
+        return RunCheckCommand(CheckCommand{parser.value(QStringLiteral("check")),
+                                            parser.value(QStringLiteral("words"))});
+    };
+    return verb;
+}

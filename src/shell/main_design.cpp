@@ -1,0 +1,159 @@
+// The design assistant's commands: fill the grid on a worker thread, check uniqueness.
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+#include "design/indexcache.h"
+#include "design/unique.h"
+#include "platform/platform.h"
+#include "platform/qtext.h"
+#include "shell/fill_dialog.h"
+#include "shell/main.h"
+
+namespace {
+
+QString SlovakListPath() {
+    return programFolder + QStringLiteral("../aplikacia/dictionary/slovak");
+}
+
+std::uint8_t MarkOf(char marker) {
+    switch (marker) {
+        case '-':
+            return 0;
+        case '+':
+            return 1;
+        case '|':
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+// Writes a fill into the design: letters mirror the solution while designing.
+void ApplyFill(krizovka& crossword, const design::Grid& grid) {
+    for (int r = 0; r < crossword.rows; ++r) {
+        for (int c = 0; c < crossword.cols; ++c) {
+            policko& cell = crossword.At(r, c);
+            const char ch = grid.At(r, c);
+            if (design::IsLegendMarker(ch)) {
+                if (cell.IsLetter()) cell.MakeLegend();
+                cell.solution = ch;
+                cell.letter = ch;
+                cell.secretMark = MarkOf(ch);
+            } else {
+                cell.solution = ch;
+                cell.letter = ch;
+            }
+        }
+    }
+    crossword.DeriveClues();
+    crossword.DrawCells();
+}
+
+}  // namespace
+
+void TForm1::autofillClick() {
+    if (!openCrossword || shellSolving) return;
+    FillDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string listPath = dialog.ListPath().toLocal8Bit().toStdString();
+    const design::FillOptions options = dialog.Options();
+    const design::Grid start = design::GridOf(*openCrossword);
+
+    std::atomic<bool> cancel{false};
+    std::atomic<int> attempts{0};
+    design::FillResult result;
+    bool listRead = true;
+    // The grid stays untouched until the worker has finished and a fill was found.
+    QThread* worker = QThread::create([&] {
+        try {
+            const auto index = design::SharedIndex(listPath);
+            const auto words = design::SharedFillWords(listPath, index);
+            result = design::Fill(start, *words, *index, options, &cancel,
+                                  [&](const design::FillProgress& p) { attempts = p.attempts; });
+        } catch (const design::WordListError&) {
+            listRead = false;
+        }
+    });
+    QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0,
+                             this);
+    progress.setWindowTitle(QStringLiteral("Vyplň automaticky"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &progress, [&] {
+        progress.setLabelText(QStringLiteral("Hľadám slová... (pokus %1)").arg(attempts.load()));
+    });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    tick.start(200);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    tick.stop();
+    progress.reset();
+
+    if (!listRead) {
+        ShowMessageBox(this, QStringLiteral("Zoznam slov %1 sa nedá prečítať.")
+                                 .arg(QString::fromLocal8Bit(listPath.c_str())));
+        return;
+    }
+    switch (result.outcome) {
+        case design::FillResult::Outcome::Filled:
+            // One undo step takes the whole fill back.
+            UndoableEdit(QStringLiteral("automatické vyplnenie"),
+                         [this, &result] { ApplyFill(*openCrossword, result.grid); });
+            return;
+        case design::FillResult::Outcome::Cancelled:
+            return;
+        case design::FillResult::Outcome::NoWordFits:
+            ShowMessageBox(this, QStringLiteral("Do slova v %1. riadku, %2. stĺpci (%3) sa nehodí "
+                                                "žiadne slovo zo zoznamu.")
+                                     .arg(result.row + 1)
+                                     .arg(result.col + 1)
+                                     .arg(result.across ? QStringLiteral("vodorovne")
+                                                        : QStringLiteral("zvisle")));
+            return;
+        case design::FillResult::Outcome::NotFound:
+            ShowMessageBox(this, QStringLiteral("Krížovku sa nepodarilo vyplniť."));
+            return;
+    }
+}
+
+void TForm1::uniqueClick() {
+    if (!openCrossword) return;
+    design::Puzzle puzzle;
+    if (!design::PuzzleOf(design::GridOf(*openCrossword), puzzle)) {
+        ShowMessageBox(this,
+                       QStringLiteral("Krížovka má prázdne políčko, nie je to hotová krížovka."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    design::Uniqueness result;
+    bool listRead = true;
+    try {
+        const auto index = design::SharedIndex(SlovakListPath().toLocal8Bit().toStdString());
+        result = design::CheckUniqueness(puzzle, *index);
+    } catch (const design::WordListError&) {
+        listRead = false;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!listRead) {
+        ShowMessageBox(this,
+                       QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(SlovakListPath()));
+        return;
+    }
+    for (int cell : result.cells) {
+        policko& target = openCrossword->At(cell / openCrossword->cols, cell % openCrossword->cols);
+        target.wrong = true;
+        target.Draw();
+    }
+    QString report = FromCp1250(design::ReportText(puzzle, result));
+    if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
+    ShowMessageBox(this, report);
+}

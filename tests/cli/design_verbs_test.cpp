@@ -1,0 +1,94 @@
+// --fill and --check from the command line: exit codes, the file written whole or not at all.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "cli_fixture.h"
+
+namespace {
+
+QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+TEST(DesignVerbsTest, BadInputIsStatusTwoWithoutOutput) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("out.tpy"));
+    const QString bad = Write(dir, QStringLiteral("bad.tpy"), "3 x\r\n");
+    const QString open =
+        Write(dir, QStringLiteral("open.tpy"), "2 4\r\n****\r\n*L K\r\n\r\n****\r\n*___\r\n");
+    const QString missing = dir.filePath(QStringLiteral("missing.tpy"));
+    const QString noList = dir.filePath(QStringLiteral("no-list"));
+    const std::vector<QStringList> cases = {
+        {"--fill", out, "--size", "2x5"},
+        {"--fill", out, "--size", "101x5"},
+        {"--fill", out, "--size", "5by5"},
+        {"--fill", out, missing},
+        {"--fill", out, bad},
+        {"--fill", out},
+        {"--fill", out, "--size", "5x5", open},
+        {"--fill", out, "--size", "5x5", "--words", noList},
+        {"--fill", out, "--size", "5x5", "--seed", "x"},
+        {"--fill", out, "--size", "5x5", "--max-legend", "101"},
+        {"--fill", out, "--size", "5x5", "--timeout", "0"},
+        {"--check", missing},
+        {"--check", bad},
+        {"--check", open},
+        {"--check", open, "--words", noList},
+    };
+    for (const QStringList& arguments : cases) {
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_FALSE(run.crashed) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out)) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST(DesignVerbsTest, UniqueFillPassesTheCheck) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("out.tpy"));
+    const ProgramRun fill =
+        RunProgram({"--fill", out, "--size", "7x7", "--free-layout", "--unique", "--seed", "4"});
+    ASSERT_EQ(fill.exitCode, 0) << fill.err.toStdString();
+    EXPECT_TRUE(fill.out.startsWith(QStringLiteral("7×7, "))) << fill.out.toStdString();
+    EXPECT_TRUE(fill.out.contains(QStringLiteral("semienko 4"))) << fill.out.toStdString();
+    EXPECT_EQ(fill.out.count(QLatin1Char('\n')), 1);
+    const ProgramRun check = RunProgram({"--check", out});
+    EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
+    EXPECT_EQ(check.out, QStringLiteral("Riešenie je jednoznačné.\n"));
+}
+
+TEST(DesignVerbsTest, NoFillIsStatusOneWithoutOutput) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("out.tpy"));
+    // No Slovak word of four letters begins with QXQ.
+    const QString design =
+        Write(dir, QStringLiteral("design.tpy"),
+              "3 5\r\n*****\r\n*QXQ \r\n*    \r\n\r\n*****\r\n*____\r\n*____\r\n");
+    const ProgramRun run = RunProgram({"--fill", out, design, "--timeout", "5"});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2. riadku, 2. stĺpci"))) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST(DesignVerbsTest, AmbiguousCrosswordIsStatusOneWithBothReadings) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString list = Write(dir, QStringLiteral("list"), "lak\r\nlek\r\n");
+    const QString crossword =
+        Write(dir, QStringLiteral("lak.tpy"), "2 4\r\n****\r\n*LAK\r\n\r\n****\r\n*___\r\n");
+    const ProgramRun run = RunProgram({"--check", crossword, "--words", list});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("LAK alebo LEK"))) << run.out.toStdString();
+}
+
+}  // namespace

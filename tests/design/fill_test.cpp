@@ -1,0 +1,223 @@
+// Every fill is checked by a checker of its own: list words only, no repeats, the designer's
+// letters and marks kept, legends derived right, and the file reads back.
+#include "design/fill.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+#include <sstream>
+
+#include "design/unique.h"
+#include "design_support.h"
+#include "model/cross.h"
+
+using design::FillOptions;
+using design::FillResult;
+using design::Grid;
+using design_support::GridOf;
+
+namespace {
+
+bool Marker(char c) { return c == '*' || c == '-' || c == '|' || c == '+'; }
+
+// Words of the filled grid read directly from its rows and columns.
+struct Entry {
+    int row, col;
+    bool across;
+    std::string text;
+    int legendRow, legendCol;  // -1 at the edge
+};
+
+std::vector<Entry> Entries(const Grid& g) {
+    std::vector<Entry> out;
+    for (int across = 1; across >= 0; --across) {
+        for (int r = 0; r < g.rows; ++r) {
+            for (int c = 0; c < g.cols; ++c) {
+                if (Marker(g.At(r, c))) continue;
+                const int pr = across ? r : r - 1;
+                const int pc = across ? c - 1 : c;
+                if (pr >= 0 && pc >= 0 && !Marker(g.At(pr, pc))) continue;
+                Entry e{r, c, across != 0, "", pr >= 0 && pc >= 0 ? pr : -1, pc};
+                for (int rr = r, cc = c; rr < g.rows && cc < g.cols && !Marker(g.At(rr, cc));
+                     across ? ++cc : ++rr) {
+                    e.text.push_back(g.At(rr, cc));
+                }
+                out.push_back(e);
+            }
+        }
+    }
+    return out;
+}
+
+// The legend a solver reads: consonants in the Slovak alphabet's order.
+std::string Legend(const std::string& word) {
+    std::string consonants;
+    for (char c : word) {
+        if (std::string_view(VOWELS).find(c) == std::string_view::npos) consonants += c;
+    }
+    for (std::size_t i = 1; i < consonants.size(); ++i) {
+        for (std::size_t j = i; j > 0 && CompareChars(consonants[j], consonants[j - 1]) < 0; --j) {
+            std::swap(consonants[j], consonants[j - 1]);
+        }
+    }
+    return consonants;
+}
+
+void ExpectSoundFill(const Grid& start, const Grid& filled, const design::WordIndex& index,
+                     bool freeLayout, const std::string& name) {
+    ASSERT_EQ(filled.rows, start.rows) << name;
+    ASSERT_EQ(filled.cols, start.cols) << name;
+    std::set<std::string> list;
+    for (std::uint32_t id = 0; id < index.Size(); ++id) list.insert(UpperText(index.Word(id)));
+    for (std::size_t i = 0; i < start.cells.size(); ++i) {
+        const char was = start.cells[i];
+        const char now = filled.cells[i];
+        EXPECT_NE(now, ' ') << name << " cell " << i;
+        if (was != ' ') {
+            EXPECT_EQ(now, was) << name << " kept cell " << i;
+        } else if (!freeLayout) {
+            EXPECT_FALSE(Marker(now)) << name << " keep layout, cell " << i;
+        }
+    }
+    std::set<std::string> seen;
+    const std::vector<Entry> entries = Entries(filled);
+    for (const Entry& e : entries) {
+        if (freeLayout) {
+            EXPECT_GE(e.legendRow, 0) << name << ": a word starts at the edge";
+        }
+        if (e.text.size() < 2) continue;
+        EXPECT_TRUE(list.count(e.text) != 0) << name << ": " << Cp1250ToUtf8(e.text);
+        EXPECT_TRUE(seen.insert(e.text).second) << name << ": twice " << Cp1250ToUtf8(e.text);
+    }
+    // The file reads back with the legends a solver expects.
+    std::istringstream in(design::PuzzleFileText(filled));
+    const auto crossword = krizovka::Create(in, nullptr);
+    for (const Entry& e : entries) {
+        if (e.legendRow < 0) continue;
+        const policko& cell = crossword->At(e.legendRow, e.legendCol);
+        const char marker = filled.At(e.legendRow, e.legendCol);
+        const bool secret = marker == '+' || marker == (e.across ? '-' : '|');
+        const std::string expected = secret ? "* * *" : Legend(e.text);
+        EXPECT_EQ(e.across ? cell.clueAcross : cell.clueDown, expected)
+            << name << ": " << Cp1250ToUtf8(e.text);
+        for (char c : e.text) EXPECT_TRUE(c != ' ');
+    }
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    bool freeLayout;
+    bool unique;
+    std::uint64_t seed;
+};
+
+TEST(FillTest, FillsAreSound) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    const design::FillWords* words = &design_support::SlovakFillWords();
+    const std::vector<Case> cases = {
+        {"empty 6x6 free",
+         {"******", "*.....", "*.....", "*.....", "*.....", "*....."},
+         true,
+         false,
+         1},
+        {"empty 6x6 free, other seed",
+         {"******", "*.....", "*.....", "*.....", "*.....", "*....."},
+         true,
+         false,
+         99},
+        {"8x8 free unique",
+         {"********", "*.......", "*.......", "*.......", "*.......", "*.......", "*.......",
+          "*......."},
+         true,
+         true,
+         3},
+        {"keep layout", {"*****", "*...*", "*.*..", "*...*"}, false, false, 5},
+        {"fixed word kept", {"******", "*ŠKOLA", "*.....", "*.....", "*....."}, true, false, 2},
+        {"secret across and down",
+         {"**|***", "-.....", "*.....", "*.....", "*....."},
+         true,
+         false,
+         4},
+        // The phrase words do not cross: a letter two secret words share binds nothing.
+        {"secret kept, unique",
+         {"******", "-.....", "*.....", "*|....", "*.....", "*....."},
+         true,
+         true,
+         8},
+    };
+    for (const Case& c : cases) {
+        const Grid start = GridOf(c.rows);
+        FillOptions options;
+        options.freeLayout = c.freeLayout;
+        options.unique = c.unique;
+        options.seed = c.seed;
+        const FillResult result = design::Fill(start, *words, index, options);
+        ASSERT_EQ(result.outcome, FillResult::Outcome::Filled) << c.name;
+        ExpectSoundFill(start, result.grid, index, c.freeLayout, c.name);
+        if (c.unique) {
+            EXPECT_EQ(design::CheckSolved(result.grid, index).verdict,
+                      design::Uniqueness::Verdict::Unique)
+                << c.name;
+        }
+    }
+}
+
+TEST(FillTest, SameSeedSameFill) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    const design::FillWords* words = &design_support::SlovakFillWords();
+    const Grid start = GridOf({"******", "*.....", "*.....", "*.....", "*....."});
+    FillOptions options;
+    options.freeLayout = true;
+    options.seed = 42;
+    const FillResult a = design::Fill(start, *words, index, options);
+    const FillResult b = design::Fill(start, *words, index, options);
+    ASSERT_EQ(a.outcome, FillResult::Outcome::Filled);
+    EXPECT_EQ(a.grid.cells, b.grid.cells);
+}
+
+TEST(FillTest, CancelEndsTheFill) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    const design::FillWords* words = &design_support::SlovakFillWords();
+    // Unique fills of this size take many searches; the first progress report cancels.
+    Grid start(30, 30);
+    for (int i = 0; i < 30; ++i) start.At(0, i) = start.At(i, 0) = '*';
+    std::atomic<bool> cancel{false};
+    FillOptions options;
+    options.freeLayout = true;
+    options.unique = true;
+    int reports = 0;
+    const FillResult result =
+        design::Fill(start, *words, index, options, &cancel, [&](const design::FillProgress&) {
+            ++reports;
+            cancel = true;
+        });
+    EXPECT_EQ(result.outcome, FillResult::Outcome::Cancelled);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(FillTest, RunNoWordFitsIsNamed) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    const design::FillWords* words = &design_support::SlovakFillWords();
+    const FillResult result =
+        design::Fill(GridOf({"*****", "*QXQ.", "*...."}), *words, index, FillOptions{});
+    EXPECT_EQ(result.outcome, FillResult::Outcome::NoWordFits);
+    EXPECT_EQ(result.row, 1);
+    EXPECT_EQ(result.col, 1);
+    EXPECT_TRUE(result.across);
+}
+
+TEST(FillTest, AvoidedWordsNeverComeBack) {
+    // A list of exactly the words that fit, one of them avoided: nothing else can go there.
+    const design::WordIndex index = design_support::IndexOf({"oko", "ako", "ok"});
+    design::FillPreferences preferences;
+    preferences.avoided.insert("oko");
+    const auto words = design::MakeFillWords(index, preferences);
+    const FillResult result =
+        design::Fill(GridOf({"****", "*...", "****"}), *words, index, FillOptions{});
+    ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
+    EXPECT_EQ(result.grid.cells.substr(5, 3), "AKO");
+}
+
+}  // namespace
