@@ -58,22 +58,16 @@ check_tree() {
         -f $root/lib/tichopisy/bin/../dokument/help/index.html ]] ||
         tree_fail "the data is not found beside the program's folder"
 
-    # A shipped sample, read and exported by the installed program: it finds its data. The
-    # --export verb comes with printing; until the program knows it, only the links above
-    # show that the data is found.
+    # A shipped sample, read and exported by the installed program: it finds its data.
     local pdf
-    if timeout 120 "$root/$commands/tichopisy" --help 2>&1 | grep -q -- '--export'; then
-        pdf=$(mktemp --suffix=.pdf)
-        if timeout 120 "$root/$commands/tichopisy" --export "$pdf" \
-            "$root/share/tichopisy/aplikacia/crosswords/tajnicka.tpy" >/dev/null 2>&1; then
-            [[ $(head -c 5 "$pdf") == %PDF- ]] || tree_fail "the export is no PDF"
-        else
-            tree_fail "the installed program could not export a sample to PDF"
-        fi
-        rm -f "$pdf"
+    pdf=$(mktemp --suffix=.pdf)
+    if timeout 120 "$root/$commands/tichopisy" --export "$pdf" \
+        "$root/share/tichopisy/aplikacia/crosswords/tajnicka.tpy" >/dev/null 2>&1; then
+        [[ $(head -c 5 "$pdf") == %PDF- ]] || tree_fail "the export is no PDF"
     else
-        echo "NOTE: the program has no --export yet; the sample's export is not checked"
+        tree_fail "the installed program could not export a sample to PDF"
     fi
+    rm -f "$pdf"
 
     return "$failures"
 }
