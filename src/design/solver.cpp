@@ -95,18 +95,18 @@ Solver::Solver(std::vector<std::uint64_t> cellDomains, std::vector<SlotSpec> slo
     initialState_.resize(slots_.size());
     weight_.assign(slots_.size(), 1.0);
     for (std::size_t s = 0; s < slots_.size(); ++s) {
-        const SlotSpec& spec = slots_[s];
-        for (int cell : spec.cells) cellSlots_[cell].push_back(static_cast<int>(s));
-        if (spec.dict == nullptr) continue;
+        const SlotSpec& slotSpec = slots_[s];
+        for (int cell : slotSpec.cells) cellSlots_[cell].push_back(static_cast<int>(s));
+        if (slotSpec.dict == nullptr) continue;
         SlotState& st = initialState_[s];
-        const int count = spec.dict->Count();
-        st.alive.assign(spec.dict->Words64(), 0);
-        if (spec.allowed.empty()) {
+        const int count = slotSpec.dict->Count();
+        st.alive.assign(slotSpec.dict->Words64(), 0);
+        if (slotSpec.allowed.empty()) {
             for (int i = 0; i < count; ++i) st.alive[i / 64] |= std::uint64_t{1} << (i % 64);
         } else {
-            for (int i : spec.allowed) st.alive[i / 64] |= std::uint64_t{1} << (i % 64);
+            for (int i : slotSpec.allowed) st.alive[i / 64] |= std::uint64_t{1} << (i % 64);
         }
-        st.seen.assign(spec.cells.size(), ~std::uint64_t{0});
+        st.seen.assign(slotSpec.cells.size(), ~std::uint64_t{0});
         for (std::uint64_t w : st.alive) st.count += std::popcount(w);
     }
     queued_.assign(slots_.size(), 0);
@@ -143,14 +143,14 @@ void Solver::SetDomain(int cell, std::uint64_t domain) {
 }
 
 bool Solver::Revise(int s) {
-    const SlotSpec& spec = slots_[s];
-    if (spec.dict == nullptr) return true;
-    const Dict& dict = *spec.dict;
+    const SlotSpec& slotSpec = slots_[s];
+    if (slotSpec.dict == nullptr) return true;
+    const Dict& dict = *slotSpec.dict;
     const int length = dict.Length();
     const int words64 = dict.Words64();
     bool changed = false;
     for (int p = 0; p < length; ++p) {
-        const std::uint64_t current = dom_[spec.cells[p]];
+        const std::uint64_t current = dom_[slotSpec.cells[p]];
         if (state_[s].seen[p] == current) continue;
         SaveSlot(s);
         SlotState& st = state_[s];
@@ -178,7 +178,7 @@ bool Solver::Revise(int s) {
     std::uint64_t support[128] = {};
     const int positions = std::min(length, 128);
     long bitCost = 0;
-    for (int p = 0; p < positions; ++p) bitCost += std::popcount(dom_[spec.cells[p]]);
+    for (int p = 0; p < positions; ++p) bitCost += std::popcount(dom_[slotSpec.cells[p]]);
     bitCost *= words64;
     if (static_cast<long>(st.count) * length <= bitCost) {
         for (int w = 0; w < words64; ++w) {
@@ -193,7 +193,7 @@ bool Solver::Revise(int s) {
         }
     } else {
         for (int p = 0; p < positions; ++p) {
-            std::uint64_t letters = dom_[spec.cells[p]];
+            std::uint64_t letters = dom_[slotSpec.cells[p]];
             while (letters != 0) {
                 const int letter = std::countr_zero(letters);
                 letters &= letters - 1;
@@ -204,7 +204,7 @@ bool Solver::Revise(int s) {
         }
     }
     for (int p = 0; p < positions; ++p) {
-        const int cell = spec.cells[p];
+        const int cell = slotSpec.cells[p];
         const std::uint64_t narrowed = dom_[cell] & support[p];
         if (narrowed == dom_[cell]) continue;
         if (narrowed == 0) {
@@ -225,7 +225,7 @@ bool Solver::Revise(int s) {
         const int entry = Chosen(s);
         const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
         for (std::size_t t = 0; t < slots_.size(); ++t) {
-            if (static_cast<int>(t) == s || slots_[t].dict != spec.dict) continue;
+            if (static_cast<int>(t) == s || slots_[t].dict != slotSpec.dict) continue;
             if ((state_[t].alive[entry / 64] & bit) == 0) continue;
             SaveSlot(static_cast<int>(t));
             state_[t].alive[entry / 64] &= ~bit;
@@ -308,7 +308,7 @@ Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
     const int s = ChooseSlot();
     if (s < 0) return onSolution() ? Outcome::Exhausted : Outcome::Stopped;
 
-    const SlotSpec& spec = slots_[s];
+    const SlotSpec& slotSpec = slots_[s];
     std::vector<std::pair<float, int>> order;
     order.reserve(state_[s].count);
     for (std::size_t w = 0; w < state_[s].alive.size(); ++w) {
@@ -318,7 +318,7 @@ Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
             bits &= bits - 1;
             float key = -static_cast<float>(order.size());
             if (rng_ != nullptr) {
-                key = spec.dict->Score(i) + rarityWeight_ * spec.dict->Rarity(i) +
+                key = slotSpec.dict->Score(i) + rarityWeight_ * slotSpec.dict->Rarity(i) +
                       noise_ * std::uniform_real_distribution<float>(0, 1)(*rng_);
             }
             order.emplace_back(key, i);
