@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "cli_fixture.h"
+#include "support/pdf_text.h"
 #include "model/cross.h"
 #include "platform/qtext.h"
 
@@ -45,14 +46,6 @@ Expected Read(const QString& path) {
         }
     }
     return expected;
-}
-
-QString PdfText(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString Sorted(QString text) {

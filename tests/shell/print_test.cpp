@@ -6,16 +6,9 @@
 #include <sstream>
 
 #include "shell_fixture.h"
+#include "support/pdf_text.h"
 
 namespace {
-
-QString PdfText(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 int PdfPages(const QString& pdf) {
     QProcess process;
