@@ -15,10 +15,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
 #include "design/indexcache.h"
 #include "dictionary/wordsearch.h"
@@ -32,6 +36,13 @@ namespace {
 constexpr int kClientWidth = 167;
 constexpr int kClientHeight = 204;
 constexpr int kWordRole = Qt::UserRole;
+// The rows of the search by legend lie between the field and the list.
+constexpr int kModeTop = 36;
+constexpr int kLegendTop = 60;
+constexpr int kListTop = 88;
+constexpr int kRowHeight = 21;
+// No crossword has longer words.
+constexpr int kLongestWord = 100;
 
 // Every text the status bar shows; the window is made wide enough for the longest.
 const char* const kStatusTexts[] = {
@@ -57,14 +68,25 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     auto* client = new QWidget(this);
     Edit1 = new QLineEdit(client);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(8, 8, 121, 21);
     Button1 = new QPushButton(QStringLiteral("!"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(136, 8, 25, 21);
     Button1->setDefault(true);
+    byPattern = new QRadioButton(QStringLiteral("podľa vzoru"), client);
+    byPattern->setObjectName(QStringLiteral("byPattern"));
+    byLegend = new QRadioButton(QStringLiteral("podľa legendy"), client);
+    byLegend->setObjectName(QStringLiteral("byLegend"));
+    legendLabel = new QLabel(QStringLiteral("Legenda:"), client);
+    legendEdit = new QLineEdit(client);
+    legendEdit->setObjectName(QStringLiteral("legendEdit"));
+    legendLabel->setBuddy(legendEdit);
+    lengthLabel = new QLabel(QStringLiteral("Dĺžka:"), client);
+    lengthSpin = new QSpinBox(client);
+    lengthSpin->setObjectName(QStringLiteral("lengthSpin"));
+    lengthSpin->setRange(1, kLongestWord);
+    lengthSpin->setValue(5);
+    lengthLabel->setBuddy(lengthSpin);
     ListBox1 = new QListWidget(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(8, 40, 153, 137);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -75,9 +97,34 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     statusText_ = new QLabel(StatusBar1);
     StatusBar1->addWidget(statusText_, 1);
     setStatusBar(StatusBar1);
+    LayOut(client);
+    setCentralWidget(client);
 
-    // The status bar sits at the bottom of the 167 x 204 client area, below the list. The
-    // area grows wider where the longest status text needs it; field and list grow along.
+    BuildMenu();
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(byLegend, &QRadioButton::toggled, this, &TForm3::SetLegendMode);
+    connect(lengthSpin, &QSpinBox::valueChanged, this, &TForm3::LengthChanged);
+    connect(Edit1, &QLineEdit::textEdited, this, &TForm3::PatternEdited);
+    for (QWidget* control : std::initializer_list<QWidget*>{Edit1, ListBox1, Button1, byPattern,
+                                                            byLegend, legendEdit, lengthSpin}) {
+        control->installEventFilter(this);
+    }
+    ListBox1->viewport()->installEventFilter(this);
+    byPattern->setChecked(true);
+    SetLegendMode(false);
+
+    setFixedSize(sizeHint());
+    FormCreate();
+}
+
+TForm3::~TForm3() {
+    if (Form3 == this) Form3 = nullptr;
+}
+
+void TForm3::LayOut(QWidget* client) {
+    // The field, "!" and the list keep their places; the two rows of the search by legend
+    // come between them. The window is at least 167 wide, wider where a status text or a
+    // row of the search by legend needs it; the field, the list and the status bar grow along.
     int longest = 0;
     for (const char* text : kStatusTexts) {
         longest = std::max(longest,
@@ -86,29 +133,38 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     statusText_->setMinimumWidth(longest);
     // The status bar's own margins come on top of its text.
     const int statusWidth = std::max(StatusBar1->minimumSizeHint().width(), longest + 8);
-    const int extra = std::max(0, statusWidth - kClientWidth);
-    Edit1->resize(Edit1->width() + extra, Edit1->height());
-    Button1->move(Button1->x() + extra, Button1->y());
-    ListBox1->resize(ListBox1->width() + extra, ListBox1->height());
+    const int modesWidth =
+        8 + byPattern->sizeHint().width() + 12 + byLegend->sizeHint().width() + 6;
+    const int spinWidth = std::max(lengthSpin->sizeHint().width(), 44);
+    const int legendWidth = 8 + legendLabel->sizeHint().width() + 4 + 48 + 8 +
+                            lengthLabel->sizeHint().width() + 4 + spinWidth + 6;
+    const int width = std::max({kClientWidth, statusWidth, modesWidth, legendWidth});
+    const int right = width - 6;
+
+    Edit1->setGeometry(8, 8, right - 8 - 32, kRowHeight);
+    Button1->setGeometry(right - 25, 8, 25, kRowHeight);
+    const int modeHeight = std::max(byPattern->sizeHint().height(), 19);
+    byPattern->setGeometry(8, kModeTop, byPattern->sizeHint().width(), modeHeight);
+    byLegend->setGeometry(byPattern->geometry().right() + 1 + 12, kModeTop,
+                          byLegend->sizeHint().width(), modeHeight);
+    const auto centred = [](QWidget* label) {
+        return kLegendTop + (kRowHeight - label->sizeHint().height()) / 2;
+    };
+    legendLabel->setGeometry(8, centred(legendLabel), legendLabel->sizeHint().width(),
+                             legendLabel->sizeHint().height());
+    lengthSpin->setGeometry(right - spinWidth, kLegendTop, spinWidth, kRowHeight);
+    const int lengthLeft = lengthSpin->x() - 4 - lengthLabel->sizeHint().width();
+    lengthLabel->setGeometry(lengthLeft, centred(lengthLabel), lengthLabel->sizeHint().width(),
+                             lengthLabel->sizeHint().height());
+    const int legendLeft = legendLabel->geometry().right() + 1 + 4;
+    legendEdit->setGeometry(legendLeft, kLegendTop, lengthLeft - 8 - legendLeft, kRowHeight);
+    ListBox1->setGeometry(8, kListTop, right - 8, 137);
+
+    // The status bar sits at the bottom of the client area, below the list, as it did
+    // before the two rows were added.
     const int statusHeight = StatusBar1->sizeHint().height();
-    client->setFixedSize(kClientWidth + extra, std::max(kClientHeight - statusHeight, 177));
-    setCentralWidget(client);
-
-    BuildMenu();
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    // A main window has no default button of its own, so Enter in the field presses "!".
-    connect(Edit1, &QLineEdit::returnPressed, this, &TForm3::Button1Click);
-    Edit1->installEventFilter(this);
-    ListBox1->installEventFilter(this);
-    ListBox1->viewport()->installEventFilter(this);
-    Button1->installEventFilter(this);
-
-    setFixedSize(sizeHint());
-    FormCreate();
-}
-
-TForm3::~TForm3() {
-    if (Form3 == this) Form3 = nullptr;
+    const int added = kListTop - 40;
+    client->setFixedSize(width, std::max(kClientHeight - statusHeight, 177) + added);
 }
 
 void TForm3::BuildMenu() {
@@ -168,9 +224,10 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
-    // Enter searches wherever the keyboard is ("!" is the default button); the field and
-    // the button take it by themselves.
-    if (watched == ListBox1 && IsEnter(event)) {
+    // Enter searches wherever the keyboard is ("!" is the default button, which takes it by
+    // itself). A line edit reports Enter and still passes the key on to the window, which
+    // would search a second time: the fields' Enter stops here.
+    if ((watched == ListBox1 || watched == Edit1 || watched == legendEdit) && IsEnter(event)) {
         Button1Click();
         return true;
     }
@@ -224,11 +281,45 @@ bool TForm3::MatchesPattern(const std::string& word) const {
 }
 
 void TForm3::Button1Click() {
+    if (LegendMode()) {
+        SearchByLegend();
+        return;
+    }
     const std::string pattern = Pattern();
     if (pattern.empty()) {
         ShowMessageBox(this, QStringLiteral("Nezadali ste žiadne slovo."));
         return;
     }
+    RunSearch(
+        [&pattern](const design::WordIndex& index) { return index.Match(pattern, kWordLimit); },
+        true);
+}
+
+void TForm3::SearchByLegend() {
+    const std::string legend = ToCp1250(legendEdit->text());
+    // The key keeps every character but the spaces between the letters ("K L Š"); what the
+    // consonant key of the same text drops is a vowel.
+    const std::string key = design::KeyOfLegendText(legend);
+    if (key.find('*') != std::string::npos) {
+        ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
+        return;
+    }
+    if (design::ConsonantKey(key) != key) {
+        ShowMessageBox(this, QStringLiteral("V legende môžu byť len spoluhlásky."));
+        return;
+    }
+    std::string pattern = Pattern();
+    if (pattern.empty()) pattern.assign(static_cast<std::size_t>(lengthSpin->value()), '*');
+    // A solver wants every candidate, and a legend leaves few: no limit here.
+    RunSearch(
+        [&](const design::WordIndex& index) {
+            return index.MatchKey(key, pattern, std::numeric_limits<std::size_t>::max());
+        },
+        false);
+}
+
+void TForm3::RunSearch(
+    const std::function<std::vector<std::uint32_t>(const design::WordIndex&)>& find, bool limited) {
     if (!OpenWordList(listLanguage)) return;
     ListBox1->clear();
     SetStatus(QStringLiteral("Hľadám..."));
@@ -242,12 +333,10 @@ void TForm3::Button1Click() {
     try {
         const QString& path = listLanguage == 0 ? englishListPath : slovakListPath;
         const auto index = design::SharedIndex(QFile::encodeName(path).toStdString());
-        for (std::uint32_t id : index->Match(pattern, kWordLimit)) {
-            result.words.emplace_back(index->Word(id));
-        }
-        result.outcome = result.words.size() >= kWordLimit ? SearchOutcome::AtLimit
-                         : result.words.empty()            ? SearchOutcome::NoMatch
-                                                           : SearchOutcome::Found;
+        for (std::uint32_t id : find(*index)) result.words.emplace_back(index->Word(id));
+        result.outcome = limited && result.words.size() >= kWordLimit ? SearchOutcome::AtLimit
+                         : result.words.empty()                       ? SearchOutcome::NoMatch
+                                                                      : SearchOutcome::Found;
     } catch (const design::WordListError&) {
         result.outcome = SearchOutcome::ReadError;
     }
@@ -272,6 +361,44 @@ void TForm3::Button1Click() {
             SetStatus(QStringLiteral("Chyba pri čítaní slovníka."));
             break;
     }
+}
+
+bool TForm3::LegendMode() const { return byLegend->isChecked(); }
+
+void TForm3::SetLegendMode(bool on) {
+    if (byLegend->isChecked() != on) {
+        (on ? byLegend : byPattern)->setChecked(true);
+        return;  // the radio button's signal comes back here
+    }
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{legendLabel, legendEdit, lengthLabel, lengthSpin}) {
+        control->setEnabled(on);
+    }
+    // The field holds the word's known letters now, and its length is the word's.
+    if (on) {
+        if (Edit1->text().isEmpty()) {
+            LengthChanged(lengthSpin->value());
+        } else {
+            PatternEdited(Edit1->text());
+        }
+    }
+}
+
+void TForm3::LengthChanged(int length) {
+    if (syncing_ || !LegendMode()) return;
+    QString pattern = Edit1->text().left(length);
+    pattern += QString(length - pattern.size(), QLatin1Char('*'));
+    if (pattern == Edit1->text()) return;
+    syncing_ = true;
+    Edit1->setText(pattern);
+    syncing_ = false;
+}
+
+void TForm3::PatternEdited(const QString& text) {
+    if (syncing_ || !LegendMode() || text.isEmpty()) return;
+    syncing_ = true;
+    lengthSpin->setValue(static_cast<int>(std::min<qsizetype>(text.size(), kLongestWord)));
+    syncing_ = false;
 }
 
 void TForm3::sloClick() {
@@ -308,6 +435,13 @@ void TForm3::ListBox1DblClick() {
 void TForm3::chooseClick() { ListBox1DblClick(); }
 
 void TForm3::napovedaClick() {
+    if (LegendMode()) {
+        ShowMessageBox(this, QStringLiteral("Do poľa Legenda treba zadať spoluhlásky slova "
+                                            "v ľubovoľnom poradí (napríklad KLŠ) a vybrať dĺžku "
+                                            "slova. V hornom poli * znamená neznáme písmeno, "
+                                            "ostatné písmená musia byť v slove na svojom mieste."));
+        return;
+    }
     ShowMessageBox(this, QStringLiteral("Do poľa treba zadať slovo, * znamená, že na tom mieste sa "
                                         "môže vyskytovať práve jeden ľubovoľný znak."));
 }
@@ -315,7 +449,19 @@ void TForm3::napovedaClick() {
 void TForm3::Koniec1Click() { hide(); }
 
 void TForm3::zistislovo(const std::string& pattern) {
+    SetLegendMode(false);
     Edit1->setText(FromCp1250(pattern));
+    show();
+    raise();
+    activateWindow();
+    Button1Click();
+}
+
+void TForm3::zistilegendu(const std::string& legend, const std::string& pattern) {
+    SetLegendMode(true);
+    legendEdit->setText(FromCp1250(legend));
+    Edit1->setText(FromCp1250(pattern));
+    PatternEdited(Edit1->text());
     show();
     raise();
     activateWindow();

@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -360,17 +362,190 @@ TEST_F(DictionaryWindow, F1ExplainsThePattern) {
                                   "vyskytovať práve jeden ľubovoľný znak.")});
 }
 
+// Searches by legend as a user would: the legend typed, the length chosen, the known letters
+// (if any) typed into the field, then Enter.
+class LegendSearch : public DictionaryWindow {
+protected:
+    // QTest types ASCII keys only; a Slovak keyboard gives the accented letters as text.
+    static void Type(QWidget* target, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(target, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+        }
+    }
+
+    void SearchLegend(const char* legend, int length, const char* known = "") {
+        if (!form_->byLegend->isChecked()) QTest::mouseClick(form_->byLegend, Qt::LeftButton);
+        form_->legendEdit->clear();
+        Type(form_->legendEdit, Text(legend));
+        form_->lengthSpin->setValue(length);
+        form_->Edit1->clear();  // an empty field stands for unknown letters only
+        Type(form_->Edit1, Text(known));
+        QTest::keyClick(form_->legendEdit, Qt::Key_Return);
+    }
+};
+
+TEST_F(LegendSearch, FindsEveryWordWithExactlyTheLegendsConsonants) {
+    WriteList("slovak", {"škola", "kolík", "šelak", "oko", "au",  "kôň", "eva",  "škôl",
+                         "ea",    "osa",   "esa",   "ase", "iso", "usa", "ose",  "sea",
+                         "sia",   "aso",   "eso",   "ysa", "uso", "kôl", "školy"});
+    ShowAndFocus();
+    struct Case {
+        const char* legend;
+        int length;
+        const char* known;
+        QStringList items;
+        const char* status;
+    };
+    // Y is a vowel: školy has the legend of škola.
+    const QStringList skola = {Text("škola"), Text("šelak"), Text("školy")};
+    const Case cases[] = {
+        {"KLŠ", 5, "", skola, "Počet slov: 3"},
+        // Any order and case; the spaces of a legend as the grid shows it are left out.
+        {"šlk", 5, "", skola, "Počet slov: 3"},
+        {"K L Š", 5, "", skola, "Počet slov: 3"},
+        {" Š K L ", 5, "", skola, "Počet slov: 3"},
+        // Known letters must stand in their places, typed in either case.
+        {"KLŠ", 5, "š***a", {Text("škola")}, "Počet slov: 1"},
+        {"KLŠ", 5, "**L*K", {Text("šelak")}, "Počet slov: 1"},
+        {"KLŠ", 5, "*a***", {}, "Nebolo nájdené žiadne slovo."},
+        {"KLŠ", 4, "", {Text("škôl")}, "Počet slov: 1"},
+        {"KLŠ", 6, "", {}, "Nebolo nájdené žiadne slovo."},
+        // A legend of a word of vowels only is empty.
+        {"", 2, "", {Text("au"), Text("ea")}, "Počet slov: 2"},
+        {"Ň K", 3, "", {Text("kôň")}, "Počet slov: 1"},
+        // All of them, not the first ten.
+        {"S",
+         3,
+         "",
+         {Text("osa"), Text("esa"), Text("ase"), Text("iso"), Text("usa"), Text("ose"), Text("sea"),
+          Text("sia"), Text("aso"), Text("eso"), Text("ysa"), Text("uso")},
+         "Počet slov: 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.legend) + " " + std::to_string(c.length) + " " + c.known);
+        SearchLegend(c.legend, c.length, c.known);
+        EXPECT_EQ(Items(), c.items);
+        EXPECT_EQ(form_->StatusText(), Text(c.status));
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(LegendSearch, AVowelOrTheSecretMarkIsNoLegend) {
+    WriteList("slovak", {"škola"});
+    ShowAndFocus();
+    SearchLegend("KLŠ", 5);
+    ASSERT_EQ(Items(), QStringList{Text("škola")});
+    SearchLegend("KOL", 3);
+    SearchLegend("* * *", 5);
+    EXPECT_EQ(messages_, (std::vector<QString>{Text("V legende môžu byť len spoluhlásky."),
+                                               Text("Slovo tajničky nemá legendu.")}));
+    // Refused searches leave the list and the status as they were.
+    EXPECT_EQ(Items(), QStringList{Text("škola")});
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 1"));
+
+    // Enter in the field of either search searches once: one refusal, not two.
+    QTest::mouseClick(form_->byPattern, Qt::LeftButton);
+    form_->Edit1->clear();
+    QTest::keyClick(form_->Edit1, Qt::Key_Return);
+    EXPECT_EQ(messages_.size(), 3u);
+    EXPECT_EQ(messages_.back(), Text("Nezadali ste žiadne slovo."));
+}
+
+TEST_F(LegendSearch, TheFieldAndTheLengthFollowEachOther) {
+    WriteList("slovak", {"aaaaa", "bbbbb", "ccccc", "ddddd", "eeeee", "fffff", "ggggg", "hhhhh",
+                         "iiiii", "jjjjj", "kkkkk"});
+    ShowAndFocus();
+    ASSERT_FALSE(form_->legendEdit->isEnabled());
+    QTest::mouseClick(form_->byLegend, Qt::LeftButton);
+    EXPECT_TRUE(form_->legendEdit->isEnabled());
+    EXPECT_TRUE(form_->lengthSpin->isEnabled());
+    // An empty field takes the length; a longer or shorter length cuts or pads the field.
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("*****"));
+    form_->lengthSpin->setValue(7);
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("*******"));
+    form_->Edit1->setText(QStringLiteral("ab*d***"));
+    form_->lengthSpin->setValue(3);
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("ab*"));
+    form_->Edit1->clear();
+    QTest::keyClicks(form_->Edit1, QStringLiteral("ab*d"));
+    EXPECT_EQ(form_->lengthSpin->value(), 4);
+
+    // Back to the pattern: its limit and statuses are as before, and F1 explains each search.
+    QTest::mouseClick(form_->byPattern, Qt::LeftButton);
+    EXPECT_FALSE(form_->legendEdit->isEnabled());
+    Search("*****");
+    EXPECT_EQ(form_->ListBox1->count(), 10);
+    EXPECT_EQ(form_->StatusText(), Text("Našlo sa aspoň 10 slov."));
+    PressMenuKey(Qt::Key_F1);
+    QTest::mouseClick(form_->byLegend, Qt::LeftButton);
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("*****"));
+    EXPECT_EQ(form_->lengthSpin->value(), 5);
+    PressMenuKey(Qt::Key_F1);
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_TRUE(messages_[0].startsWith(Text("Do poľa treba zadať slovo")));
+    EXPECT_TRUE(messages_[1].startsWith(Text("Do poľa Legenda treba zadať spoluhlásky")));
+    // The window's menu keys work in the legend's field too.
+    form_->legendEdit->setFocus();
+    QTest::keyClick(form_->legendEdit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form_->listLanguage, 0);
+}
+
+TEST_F(LegendSearch, ZistilegenduSearchesAndTheGridsPatternSwitchesBack) {
+    WriteList("slovak", {"škola", "šelak", "mačka"});
+    ASSERT_FALSE(form_->isVisible());
+    form_->zistilegendu(Utf8ToCp1250("KLŠ"), Utf8ToCp1250("***l*"));
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form_->byLegend->isChecked());
+    EXPECT_EQ(form_->legendEdit->text(), Text("KLŠ"));
+    EXPECT_EQ(form_->Edit1->text(), QStringLiteral("***l*"));
+    EXPECT_EQ(form_->lengthSpin->value(), 5);
+    EXPECT_EQ(Items(), QStringList{Text("škola")});
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 1"));
+
+    form_->zistislovo(Utf8ToCp1250("ma*ka"));
+    EXPECT_TRUE(form_->byPattern->isChecked());
+    EXPECT_FALSE(form_->legendEdit->isEnabled());
+    EXPECT_EQ(Items(), QStringList{Text("mačka")});
+}
+
 TEST_F(DictionaryWindow, HasItsLayoutAndMenu) {
     EXPECT_EQ(form_->windowTitle(), Text("Slovník"));
     // At least 167 wide; wider only as the status texts need, the field and list along.
     const int extra = form_->centralWidget()->width() - 167;
     EXPECT_GE(extra, 0);
-    EXPECT_EQ(form_->centralWidget()->height() + form_->statusBar()->sizeHint().height(), 204);
+    // The two rows of the search by legend add 48 between the field and the list.
+    EXPECT_EQ(form_->centralWidget()->height() + form_->statusBar()->sizeHint().height(), 204 + 48);
     EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
     EXPECT_EQ(form_->Edit1->geometry(), QRect(8, 8, 121 + extra, 21));
     EXPECT_EQ(form_->Button1->geometry(), QRect(136 + extra, 8, 25, 21));
     EXPECT_EQ(form_->Button1->text(), QStringLiteral("!"));
-    EXPECT_EQ(form_->ListBox1->geometry(), QRect(8, 40, 153 + extra, 137));
+    EXPECT_EQ(form_->ListBox1->geometry(), QRect(8, 88, 153 + extra, 137));
+    // The rows between lie inside the window, each control whole and apart from the others.
+    const std::vector<QWidget*> between = {form_->byPattern, form_->byLegend, form_->legendEdit,
+                                           form_->lengthSpin};
+    for (size_t i = 0; i < between.size(); ++i) {
+        const QRect rect = between[i]->geometry();
+        const std::string name = between[i]->objectName().toStdString();
+        EXPECT_GE(rect.top(), form_->Edit1->geometry().bottom() + 1) << name;
+        EXPECT_LT(rect.bottom(), form_->ListBox1->y()) << name;
+        EXPECT_GE(rect.left(), 8) << name;
+        EXPECT_LE(rect.right(), form_->ListBox1->geometry().right()) << name;
+        EXPECT_GE(rect.width(), between[i]->minimumSizeHint().width()) << name;
+        for (size_t j = i + 1; j < between.size(); ++j) {
+            EXPECT_FALSE(rect.intersects(between[j]->geometry()))
+                << name << " " << between[j]->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(form_->byPattern->text(), Text("podľa vzoru"));
+    EXPECT_EQ(form_->byLegend->text(), Text("podľa legendy"));
+    EXPECT_TRUE(form_->byPattern->isChecked());
+    EXPECT_FALSE(form_->legendEdit->isEnabled());
+    EXPECT_FALSE(form_->lengthSpin->isEnabled());
     EXPECT_EQ(form_->ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
 
     QStringList menu;
