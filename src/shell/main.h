@@ -95,6 +95,8 @@ public:
     void hintClick();
     void solveClick();
     void Vynulstopky1Click();
+    // Opens the dictionary window on the marked word's legend, length and entered letters.
+    void legendwordsClick();
 
     // Editing and design commands.
     void createClick();
@@ -203,6 +205,7 @@ public:
     QAction* solve = nullptr;
     QAction* Vynulstopky1 = nullptr;
     QAction* unique2 = nullptr;
+    QAction* legendwords = nullptr;
 
     QMenu* Editovanie = nullptr;
     QAction* undo = nullptr;

@@ -168,8 +168,48 @@ void TForm1::searchdictClick() {
     if (!pattern.empty() && Form3) Form3->zistislovo(pattern);
 }
 
+void TForm1::legendwordsClick() {
+    if (!openCrossword) return;
+    krizovka& k = *openCrossword;
+    if (k.currentCell == nullptr || !k.currentCell->IsLetter()) return;
+    if (!k.wordMarking) {
+        ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
+        return;
+    }
+    const policko* first = k.WordFirst();
+    const policko* last = k.WordLast();
+    const bool across = k.direction == DIRECTION_ACROSS;
+    // The word's legend stands in the cell before its first letter.
+    const int legendRow = first->row - (across ? 0 : 1);
+    const int legendCol = first->col - (across ? 1 : 0);
+    if (legendRow < 0 || legendCol < 0) {
+        ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
+        return;
+    }
+    const policko& legend = k.At(legendRow, legendCol);
+    const std::string& clue = across ? legend.clueAcross : legend.clueDown;
+    if (clue == SECRET_CLUE) {
+        ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
+        return;
+    }
+    // The letters the solver has entered, never the solution.
+    std::string pattern;
+    const int from = across ? first->col : first->row;
+    const int to = across ? last->col : last->row;
+    for (int i = from; i <= to; ++i) {
+        const char letter = (across ? k.At(first->row, i) : k.At(i, first->col)).letter;
+        pattern.push_back(letter == ' ' ? '*' : letter);
+    }
+    // A word chosen in the window goes into this word.
+    k.wordStart = from;
+    k.wordEnd = to;
+    if (Form3) Form3->zistilegendu(clue, LowerText(pattern));
+}
+
 void TForm1::SlovnikSelectWord(const std::string& word) {
-    if (!shellSolving && openCrossword) {
+    // While solving, the word goes into the entries, the solution stays as it is; it is the
+    // solver's guess, as if typed, and Rozdiely shows whether it is right only when asked.
+    if (openCrossword) {
         UndoableEdit(QStringLiteral("slovo zo slovníka"),
                      [this, &word] { openCrossword->InsertWord(word); });
     }

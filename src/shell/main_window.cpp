@@ -177,6 +177,8 @@ void TForm1::BuildMenus() {
             Qt::CTRL | Qt::Key_O, &TForm1::Vynulstopky1Click);
     addItem(options, unique2, "unique2", QStringLiteral("Over jednoznačnosť"), none,
             &TForm1::uniqueClick);
+    addItem(options, legendwords, "legendwords", QStringLiteral("Slová pre legendu"), Qt::Key_F5,
+            &TForm1::legendwordsClick);
 
     addMenu(Editovanie, "Editovanie", QStringLiteral("Editovanie"));
     addItem(Editovanie, undo, "undo", QStringLiteral("Späť"), Qt::CTRL | Qt::Key_Z,

@@ -397,6 +397,17 @@ QHash<QString, Painter> Painters() {
     };
     painters[QStringLiteral("unique")] = unique;
     painters[QStringLiteral("unique2")] = unique;
+    painters[QStringLiteral("legendwords")] = [](QPainter& p) {
+        Pen(p, GREY, 1);
+        p.setBrush(LEGEND);
+        p.drawRect(QRectF(0.5, 0.5, 11, 8));
+        Letter(p, QStringLiteral("KL"), Qt::white, 7, QRectF(0.5, 0.5, 11, 8));
+        Pen(p, INK, 1.2);
+        p.setBrush(QColor(200, 230, 250));
+        p.drawEllipse(QRectF(6.5, 7.5, 6, 6));
+        Pen(p, INK, 2);
+        p.drawLine(QPointF(11.5, 12.5), QPointF(15, 15));
+    };
     painters[QStringLiteral("about")] = [](QPainter& p) {
         Disc(p, BLUE);
         Letter(p, QStringLiteral("i"), Qt::white, 12, QRectF(0, 0, 16, 16));

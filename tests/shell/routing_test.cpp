@@ -73,7 +73,7 @@ TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));  // typing moved it on
     Key(Qt::Key_Left);
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
-    Key(Qt::Key_F5);  // no item has it; the crossword ignores it
+    Key(Qt::Key_F11);  // no item has it; the crossword ignores it
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
     // With no control holding the focus the window itself gets the key, and passes it on.
     form->Image1->clearFocus();
@@ -224,12 +224,14 @@ TEST_F(ShellTest, MouseReachesTheCrosswordWithItsShiftState) {
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 2));
 }
 
-TEST_F(ShellTest, AWordFromTheDictionaryIsWrittenOnlyInDesign) {
+TEST_F(ShellTest, AWordFromTheDictionaryIsWrittenIntoTheSolutionOnlyInDesign) {
     StartProgram();
     Read(SampleCrossword());
     openCrossword->MoveCursor(&openCrossword->At(2, 1));
+    // While solving, nothing was looked up for this word: the word does not fit it.
     form->SlovnikSelectWord("abc");
     EXPECT_EQ(LetterAt(2, 1), ' ');
+    EXPECT_EQ(SolutionAt(2, 1), Utf8ToCp1250("Á")[0]);
 
     form->Guarded([this] { form->editClick(); });
     openCrossword->MoveCursor(&openCrossword->At(2, 1));

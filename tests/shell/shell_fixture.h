@@ -216,8 +216,9 @@ protected:
         for (const char* name : {"save", "saveas", "print1", "export1", "close1", "edit"}) {
             expected[name] = !none;
         }
-        for (const char* name : {"select", "way", "Diakritika1", "erase", "eraseall", "checkall",
-                                 "dodiff", "hint", "solve", "Vynulstopky1", "unique2"}) {
+        for (const char* name :
+             {"select", "way", "Diakritika1", "erase", "eraseall", "checkall", "dodiff", "hint",
+              "solve", "Vynulstopky1", "unique2", "legendwords"}) {
             expected[name] = solvingState;
         }
         for (const char* name : {"enddesign", "dictionary", "searchdict", "Vyznaovanieslova1",
