@@ -90,12 +90,13 @@ const std::vector<Shortcut> SHORTCUTS = {
     {Qt::Key_R, Qt::ControlModifier},    {Qt::Key_L, Qt::ControlModifier},
     {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
     {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+    {Qt::Key_F5, Qt::NoModifier},
 };
 
 const std::vector<Qt::Key> MOVES = {
     Qt::Key_Left,      Qt::Key_Right, Qt::Key_Up,       Qt::Key_Down,   Qt::Key_Left,
     Qt::Key_Right,     Qt::Key_Up,    Qt::Key_Down,     Qt::Key_Return, Qt::Key_Enter,
-    Qt::Key_Space,     Qt::Key_Tab,   Qt::Key_Escape,   Qt::Key_F5,     Qt::Key_F11,
+    Qt::Key_Space,     Qt::Key_Tab,   Qt::Key_Escape,   Qt::Key_PageUp, Qt::Key_F11,
     Qt::Key_Backspace, Qt::Key_Home,  Qt::Key_PageDown, Qt::Key_End,    Qt::Key_Backtab};
 
 // Keys of a Slovak keyboard that type an accented letter.
@@ -478,7 +479,8 @@ protected:
             form->searchdict,  form->dictionary,   form->taj1,
             form->Ulodosboru1, form->Nastavenie1,  form->close1,
             form->read,        form->save,         form->Vyznaovanieslova1,
-            form->erasechar,   form->eraseall,     form->Vynulstopky1};
+            form->erasechar,   form->eraseall,     form->Vynulstopky1,
+            form->legendwords, form->legendwords};
         return TriggerAction(dice_->Pick(commands), problem);
     }
 
@@ -634,6 +636,7 @@ protected:
             QStringLiteral("Nezadali ste žiadne slovo."),
             QStringLiteral("V zozname nie sú žiadne slová."),
             QStringLiteral("Žiadne slovo nie je označené!"),
+            QStringLiteral("Slovo tajničky nemá legendu."),
         };
         // The uniqueness check reports its finding, or why it could not check.
         static const QStringList checkReports = {
