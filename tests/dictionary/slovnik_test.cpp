@@ -489,6 +489,18 @@ TEST_F(LegendSearch, TheFieldAndTheLengthFollowEachOther) {
     ASSERT_EQ(messages_.size(), 2u);
     EXPECT_TRUE(messages_[0].startsWith(Text("Do poľa treba zadať slovo")));
     EXPECT_TRUE(messages_[1].startsWith(Text("Do poľa Legenda treba zadať spoluhlásky")));
+    // Alt with the access letters reaches the search's controls from the keyboard. A button
+    // shows itself pressed for a moment before it takes the click.
+    const auto waitUntil = [](QRadioButton* button) {
+        for (int i = 0; i < 100 && !button->isChecked(); ++i) QTest::qWait(20);
+        return button->isChecked();
+    };
+    PressMenuKey(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(waitUntil(form_->byPattern));
+    PressMenuKey(Qt::Key_L, Qt::AltModifier);
+    EXPECT_TRUE(waitUntil(form_->byLegend));
+    PressMenuKey(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(form_->legendEdit->hasFocus());
     // The window's menu keys work in the legend's field too.
     form_->legendEdit->setFocus();
     QTest::keyClick(form_->legendEdit, Qt::Key_A, Qt::ControlModifier);
@@ -541,8 +553,8 @@ TEST_F(DictionaryWindow, HasItsLayoutAndMenu) {
                 << name << " " << between[j]->objectName().toStdString();
         }
     }
-    EXPECT_EQ(form_->byPattern->text(), Text("podľa vzoru"));
-    EXPECT_EQ(form_->byLegend->text(), Text("podľa legendy"));
+    EXPECT_EQ(form_->byPattern->text(), Text("podľa &vzoru"));
+    EXPECT_EQ(form_->byLegend->text(), Text("podľa &legendy"));
     EXPECT_TRUE(form_->byPattern->isChecked());
     EXPECT_FALSE(form_->legendEdit->isEnabled());
     EXPECT_FALSE(form_->lengthSpin->isEnabled());
