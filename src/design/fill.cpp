@@ -27,11 +27,12 @@ public:
 };
 
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
-                                               const FillPreferences& preferences) {
+                                               const FillPreferences& preferences, int maxLength) {
     auto words = std::make_shared<FillWords>();
     words->byLength.resize(kMaxFillLength + 1);
     words->entry.resize(kMaxFillLength + 1);
-    for (int length = 2; length <= kMaxFillLength; ++length) {
+    const int last = maxLength > 0 ? std::min(maxLength, kMaxFillLength) : kMaxFillLength;
+    for (int length = 2; length <= last; ++length) {
         auto dict = std::make_unique<Dict>(words->alphabet, length);
         for (std::uint32_t id : index.OfLength(length)) {
             const std::string_view word = index.Word(id);
@@ -56,6 +57,29 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
         words->byLength[length] = std::move(dict);
     }
     return words;
+}
+
+std::string FillFailureText(const FillResult& result) {
+    const std::string place =
+        std::to_string(result.row + 1) + ". riadku, " + std::to_string(result.col + 1) + ". stĺpci";
+    switch (result.outcome) {
+        case FillResult::Outcome::NoWordFits:
+            return Utf8ToCp1250("Do slova v " + place + " (" +
+                                (result.across ? "vodorovne" : "zvisle") +
+                                ") sa nehodí žiadne slovo zo zoznamu.");
+        case FillResult::Outcome::SecretUnbound:
+            return Utf8ToCp1250("Písmeno tajničky v " + place +
+                                " nekríži žiadne slovo, ktoré by ho určilo, preto sa krížovka "
+                                "nedá vyplniť jednoznačne.");
+        default:
+            return {};
+    }
+}
+
+int LongestRun(const Grid& grid) {
+    std::size_t longest = 0;
+    for (const Run& run : RunsOf(grid)) longest = std::max(longest, run.cells.size());
+    return static_cast<int>(longest);
 }
 
 FillPreferences LoadFillPreferences(const std::string& listPath) {
@@ -103,8 +127,9 @@ struct Attempt {
 // Fills one layout, restarting with growing budgets until deadline or restartLimit.
 Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
-                   int restartLimit, bool unique, const std::atomic<bool>* cancel,
-                   const std::function<void()>& onSearch, std::vector<Run>& runsOut) {
+                   int restartLimit, bool unique, bool oneLetterConsonants,
+                   const std::atomic<bool>* cancel, const std::function<void()>& onSearch,
+                   std::vector<Run>& runsOut) {
     Attempt attempt;
     const std::vector<Run> runs = RunsOf(base);
     runsOut = runs;
@@ -122,7 +147,7 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
             domains[i] = std::uint64_t{1} << alphabet.IndexOf(c);
         }
     }
-    if (unique) {
+    if (oneLetterConsonants) {
         // A one-letter run shows its consonant in its legend, which fixes the letter; a
         // vowel there is fixed only if its other word happens to fix it.
         const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
@@ -233,9 +258,9 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     return attempt;
 }
 
-// Whether every letter of a secret word can be bound by a word across it: a letter that
+// The first letter of a secret word that no word across it can bind, or -1: a letter that
 // two secret words share, or a vowel that only a one-letter run crosses, never is.
-bool SecretLettersBindable(const Grid& grid) {
+int UnboundSecretCell(const Grid& grid) {
     const std::vector<Run> runs = RunsOf(grid);
     std::vector<int> across(grid.cells.size(), -1);
     std::vector<int> down(grid.cells.size(), -1);
@@ -246,12 +271,12 @@ bool SecretLettersBindable(const Grid& grid) {
         if (!run.secret) continue;
         for (int cell : run.cells) {
             const int other = run.across ? down[cell] : across[cell];
-            if (other < 0 || runs[other].secret || runs[other].legend < 0) return false;
+            if (other < 0 || runs[other].secret || runs[other].legend < 0) return cell;
             const char letter = grid.cells[cell];
-            if (runs[other].cells.size() == 1 && letter != ' ' && IsVowel(letter)) return false;
+            if (runs[other].cells.size() == 1 && letter != ' ' && IsVowel(letter)) return cell;
         }
     }
-    return true;
+    return -1;
 }
 
 }  // namespace
@@ -274,6 +299,9 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
     };
     auto cancelled = [&] { return cancel != nullptr && cancel->load(); };
     int layoutFailures = 0;
+    // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
+    // such runs may need vowels there, left for the check to judge.
+    bool oneLetterConsonants = options.unique;
     while (Clock::now() < deadline && !cancelled()) {
         Grid base = start;
         if (options.freeLayout) {
@@ -282,16 +310,21 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
                 continue;
             }
             // Layouts are cheap: one that leaves a secret letter unbound is not tried.
-            if (options.unique && !SecretLettersBindable(base)) continue;
-        } else if (options.unique && !SecretLettersBindable(base)) {
+            if (options.unique && UnboundSecretCell(base) >= 0) continue;
+        } else if (const int cell = options.unique ? UnboundSecretCell(base) : -1; cell >= 0) {
+            // No fill of this layout can be unique: say where, instead of searching in vain.
+            result.outcome = FillResult::Outcome::SecretUnbound;
+            result.row = cell / base.cols;
+            result.col = cell % base.cols;
             return result;
         }
         // A layout gets a few restarts; a fixed one all the time there is.
         const int restartLimit = options.freeLayout ? 12 : -1;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
-            Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit,
-                                         options.unique, cancel, onSearch, runs);
+            Attempt attempt =
+                FillLayout(base, words, rng, banned, deadline, restartLimit, options.unique,
+                           oneLetterConsonants, cancel, onSearch, runs);
             if (attempt.result == Attempt::Result::Cancelled) {
                 result.outcome = FillResult::Outcome::Cancelled;
                 return result;
@@ -307,7 +340,10 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
             if (attempt.result != Attempt::Result::Found) {
                 if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
                     banned.empty()) {
-                    return result;
+                    if (!oneLetterConsonants) return result;
+                    oneLetterConsonants = false;
+                    --repair;
+                    continue;
                 }
                 break;
             }

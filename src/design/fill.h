@@ -43,20 +43,30 @@ struct FillProgress {
 };
 
 struct FillResult {
-    enum class Outcome { Filled, NotFound, Cancelled, NoWordFits };
+    enum class Outcome { Filled, NotFound, Cancelled, NoWordFits, SecretUnbound };
     Outcome outcome = Outcome::NotFound;
     Grid grid;         // the filled grid when Filled
     int attempts = 0;  // searches run
     // NoWordFits: a run that no word of the list can take, as row, column, across.
+    // SecretUnbound: a letter of the secret phrase that no crossing word can fix, so the
+    // kept layout has no unique fill (row and column).
     int row = 0;
     int col = 0;
     bool across = true;
 };
 
-// The words the filler draws from, made once per list and preferences.
+// Why a fill that ended NoWordFits or SecretUnbound could not be done, for the designer
+// (Windows-1250, one sentence); empty for the other outcomes.
+std::string FillFailureText(const FillResult& result);
+
+// The words the filler draws from, made once per list and preferences. A caller that fills
+// one grid only may stop at its longest run: most of a list is longer words.
 class FillWords;
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
-                                               const FillPreferences& preferences);
+                                               const FillPreferences& preferences,
+                                               int maxLength = 0);
+// The longest run of the grid: no fill of it, in either layout, needs a longer word.
+int LongestRun(const Grid& grid);
 
 // Letters the designer typed, legend cells and secret marks stay; every run of two or more
 // letters becomes a word of the list, no word twice. Cancel is polled often; progress is

@@ -171,7 +171,7 @@ std::string ReportText(const Puzzle& puzzle, const Uniqueness& result) {
             break;
         case Verdict::Ambiguous:
             text = "Riešenie nie je jednoznačné: líši sa v " + std::to_string(result.cells.size()) +
-                   " políčkach.\n";
+                   (result.cells.size() == 1 ? " políčku.\n" : " políčkach.\n");
             for (const Reading& r : result.readings) {
                 text += place(puzzle.runs[r.run]) + ": " + Cp1250ToUtf8(r.first) + " alebo " +
                         Cp1250ToUtf8(r.second) + "\n";

@@ -122,15 +122,12 @@ int RunFillCommand(const FillCommand& command) {
     QElapsedTimer timer;
     timer.start();
     const auto words = design::MakeFillWords(
-        *index, design::LoadFillPreferences(wordsPath.toLocal8Bit().toStdString()));
+        *index, design::LoadFillPreferences(wordsPath.toLocal8Bit().toStdString()),
+        design::LongestRun(start));
     const design::FillResult result = design::Fill(start, *words, *index, options);
     const double seconds = timer.elapsed() / 1000.0;
-    if (result.outcome == design::FillResult::Outcome::NoWordFits) {
-        ErrorLine(QStringLiteral("Do slova v %1. riadku, %2. stĺpci (%3) sa "
-                                 "nehodí žiadne slovo zo zoznamu.")
-                      .arg(result.row + 1)
-                      .arg(result.col + 1)
-                      .arg(result.across ? QStringLiteral("vodorovne") : QStringLiteral("zvisle")));
+    if (const std::string why = design::FillFailureText(result); !why.empty()) {
+        ErrorLine(FromCp1250(why));
         return kExitNotFound;
     }
     if (result.outcome != design::FillResult::Outcome::Filled) {

@@ -112,12 +112,8 @@ void TForm1::autofillClick() {
         case design::FillResult::Outcome::Cancelled:
             return;
         case design::FillResult::Outcome::NoWordFits:
-            ShowMessageBox(this, QStringLiteral("Do slova v %1. riadku, %2. stĺpci (%3) sa nehodí "
-                                                "žiadne slovo zo zoznamu.")
-                                     .arg(result.row + 1)
-                                     .arg(result.col + 1)
-                                     .arg(result.across ? QStringLiteral("vodorovne")
-                                                        : QStringLiteral("zvisle")));
+        case design::FillResult::Outcome::SecretUnbound:
+            ShowMessageBox(this, FromCp1250(design::FillFailureText(result)));
             return;
         case design::FillResult::Outcome::NotFound:
             ShowMessageBox(this, QStringLiteral("Krížovku sa nepodarilo vyplniť."));

@@ -208,6 +208,34 @@ TEST(FillTest, RunNoWordFitsIsNamed) {
     EXPECT_TRUE(result.across);
 }
 
+TEST(FillTest, SecretVowelNoWordCrossesEndsAtOnce) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    const design::FillWords* words = &design_support::SlovakFillWords();
+    // The O of the phrase has legend cells above and below: any vowel would do there.
+    FillOptions options;
+    options.unique = true;
+    const FillResult result =
+        design::Fill(GridOf({"*****", "-OKO*", "**...", "*...."}), *words, index, options);
+    EXPECT_EQ(result.outcome, FillResult::Outcome::SecretUnbound);
+    EXPECT_EQ(result.row, 1);
+    EXPECT_EQ(result.col, 1);
+    EXPECT_EQ(Cp1250ToUtf8(design::FillFailureText(result)),
+              "Písmeno tajničky v 2. riadku, 2. stĺpci nekríži žiadne slovo, ktoré by ho "
+              "určilo, preto sa krížovka nedá vyplniť jednoznačne.");
+}
+
+TEST(FillTest, KeptLayoutGetsVowelsInOneLetterRunsWhenItMust) {
+    // Every one-letter run here must hold a vowel, which its crossing word fixes.
+    const design::WordIndex index = design_support::IndexOf({"pes", "pa", "so"});
+    const auto words = design::MakeFillWords(index, {});
+    FillOptions options;
+    options.unique = true;
+    const FillResult result =
+        design::Fill(GridOf({"*****", "*...*", "*.*.*"}), *words, index, options);
+    ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
+    EXPECT_EQ(result.grid.cells, GridOf({"*****", "*PES*", "*A*O*"}).cells);
+}
+
 TEST(FillTest, AvoidedWordsNeverComeBack) {
     // A list of exactly the words that fit, one of them avoided: nothing else can go there.
     const design::WordIndex index = design_support::IndexOf({"oko", "ako", "ok"});

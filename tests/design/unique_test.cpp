@@ -97,6 +97,13 @@ TEST(UniquenessTest, ReportNamesBothReadings) {
     const std::string report = Cp1250ToUtf8(ReportText(puzzle, CheckUniqueness(puzzle, index)));
     EXPECT_NE(report.find("2. riadok, 2. stĺpec, vodorovne: LAK alebo LEK"), std::string::npos)
         << report;
+    // One differing cell is told in the singular, more in the plural.
+    EXPECT_NE(report.find("líši sa v 1 políčku."), std::string::npos) << report;
+    design::Puzzle two;
+    ASSERT_TRUE(design::PuzzleOf(GridOf({"*****", "*LAKA"}), two));
+    const std::string plural =
+        Cp1250ToUtf8(ReportText(two, CheckUniqueness(two, IndexOf({"laka", "leke"}))));
+    EXPECT_NE(plural.find("líši sa v 2 políčkach."), std::string::npos) << plural;
 }
 
 }  // namespace
