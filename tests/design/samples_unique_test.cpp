@@ -1,4 +1,4 @@
-// The crosswords made with the unique fill have exactly one solution.
+// Every crossword we ship has exactly one solution.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,12 +14,11 @@ TEST(ShippedCrosswordsUnique, EachHasOneSolution) {
     const std::filesystem::path folder =
         std::filesystem::path(TICHOPISY_SOURCE_DIR) / "data/aplikacia/crosswords";
     int count = 0;
-    // The three older samples keep their pictures in the view's pixel test until they are
-    // remade too.
-    for (const char* name : {"osem.tpy", "patnast.tpy", "dvadsat.tpy"}) {
-        SCOPED_TRACE(name);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tpy") continue;
+        SCOPED_TRACE(entry.path().filename().string());
         ++count;
-        std::ifstream in(folder / name, std::ios::binary);
+        std::ifstream in(entry.path(), std::ios::binary);
         const auto crossword = krizovka::Create(in, nullptr);
         design::Puzzle puzzle;
         ASSERT_TRUE(design::PuzzleOf(design::GridOf(*crossword), puzzle));
@@ -28,7 +27,8 @@ TEST(ShippedCrosswordsUnique, EachHasOneSolution) {
         EXPECT_EQ(result.verdict, design::Uniqueness::Verdict::Unique)
             << Cp1250ToUtf8(design::ReportText(puzzle, result));
     }
-    EXPECT_EQ(count, 3);
+    // A folder moved or emptied would otherwise pass unseen.
+    EXPECT_EQ(count, 6);
 }
 
 }  // namespace

@@ -10,14 +10,8 @@
 // same and marks it as part of the secret phrase. Words listed in the --avoid file (UTF-8,
 // one a line) are never used.
 //
-// The sample crosswords came from (seeds as printed by the run that filled them):
-//   male_slovo.tpy  --rows 6 --cols 6 --seed 6 --legend 0.08
-//   velka.tpy       --rows 12 --cols 12 --seed 215 --legend 0.1
-//   tajnicka.tpy    --rows 12 --cols 12 --seed 11100 --legend 0.1 --avoid avoid.txt
-//                   --secret 1,1,a,hovoriť --secret 1,10,d,striebro
-//                   --secret 10,1,a,mlčať --secret 5,7,d,zlato
-// The word choice has changed since (the avoid list grew, untagged verbs were dropped), so
-// the same seeds no longer give the same grids; every file passes crosscheck.
+// The shipped crosswords are made with the program's own unique fill now: see
+// tools/make_samples.sh.
 
 #include <algorithm>
 #include <array>
