@@ -18,22 +18,32 @@ namespace design {
 
 // Longer runs get no words: no list offers enough of them to cross.
 constexpr int kMaxFillLength = 24;
+// Free layouts the preferred words alone get before the whole list takes over.
+constexpr int kKnownLayouts = 40;
 
 class FillWords {
 public:
     Alphabet alphabet;
     std::vector<std::unique_ptr<Dict>> byLength;
     std::vector<std::unordered_map<std::string, int>> entry;  // upper text -> entry
+    // The preferred words alone, tried first; null when the list has no preferences.
+    std::shared_ptr<FillWords> known;
+
+    FillWords() {
+        byLength.resize(kMaxFillLength + 1);
+        entry.resize(kMaxFillLength + 1);
+    }
 };
 
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
                                                const FillPreferences& preferences, int maxLength) {
     auto words = std::make_shared<FillWords>();
-    words->byLength.resize(kMaxFillLength + 1);
-    words->entry.resize(kMaxFillLength + 1);
+    if (!preferences.preferred.empty()) words->known = std::make_shared<FillWords>();
     const int last = maxLength > 0 ? std::min(maxLength, kMaxFillLength) : kMaxFillLength;
     for (int length = 2; length <= last; ++length) {
         auto dict = std::make_unique<Dict>(words->alphabet, length);
+        std::unique_ptr<Dict> knownDict;
+        if (words->known) knownDict = std::make_unique<Dict>(words->known->alphabet, length);
         for (std::uint32_t id : index.OfLength(length)) {
             const std::string_view word = index.Word(id);
             const std::string key(word);
@@ -49,12 +59,21 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
             std::string upper = UpperText(word);
             if (words->entry[length].count(upper) != 0) continue;
             // Words whose legend few other words share make fairer puzzles.
-            const double share = index.WithKey(ConsonantKey(word), word.size()).size();
-            words->entry[length].emplace(upper, dict->Count());
-            dict->Add(word, preferred ? 2.0f : 0.0f, static_cast<float>(1.0 / share));
+            const auto rarity =
+                static_cast<float>(1.0 / index.WithKey(ConsonantKey(word), word.size()).size());
+            if (preferred && words->known && words->known->alphabet.AddWord(word)) {
+                words->known->entry[length].emplace(upper, knownDict->Count());
+                knownDict->Add(word, 2.0f, rarity);
+            }
+            words->entry[length].emplace(std::move(upper), dict->Count());
+            dict->Add(word, preferred ? 2.0f : 0.0f, rarity);
         }
         dict->Finish();
         words->byLength[length] = std::move(dict);
+        if (knownDict) {
+            knownDict->Finish();
+            words->known->byLength[length] = std::move(knownDict);
+        }
     }
     return words;
 }
@@ -279,15 +298,14 @@ int UnboundSecretCell(const Grid& grid) {
     return -1;
 }
 
-}  // namespace
-
-FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& index,
-                const FillOptions& options, const std::atomic<bool>* cancel,
-                const std::function<void(const FillProgress&)>& progress) {
+// One tier of words: searches until a fill is found, the deadline passes or roundLimit
+// layouts (rounds of a kept layout) are spent; -1 for no limit.
+FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& index,
+                    const FillOptions& options, Clock::time_point begin, Clock::time_point deadline,
+                    int attemptsBefore, int roundLimit, const std::atomic<bool>* cancel,
+                    const std::function<void(const FillProgress&)>& progress) {
     FillResult result;
-    const Clock::time_point begin = Clock::now();
-    const Clock::time_point deadline =
-        begin + std::chrono::milliseconds(static_cast<long>(options.timeoutSeconds * 1000));
+    result.attempts = attemptsBefore;
     std::mt19937_64 rng(options.seed);
     std::unordered_set<std::string> banned;
     auto onSearch = [&] {
@@ -302,7 +320,8 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
     // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
     // such runs may need vowels there, left for the check to judge.
     bool oneLetterConsonants = options.unique;
-    while (Clock::now() < deadline && !cancelled()) {
+    for (int round = 0; Clock::now() < deadline && !cancelled(); ++round) {
+        if (roundLimit >= 0 && round >= roundLimit) return result;
         Grid base = start;
         if (options.freeLayout) {
             if (!MakeLayout(start, options.maxLegendPercent, rng, base)) {
@@ -319,7 +338,7 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
             return result;
         }
         // A layout gets a few restarts; a fixed one all the time there is.
-        const int restartLimit = options.freeLayout ? 12 : -1;
+        const int restartLimit = options.freeLayout ? 12 : roundLimit >= 0 ? 40 : -1;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
             Attempt attempt =
@@ -380,6 +399,37 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
     }
     if (cancelled()) result.outcome = FillResult::Outcome::Cancelled;
     return result;
+}
+
+}  // namespace
+
+FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& index,
+                const FillOptions& options, const std::atomic<bool>* cancel,
+                const std::function<void(const FillProgress&)>& progress) {
+    const Clock::time_point begin = Clock::now();
+    const auto seconds = [](double s) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
+    };
+    const Clock::time_point deadline = begin + seconds(options.timeoutSeconds);
+    int attempts = 0;
+    // Words a reader knows first, for some layouts; then the whole list. Counted in layouts,
+    // not seconds, so that a seed gives the same fill on any machine. A unique fill skips
+    // them: known words share their legends with too many others to be told apart.
+    if (words.known && !options.unique) {
+        FillResult result = FillFrom(start, *words.known, index, options, begin, deadline, 0,
+                                     options.freeLayout ? kKnownLayouts : 1, cancel, progress);
+        switch (result.outcome) {
+            case FillResult::Outcome::Filled:
+            case FillResult::Outcome::Cancelled:
+            case FillResult::Outcome::SecretUnbound:
+                return result;
+            case FillResult::Outcome::NotFound:
+            case FillResult::Outcome::NoWordFits:
+                break;
+        }
+        attempts = result.attempts;
+    }
+    return FillFrom(start, words, index, options, begin, deadline, attempts, -1, cancel, progress);
 }
 
 }  // namespace design

@@ -236,6 +236,35 @@ TEST(FillTest, KeptLayoutGetsVowelsInOneLetterRunsWhenItMust) {
     EXPECT_EQ(result.grid.cells, GridOf({"*****", "*PES*", "*A*O*"}).cells);
 }
 
+TEST(FillTest, PreferredWordsFirstTheWholeListWhenTheyCannot) {
+    const design::WordIndex& slovak = design_support::SlovakIndex();
+    const design::FillPreferences preferences =
+        design::LoadFillPreferences("../aplikacia/dictionary/slovak");
+    ASSERT_FALSE(preferences.preferred.empty());
+    const auto words = design::MakeFillWords(slovak, preferences);
+    FillOptions options;
+    options.freeLayout = true;
+    const FillResult filled =
+        design::Fill(GridOf({"*******", "*......", "*......", "*......", "*......", "*......"}),
+                     *words, slovak, options);
+    ASSERT_EQ(filled.outcome, FillResult::Outcome::Filled);
+    for (const design::Run& run : design::RunsOf(filled.grid)) {
+        if (run.cells.size() < 2) continue;
+        std::string word;
+        for (int cell : run.cells) word += filled.grid.cells[cell];
+        EXPECT_EQ(preferences.preferred.count(LowerText(word)), 1u) << Cp1250ToUtf8(word);
+    }
+
+    // The two preferred words would both have to come twice.
+    const design::WordIndex small = design_support::IndexOf({"ab", "ba", "ac", "ca"});
+    design::FillPreferences few;
+    few.preferred = {"ab", "ba"};
+    const FillResult result = design::Fill(
+        GridOf({"***", "*..", "*.."}), *design::MakeFillWords(small, few), small, FillOptions{});
+    ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
+    ExpectSoundFill(GridOf({"***", "*..", "*.."}), result.grid, small, false, "few preferred");
+}
+
 TEST(FillTest, AvoidedWordsNeverComeBack) {
     // A list of exactly the words that fit, one of them avoided: nothing else can go there.
     const design::WordIndex index = design_support::IndexOf({"oko", "ako", "ok"});
