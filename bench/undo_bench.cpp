@@ -14,6 +14,7 @@
 #include "platform/qtcanvas.h"
 #include "settings/config.h"
 #include "shell/grid_step.h"
+#include "support/fixed_dimensions.h"
 
 namespace {
 
@@ -35,20 +36,6 @@ std::string LargeCrossword() {
     }
     return text + "\r\n" + entries;
 }
-
-class FixedDimensions : public DimensionsAsker {
-public:
-    FixedDimensions(int width, int height) : width_(width), height_(height) {}
-    void SetWidth(int) override {}
-    void SetHeight(int) override {}
-    bool ShowModalOk() override { return true; }
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-
-private:
-    int width_;
-    int height_;
-};
 
 // The open crossword on a picture of its size, as the window holds it.
 struct Document {

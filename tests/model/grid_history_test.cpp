@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "grid_fixture.h"
+#include "support/fixed_dimensions.h"
 
 namespace {
 
@@ -11,20 +12,6 @@ using grid_fixture::GridTest;
 using grid_fixture::kSecret;
 using grid_fixture::Marks;
 using grid_fixture::Rows;
-
-class FixedDimensions : public DimensionsAsker {
-public:
-    FixedDimensions(int width, int height) : width_(width), height_(height) {}
-    void SetWidth(int) override {}
-    void SetHeight(int) override {}
-    bool ShowModalOk() override { return true; }
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-
-private:
-    int width_;
-    int height_;
-};
 
 std::string FileBytes(const krizovka& k) {
     std::ostringstream out(std::ios::binary);
