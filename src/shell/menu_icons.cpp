@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -433,20 +434,58 @@ QHash<QString, Painter> Painters() {
 }
 }  // namespace
 
+namespace {
+// Draws its picture only when a menu first shows it: most menus of a session are never opened,
+// and each picture holds pixmaps and a painter of its own.
+class DrawnOnDemand : public QIconEngine {
+public:
+    explicit DrawnOnDemand(const Painter* paint) : paint_(paint) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new DrawnOnDemand(*this); }
+
+private:
+    // The picture at 16 x 16 and for screens of twice the density.
+    const QIcon& Icon() {
+        if (!icon_.isNull()) return icon_;
+        for (int scale : {1, 2}) {
+            QPixmap pixmap(16 * scale, 16 * scale);
+            pixmap.setDevicePixelRatio(scale);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            (*paint_)(painter);
+            painter.end();
+            icon_.addPixmap(pixmap);
+        }
+        return icon_;
+    }
+
+    const Painter* paint_;
+    QIcon icon_;
+};
+}  // namespace
+
 QIcon MenuIcon(const QString& itemName) {
     static const QHash<QString, Painter> painters = Painters();
     const auto found = painters.constFind(itemName);
     if (found == painters.constEnd()) return QIcon();
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        QPixmap pixmap(16 * scale, 16 * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        (*found)(painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new DrawnOnDemand(&*found));
 }
