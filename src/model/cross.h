@@ -130,8 +130,9 @@ private:
         bool highlighted = false;
         bool wrong = false;
         bool solving = false;
-        std::string clueAcross;
-        std::string clueDown;
+        // The clues shown, as one hash: a view needs to know only whether they changed, and
+        // ten thousand copies of the strings would double the memory of a large grid.
+        std::size_t clues = 0;
     };
     Look drawn_;
 };

@@ -1,5 +1,6 @@
 // How cells and the grid are drawn, on a picture that keeps its pixels or through a view.
 #include <algorithm>
+#include <functional>
 
 #include "model/cross.h"
 #include "settings/config.h"
@@ -9,6 +10,12 @@ constexpr Color OUTLINE_GREY = 8421504;
 constexpr Color WHITE = 16777215;
 constexpr Color BLACK = 0;
 constexpr Color WRONG_RED = 255;
+
+std::size_t CluesHash(const std::string& across, const std::string& down) {
+    const std::hash<std::string> hash;
+    const std::size_t first = hash(across);
+    return first ^ (hash(down) + 0x9E3779B97F4A7C15ull + (first << 6) + (first >> 2));
+}
 
 // Paints what lies right of and below the grid inside x1 <= x < x2, y1 <= y < y2, in the
 // button-face colour. From just past the grid: the last column's right and the last row's
@@ -75,7 +82,7 @@ bool policko::LooksAsDrawn() const {
     // A legend shows neither letter nor marks, and its clues only while solving.
     if (IsLegend()) {
         return drawn_.solving == solvingMode &&
-               (!solvingMode || (drawn_.clueAcross == clueAcross && drawn_.clueDown == clueDown));
+               (!solvingMode || drawn_.clues == CluesHash(clueAcross, clueDown));
     }
     return drawn_.letter == letter && drawn_.cursor == cursor &&
            drawn_.highlighted == highlighted && drawn_.wrong == wrong;
@@ -95,10 +102,7 @@ void policko::NoteDrawn() {
     drawn_.highlighted = highlighted;
     drawn_.wrong = wrong;
     drawn_.solving = solvingMode;
-    if (IsLegend() && solvingMode) {
-        drawn_.clueAcross = clueAcross;
-        drawn_.clueDown = clueDown;
-    }
+    if (IsLegend() && solvingMode) drawn_.clues = CluesHash(clueAcross, clueDown);
 }
 
 void policko::SetCursor() {
