@@ -3,7 +3,7 @@
 # virtual screen, peak memory against a minimal Qt window and the time to the first frame.
 #
 # Usage: bench/measure_view.sh BUILD_FOLDER   (a Release build with TICHOPISY_TESTS=ON, whose
-#        targets view_bench and view_window are built)
+#        targets view_bench and view_window are built; tichopisy too for the last figure)
 set -euo pipefail
 
 build=${1:?usage: measure_view.sh BUILD_FOLDER}
@@ -33,11 +33,34 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
-minimal=$("$bench/view_window" minimal | awk '/peak_rss_kb/ {print $2}')
+# A window manager, so that a maximised window fills the screen as on a desktop.
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  sleep 1
+fi
+minimal_out=$("$bench/view_window" minimal)
+minimal=$(awk '/peak_rss_kb/ {print $2}' <<<"$minimal_out")
 program_out=$("$bench/view_window" program "$work/grid.tpy")
 program=$(awk '/peak_rss_kb/ {print $2}' <<<"$program_out")
-open_ms=$(awk '/open_to_first_paint_ms/ {print $2}' <<<"$program_out")
-echo "minimal Qt window peak RSS:  ${minimal} kB"
-echo "program, 100x100 open:       ${program} kB"
+echo "minimal Qt window peak RSS:  ${minimal} kB ($(awk '/window/' <<<"$minimal_out"))"
+echo "program, 100x100 open:       ${program} kB ($(awk '/window/' <<<"$program_out"))"
 awk -v a="$program" -v b="$minimal" 'BEGIN { printf "ratio:                       %.2f\n", a / b }'
-echo "open to first painted frame: ${open_ms} ms"
+grep -E '^rss_' <<<"$minimal_out" | sed 's/^/  minimal /'
+grep -E '^rss_' <<<"$program_out" | sed 's/^/  program /'
+echo "open to first painted frame: $(awk '/open_to_first_paint_ms/ {print $2}' <<<"$program_out") ms wall," \
+  "$(awk '/open_to_first_paint_cpu_ms/ {print $2}' <<<"$program_out") ms CPU of the program's thread"
+grep -E '^(open_command|first_paint)_ms' <<<"$program_out" | sed 's/^/  /'
+
+# The program itself with the crossword named on its command line, as a user starts it.
+if [[ -x $build/bin/tichopisy ]]; then
+  "$build/bin/tichopisy" "$work/grid.tpy" >/dev/null 2>&1 &
+  program_pid=$!
+  sleep 3
+  real=$(awk '/VmHWM/ {print $2}' "/proc/$program_pid/status")
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  echo "tichopisy FILE peak RSS:     ${real} kB"
+  awk -v a="$real" -v b="$minimal" 'BEGIN { printf "ratio:                       %.2f\n", a / b }'
+fi
+[[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null || true

@@ -17,23 +17,61 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
+#include "dictionary/slovnik.h"
 #include "model/rozmery.h"
 #include "platform/platform.h"
+#include "platform/translations.h"
 #include "settings/config_form.h"
 #include "shell/main.h"
 #include "shell/picture.h"
 
 namespace {
 
-long PeakRssKb() {
+// A figure of /proc/self/status in kB, such as "VmHWM" (the peak) or "RssAnon".
+long StatusKb(const char* name) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray key = QByteArray(name) + ':';
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').first().toLong();
     }
     return -1;
 }
+
+void PrintWindow(const QWidget& window) {
+    std::printf("window %dx%d\n", window.frameGeometry().width(), window.frameGeometry().height());
+}
+
+void PrintMemory() {
+    std::printf("peak_rss_kb %ld\n", StatusKb("VmHWM"));
+    // What the memory is now: the heap and other private pages, mapped files (the libraries),
+    // shared memory (the window's pixels shared with the X server).
+    std::printf("rss_anon_kb %ld\nrss_file_kb %ld\nrss_shmem_kb %ld\n", StatusKb("RssAnon"),
+                StatusKb("RssFile"), StatusKb("RssShmem"));
+}
+
+// Wall time and the CPU time of this thread alone: the program's own work, without the time
+// spent waiting for the X server or for other programs on a busy machine.
+class Stopwatch {
+public:
+    Stopwatch() {
+        wall_.start();
+        cpu_ = ThreadCpuNs();
+    }
+    double WallMs() const { return static_cast<double>(wall_.nsecsElapsed()) / 1e6; }
+    double CpuMs() const { return static_cast<double>(ThreadCpuNs() - cpu_) / 1e6; }
+
+private:
+    static long long ThreadCpuNs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1000000000LL + now.tv_nsec;
+    }
+    QElapsedTimer wall_;
+    long long cpu_ = 0;
+};
 
 // Notes when the picture has been painted.
 class PaintWatch : public QObject {
@@ -59,18 +97,23 @@ int Minimal() {
     window.setCentralWidget(new QLabel(QStringLiteral("Tichopisy")));
     window.showMaximized();
     SettleFor(1000);
-    std::printf("peak_rss_kb %ld\n", PeakRssKb());
+    PrintWindow(window);
+    PrintMemory();
     return 0;
 }
 
 int Program(const QString& file, const QString& shot = QString(), double zoom = 1.0) {
     SetProgramFolderForTesting(QStringLiteral(TICHOPISY_BIN_DIR "/"));
+    // The windows and translations the program makes at its start.
+    const SlovakQtTexts slovakDialogs;
     SetFileDialogHook([file](const FileDialogRequest&) -> std::optional<QString> { return file; });
     TForm1 form1;
     if (!form1.StartedUp()) return 1;
     TForm2 form2(&form1);
     Form2 = &form2;
     dimensionsAsker = Form2;
+    TForm3 form3;
+    Form3 = &form3;
     TForm4 form4(&form1);
     Form4 = &form4;
     form1.showMaximized();
@@ -78,13 +121,18 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
 
     PaintWatch watch;
     form1.Image1->installEventFilter(&watch);
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch open;
     form1.readClick();
+    const double readWall = open.WallMs();
+    const double readCpu = open.CpuMs();
     // The first frame: the picture painted after the crossword was read.
+    const Stopwatch paint;
     form1.Image1->repaint();
     while (!watch.painted) QApplication::processEvents();
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double paintWall = paint.WallMs();
+    const double paintCpu = paint.CpuMs();
+    const double ms = open.WallMs();
+    const double cpuMs = open.CpuMs();
     if (!shot.isEmpty()) {
         form1.Guarded([&] { form1.solveClick(); });
         form1.ZoomAround(zoom, QPoint());
@@ -93,7 +141,11 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     }
     SettleFor(1000);
     std::printf("open_to_first_paint_ms %.2f\n", ms);
-    std::printf("peak_rss_kb %ld\n", PeakRssKb());
+    std::printf("open_to_first_paint_cpu_ms %.2f\n", cpuMs);
+    std::printf("open_command_ms %.2f cpu %.2f\n", readWall, readCpu);
+    std::printf("first_paint_ms %.2f cpu %.2f\n", paintWall, paintCpu);
+    PrintWindow(form1);
+    PrintMemory();
     form1.ZavriKrizovku();
     dimensionsAsker = nullptr;
     return 0;
