@@ -174,9 +174,6 @@ public:
     // Paints the part x1 <= x < x2, y1 <= y < y2 of the picture: the cells it touches and
     // the plain area beside the grid. For views and pages; draws nothing on targetPicture.
     void PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const;
-    // The cells of rows [firstRow, endRow) and columns [firstCol, endCol) framed as DrawGrid
-    // frames them; nothing around them is blanked.
-    void DrawCellsIn(int firstRow, int firstCol, int endRow, int endCol);
 
     // A crossword of its own to print or export: the puzzle (letter cells empty) or the
     // solution, with no cursor or marks. A design gets its legends derived from its solution.
@@ -247,8 +244,9 @@ extern Canvas* targetPicture;
 extern PictureView* targetView;
 extern DimensionsAsker* dimensionsAsker;
 
-// Draws on another canvas, as solving mode shows a crossword, while it lives; the open
-// crossword's picture and mode come back afterwards.
+// Shows crosswords as solving mode does, on another picture or on none, while it lives; the
+// window's view hears of nothing meanwhile. The open crossword's picture, view and mode come
+// back afterwards.
 class DrawingRedirect {
 public:
     explicit DrawingRedirect(Canvas* canvas);

@@ -176,12 +176,3 @@ void krizovka::PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const {
     }
     BlankBesideGrid(canvas, PixelWidth(), PixelHeight(), x1, y1, x2, y2);
 }
-
-void krizovka::DrawCellsIn(int firstRow, int firstCol, int endRow, int endCol) {
-    Canvas* canvas = targetPicture;
-    if (canvas == nullptr) return;
-    canvas->SetPenColor(OUTLINE_GREY);
-    for (int r = std::max(firstRow, 0); r < std::min(endRow, rows); ++r) {
-        for (int c = std::max(firstCol, 0); c < std::min(endCol, cols); ++c) At(r, c).Draw();
-    }
-}

@@ -1,4 +1,4 @@
-// QPainter implementation of the model's canvas.
+// QPainter implementation of the model's canvas, for screens and for paper.
 #include "platform/qtcanvas.h"
 
 #include <QFontDatabase>
@@ -18,11 +18,31 @@ QColor ToQColor(Color color) {
 Color FromQColor(const QColor& color) { return ColorOf(color.red(), color.green(), color.blue()); }
 
 namespace {
+// On paper text is laid out this many times larger and scaled back down, so that font sizes
+// in points keep their fractions of a pixel at any scale of the page.
+constexpr qreal TEXT_PRECISION = 16.0;
+// Screen pixels per point: the model's sizes are those of a 96 dpi screen.
+constexpr qreal PIXELS_PER_POINT = 96.0 / 72.0;
+// Distance of the hatching lines on a black-and-white secret cell, in screen pixels.
+constexpr qreal HATCH_STEP = 6.0;
+
 QFont DefaultSurfaceFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
+}
+
+void Hatch(QPainter& painter, const QRectF& rect) {
+    painter.fillRect(rect, Qt::white);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setPen(QPen(Qt::black, 0.7));
+    for (qreal d = -rect.height(); d < rect.width(); d += HATCH_STEP) {
+        painter.drawLine(QPointF(rect.left() + d, rect.bottom()),
+                         QPointF(rect.left() + d + rect.height(), rect.top()));
+    }
+    painter.restore();
 }
 
 // A texture with its transparent colour keyed out, at the size it is drawn in device pixels.
@@ -32,15 +52,17 @@ struct MaskedTexture {
     QRgb transparent = 0;
     QSize size;
     double ratio = 1.0;
+    bool paper = false;
     QImage image;
 };
 
-// Drawn pixel for pixel on the device, so a sharp screen gets a sharp texture.
-const QImage& Masked(const QImage& source, QRgb transparent, QSize size, double ratio) {
+// On a screen drawn pixel for pixel on the device, so a sharp screen gets a sharp texture. On
+// paper kept at its own size and format, so that a PDF holds each texture once.
+const QImage& Masked(const QImage& source, QRgb transparent, QSize size, double ratio, bool paper) {
     static std::vector<MaskedTexture> cache;
     for (const MaskedTexture& entry : cache) {
         if (entry.source == source.cacheKey() && entry.transparent == transparent &&
-            entry.size == size && entry.ratio == ratio) {
+            entry.size == size && entry.ratio == ratio && entry.paper == paper) {
             return entry.image;
         }
     }
@@ -56,14 +78,16 @@ const QImage& Masked(const QImage& source, QRgb transparent, QSize size, double 
             keyed = true;
         }
     }
-    if (masked.size() != size) {
-        masked = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!paper) {
+        if (masked.size() != size) {
+            masked = masked.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        // An opaque texture is copied rather than blended.
+        masked = masked.convertToFormat(keyed ? QImage::Format_ARGB32_Premultiplied
+                                              : QImage::Format_RGB32);
+        masked.setDevicePixelRatio(ratio);
     }
-    // An opaque texture is copied rather than blended.
-    masked =
-        masked.convertToFormat(keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    masked.setDevicePixelRatio(ratio);
-    cache.push_back({source.cacheKey(), transparent, size, ratio, std::move(masked)});
+    cache.push_back({source.cacheKey(), transparent, size, ratio, paper, std::move(masked)});
     return cache.back().image;
 }
 }  // namespace
@@ -72,6 +96,9 @@ QtCanvas::QtCanvas(QPainter* painter, double zoom)
     : painter_(painter),
       zoom_(zoom),
       lineWidth_(std::max(1, static_cast<int>(std::lround(zoom)))) {}
+
+QtCanvas::QtCanvas(QPainter* painter, Medium medium)
+    : painter_(painter), paper_(medium == Medium::Paper) {}
 
 QtCanvas::QtCanvas(QImage* target) : target_(target) {}
 
@@ -114,7 +141,7 @@ void QtCanvas::WithPainter(Paint&& paint) {
         return;
     }
     QPainter painter(target_);
-    if (clip_) painter.setClipRect(*clip_);
+    if (clip_) painter.setClipRect(clip_->toRect());
     paint(painter);
 }
 
@@ -122,13 +149,34 @@ int QtCanvas::X(int x) const { return zoom_ == 1.0 ? x : static_cast<int>(std::l
 
 int QtCanvas::Y(int y) const { return X(y); }
 
+QRectF QtCanvas::Area(int x1, int y1, int x2, int y2) const {
+    if (paper_) return QRectF(x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1));
+    return QRectF(X(x1), Y(y1), X(x2) - X(x1), Y(y2) - Y(y1));
+}
+
 void QtCanvas::SetBrushColor(Color color) {
     brush_ = ToQColor(color);
+    hatched_ = paper_ && color == HATCHED;
     brushClear_ = false;
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
+    if (paper_) {
+        // One model pixel of outline, scaled with the page.
+        const QRectF area = Area(x1, y1, x2, y2);
+        const qreal w = area.width();
+        const qreal h = area.height();
+        WithPainter([&](QPainter& p) {
+            if (!brushClear_ && hatched_) Hatch(p, area);
+            if (!brushClear_ && !hatched_) p.fillRect(area, brush_);
+            p.fillRect(QRectF(x1, y1, w, 1), pen_);
+            p.fillRect(QRectF(x1, y2 - 1, w, 1), pen_);
+            p.fillRect(QRectF(x1, y1, 1, h), pen_);
+            p.fillRect(QRectF(x2 - 1, y1, 1, h), pen_);
+        });
+        return;
+    }
     const int left = X(x1);
     const int top = Y(y1);
     const int w = X(x2) - left;
@@ -169,18 +217,28 @@ const QtCanvas::Font& QtCanvas::CurrentFont(QPainter& painter) {
         font.setUnderline(false);
         font.setStrikeOut(false);
     }
+    if (paper_) {
+        font.setPixelSize(std::max(1, qRound(wanted.points * PIXELS_PER_POINT * TEXT_PRECISION)));
+        fonts_.push_back({wanted, font, QFontMetrics(font), QFontMetricsF(font)});
+        return fonts_.back();
+    }
     if (zoom_ == 1.0) {
         font.setPointSize(wanted.points);
     } else {
         font.setPointSizeF(wanted.points * zoom_);
     }
-    fonts_.push_back({wanted, font, QFontMetrics(font, painter.device())});
+    fonts_.push_back({wanted, font, QFontMetrics(font, painter.device()),
+                      QFontMetricsF(font, painter.device())});
     return fonts_.back();
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& cp1250) {
     const QString text = FromCp1250(cp1250);
     WithPainter([&](QPainter& p) {
+        if (paper_) {
+            PaperText(p, x, y, text);
+            return;
+        }
         const Font& font = CurrentFont(p);
         if (!brushClear_) {
             p.fillRect(X(x), Y(y), font.metrics.horizontalAdvance(text), font.metrics.height(),
@@ -192,11 +250,26 @@ void QtCanvas::TextOut(int x, int y, const std::string& cp1250) {
     });
 }
 
+void QtCanvas::PaperText(QPainter& p, int x, int y, const QString& text) {
+    const Font& font = CurrentFont(p);
+    p.save();
+    p.translate(x, y);
+    p.scale(1 / TEXT_PRECISION, 1 / TEXT_PRECISION);
+    if (!brushClear_) {
+        p.fillRect(QRectF(0, 0, font.metricsF.horizontalAdvance(text), font.metricsF.height()),
+                   brush_);
+    }
+    p.setFont(font.font);
+    p.setPen(fontColor_);
+    p.drawText(QPointF(0, font.metricsF.ascent()), text);
+    p.restore();
+}
+
 void QtCanvas::Draw(int x, int y, const Image& image) {
     const QImage& source = ImageOf(image);
     WithPainter([&](QPainter& p) {
         if (zoom_ == 1.0) {
-            p.drawImage(x, y, source);
+            p.drawImage(QPointF(x, y), source);
         } else {
             const QRect to(X(x), Y(y), X(x + image.Width()) - X(x), Y(y + image.Height()) - Y(y));
             p.drawImage(to, source);
@@ -207,25 +280,31 @@ void QtCanvas::Draw(int x, int y, const Image& image) {
 void QtCanvas::DrawTransparent(int x, int y, const Image& image, Color transparent) {
     const QImage& source = ImageOf(image);
     if (source.isNull()) return;
+    const QRgb key = ToQColor(transparent).rgb();
     WithPainter([&](QPainter& p) {
+        if (paper_) {
+            p.drawImage(QPointF(x, y), Masked(source, key, source.size(), 1.0, true));
+            return;
+        }
         const double ratio = p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0;
         const int width = X(x + image.Width()) - X(x);
         const int height = Y(y + image.Height()) - Y(y);
         const QSize device(static_cast<int>(std::lround(width * ratio)),
                            static_cast<int>(std::lround(height * ratio)));
         if (device.isEmpty()) return;
-        const QImage& masked = Masked(source, ToQColor(transparent).rgb(), device, ratio);
-        p.drawImage(QPointF(X(x), Y(y)), masked);
+        p.drawImage(QPointF(X(x), Y(y)), Masked(source, key, device, ratio, false));
     });
 }
 
 void QtCanvas::ClipTo(int x1, int y1, int x2, int y2) {
     Unclip();
-    const QRect area(X(x1), Y(y1), X(x2) - X(x1), Y(y2) - Y(y1));
-    clip_ = area;
-    if (painter_ != nullptr) {
-        painter_->save();
-        painter_->setClipRect(area, Qt::IntersectClip);
+    clip_ = Area(x1, y1, x2, y2);
+    if (painter_ == nullptr) return;
+    painter_->save();
+    if (paper_) {
+        painter_->setClipRect(*clip_, Qt::IntersectClip);
+    } else {
+        painter_->setClipRect(clip_->toRect(), Qt::IntersectClip);
     }
 }
 
@@ -240,6 +319,8 @@ std::unique_ptr<Surface> QtCanvas::CreateSurface(int width, int height) {
 }
 
 Color QtCanvas::ButtonFaceColor() const {
+    // Paper is white.
+    if (paper_) return ColorOf(255, 255, 255);
     if (qGuiApp) return FromQColor(QGuiApplication::palette().color(QPalette::Window));
     return ColorOf(240, 240, 240);
 }

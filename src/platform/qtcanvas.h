@@ -1,11 +1,12 @@
-// The model's canvas on QPainter: a window's paint, a printed page, or a QImage.
+// The model's canvas on QPainter: a window's paint, a printed page, a PDF or SVG, or a QImage.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
-#include <QRect>
+#include <QRectF>
 #include <optional>
 #include <vector>
 
@@ -32,9 +33,22 @@ private:
 // generator, an image), or on a QImage it does not own, or on an off-screen bitmap of its own.
 class QtCanvas : public Surface {
 public:
-    // Every model pixel becomes zoom × zoom pixels of the painter; text is set at the zoomed
-    // size rather than enlarged. The painter must stay active while the canvas is used.
+    // How the model's pixels reach the painter.
+    enum class Medium {
+        // Whole device pixels: every model pixel becomes zoom × zoom pixels, so lines stay
+        // sharp at every zoom; text is set at the zoomed size rather than enlarged.
+        Screen,
+        // The painter's own transform scales the model's pixels to the page; text keeps the
+        // fractions of a pixel, textures go in once at their own size, the paper is white and
+        // the HATCHED brush hatches.
+        Paper,
+    };
+    // A brush colour that paints hatching on paper, for black-and-white printing.
+    static constexpr Color HATCHED = 0x00C0C1C2;
+
+    // The painter must stay active while the canvas is used.
     explicit QtCanvas(QPainter* painter, double zoom = 1.0);
+    QtCanvas(QPainter* painter, Medium medium);
     explicit QtCanvas(QImage* target);
     QtCanvas(int width, int height);
     ~QtCanvas() override;
@@ -73,24 +87,30 @@ private:
     struct Font {
         Face face;
         QFont font;
-        QFontMetrics metrics;
+        QFontMetrics metrics;    // on the screen, in device pixels
+        QFontMetricsF metricsF;  // on paper, in the enlarged pixels text is laid out in
     };
 
     // The painter to use now: the caller's, or one made for this call on the image.
     template <class Paint>
     void WithPainter(Paint&& paint);
+    // Where the model's area x1 <= x < x2, y1 <= y < y2 lies on the painter.
+    QRectF Area(int x1, int y1, int x2, int y2) const;
     int X(int x) const;
     int Y(int y) const;
     const Font& CurrentFont(QPainter& painter);
+    void PaperText(QPainter& painter, int x, int y, const QString& text);
 
     QImage own_;
     QImage* target_ = nullptr;
     QPainter* painter_ = nullptr;
+    bool paper_ = false;
     double zoom_ = 1.0;
     int lineWidth_ = 1;
-    std::optional<QRect> clip_;
+    std::optional<QRectF> clip_;
     QColor pen_{Qt::black};
     QColor brush_{Qt::white};
+    bool hatched_ = false;
     bool brushClear_ = false;
     Face face_;
     int points_ = 8;

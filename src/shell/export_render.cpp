@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "model/cross.h"
-#include "platform/paintercanvas.h"
 #include "platform/platform.h"
 #include "platform/qtcanvas.h"
 #include "settings/config.h"
@@ -47,7 +46,7 @@ public:
         if (!blackAndWhite) return;
         AppearanceSettings& s = Appearance();
         s.backgroundColor = s.highlightColor = s.currentColor = ColorOf(255, 255, 255);
-        s.secretColor = PainterCanvas::HATCHED;
+        s.secretColor = QtCanvas::HATCHED;
         s.letterColor = 0;
         static const QtImage tile = [] {
             QImage image(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
@@ -127,8 +126,8 @@ qreal HeadingHeight(const Sheet& sheet, qreal dpi) {
 
 // Rows [r0, r1) and columns [c0, c1) of the sheet's grid with their top-left corner at origin,
 // scale device pixels to a screen pixel.
-void PaintGridPart(QPainter& painter, krizovka& grid, QPointF origin, qreal scale, int r0, int c0,
-                   int r1, int c1) {
+void PaintGridPart(QPainter& painter, const krizovka& grid, QPointF origin, qreal scale, int r0,
+                   int c0, int r1, int c1) {
     painter.save();
     painter.translate(origin);
     painter.scale(scale, scale);
@@ -136,10 +135,12 @@ void PaintGridPart(QPainter& painter, krizovka& grid, QPointF origin, qreal scal
     // Cells are drawn only inside their part: a large texture spills no further.
     painter.setClipRect(part, Qt::IntersectClip);
     painter.translate(-c0 * CELL_WIDTH, -r0 * CELL_HEIGHT);
-    PainterCanvas canvas(&painter, grid.PixelWidth(), grid.PixelHeight());
+    QtCanvas canvas(&painter, QtCanvas::Medium::Paper);
     {
-        const DrawingRedirect redirect(&canvas);
-        grid.DrawCellsIn(r0, c0, r1, c1);
+        // Legends as a solver sees them, whatever the window's mode; its view hears nothing.
+        const DrawingRedirect solving(nullptr);
+        grid.PaintArea(canvas, c0 * CELL_WIDTH, r0 * CELL_HEIGHT, c1 * CELL_WIDTH,
+                       r1 * CELL_HEIGHT);
     }
     painter.restore();
 }
