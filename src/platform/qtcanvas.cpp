@@ -244,8 +244,13 @@ void QtCanvas::TextOut(int x, int y, const std::string& cp1250) {
             p.fillRect(X(x), Y(y), font.metrics.horizontalAdvance(text), font.metrics.height(),
                        brush_);
         }
-        p.setFont(font.font);
-        p.setPen(fontColor_);
+        // Only the caller's painter lives on between calls.
+        const int index = static_cast<int>(&font - fonts_.data());
+        if (painter_ == nullptr || textState_.font != index) p.setFont(font.font);
+        if (painter_ == nullptr || textState_.font < 0 || textState_.pen != fontColor_) {
+            p.setPen(fontColor_);
+        }
+        textState_ = {index, fontColor_};
         p.drawText(X(x), Y(y) + font.metrics.ascent(), text);
     });
 }
@@ -300,6 +305,7 @@ void QtCanvas::ClipTo(int x1, int y1, int x2, int y2) {
     Unclip();
     clip_ = Area(x1, y1, x2, y2);
     if (painter_ == nullptr) return;
+    stateBeforeClip_ = textState_;
     painter_->save();
     if (paper_) {
         painter_->setClipRect(*clip_, Qt::IntersectClip);
@@ -311,7 +317,9 @@ void QtCanvas::ClipTo(int x1, int y1, int x2, int y2) {
 void QtCanvas::Unclip() {
     if (!clip_) return;
     clip_.reset();
-    if (painter_ != nullptr) painter_->restore();
+    if (painter_ == nullptr) return;
+    painter_->restore();
+    textState_ = stateBeforeClip_;
 }
 
 std::unique_ptr<Surface> QtCanvas::CreateSurface(int width, int height) {

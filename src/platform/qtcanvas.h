@@ -116,6 +116,15 @@ private:
     int points_ = 8;
     std::vector<Font> fonts_;
     QColor fontColor_{Qt::black};
+    // What the caller's painter was last given for text on a screen, so that ten thousand
+    // cells do not set the same font and pen again and again: an index into fonts_ (-1:
+    // unknown) and the pen. A clip's restore brings back what was set before it.
+    struct TextState {
+        int font = -1;
+        QColor pen;
+    };
+    TextState textState_;
+    TextState stateBeforeClip_;
 };
 
 // The pixels of any image the model may hand back to us.
