@@ -18,8 +18,12 @@ namespace design {
 
 // Longer runs get no words: no list offers enough of them to cross.
 constexpr int kMaxFillLength = 24;
-// Free layouts the preferred words alone get before the whole list takes over.
+// Free layouts (or restarts of a kept one) the preferred words alone get before the whole
+// list takes over. Up to about 16×16 they fill most grids within a few dozen; a larger grid
+// needs the long words only the whole list has, so it gets a short try.
 constexpr int kKnownLayouts = 40;
+constexpr int kKnownLayoutsLarge = 4;
+constexpr int kLargeGridCells = 256;
 
 class FillWords {
 public:
@@ -299,7 +303,7 @@ int UnboundSecretCell(const Grid& grid) {
 }
 
 // One tier of words: searches until a fill is found, the deadline passes or roundLimit
-// layouts (rounds of a kept layout) are spent; -1 for no limit.
+// layouts are spent (a kept layout: one round of that many restarts); -1 for no limit.
 FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& index,
                     const FillOptions& options, Clock::time_point begin, Clock::time_point deadline,
                     int attemptsBefore, int roundLimit, const std::atomic<bool>* cancel,
@@ -321,7 +325,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     // such runs may need vowels there, left for the check to judge.
     bool oneLetterConsonants = options.unique;
     for (int round = 0; Clock::now() < deadline && !cancelled(); ++round) {
-        if (roundLimit >= 0 && round >= roundLimit) return result;
+        if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return result;
         Grid base = start;
         if (options.freeLayout) {
             if (!MakeLayout(start, options.maxLegendPercent, rng, base)) {
@@ -338,7 +342,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             return result;
         }
         // A layout gets a few restarts; a fixed one all the time there is.
-        const int restartLimit = options.freeLayout ? 12 : roundLimit >= 0 ? 40 : -1;
+        const int restartLimit = options.freeLayout ? 12 : roundLimit;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
             Attempt attempt =
@@ -416,8 +420,10 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
     // not seconds, so that a seed gives the same fill on any machine. A unique fill skips
     // them: known words share their legends with too many others to be told apart.
     if (words.known && !options.unique) {
+        const auto empty = std::count(start.cells.begin(), start.cells.end(), ' ');
+        const int layouts = empty <= kLargeGridCells ? kKnownLayouts : kKnownLayoutsLarge;
         FillResult result = FillFrom(start, *words.known, index, options, begin, deadline, 0,
-                                     options.freeLayout ? kKnownLayouts : 1, cancel, progress);
+                                     layouts, cancel, progress);
         switch (result.outcome) {
             case FillResult::Outcome::Filled:
             case FillResult::Outcome::Cancelled:
