@@ -23,10 +23,25 @@
 
 #include "model/text1250.h"
 #include "platform/platform.h"
+#include "platform/qtcanvas.h"
 #include "settings/config.h"
 #include "shell/main.h"
 #include "shell/picture.h"
 #include "shell/print_dialog.h"
+
+// The shipped legend textures instead of the tests' plain ones, so that a picture shows what a
+// user sees (a plain texture would also look the same however it was enlarged).
+inline void UseShippedTextures(AppearanceSettings& look) {
+    const QString images = QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/images/");
+    for (int i = 0; i < TEXTURE_COUNT; ++i) {
+        QImage tile(images + QStringLiteral("tile%1.bmp").arg(i + 1));
+        ASSERT_FALSE(tile.isNull());
+        look.textureTiles[i] = std::make_shared<QtImage>(tile);
+    }
+    look.textureIndex = 0;
+    look.appliedTextureNumber = 0;
+    look.ApplyTexture();
+}
 
 // Answers the dimensions dialog instead of a user.
 class FakeDimensions : public DimensionsAsker {

@@ -18,18 +18,9 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         if (HasFatalFailure()) return;
-        // The real textures: a plain one would look the same however it was enlarged.
-        const QString images = QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/images/");
-        AppearanceSettings& look = Appearance();
-        saved_ = look;
-        for (int i = 0; i < TEXTURE_COUNT; ++i) {
-            QImage tile(images + QStringLiteral("tile%1.bmp").arg(i + 1));
-            ASSERT_FALSE(tile.isNull());
-            look.textureTiles[i] = std::make_shared<QtImage>(tile);
-        }
-        look.textureIndex = 0;
-        look.appliedTextureNumber = 0;
-        look.ApplyTexture();
+        saved_ = Appearance();
+        UseShippedTextures(Appearance());
+        if (HasFatalFailure()) return;
         StartProgram();
         // "*|**" "-KOS" "*ÁNO": legends with their consonants, letters K and O entered.
         Read(SampleCrossword());

@@ -20,16 +20,8 @@ protected:
             QFile::remove(target);
             ASSERT_TRUE(QFile::copy(images + name, target));
         }
-        AppearanceSettings& look = Appearance();
-        saved_ = look;
-        for (int i = 0; i < TEXTURE_COUNT; ++i) {
-            QImage tile(images + QStringLiteral("tile%1.bmp").arg(i + 1));
-            ASSERT_FALSE(tile.isNull());
-            look.textureTiles[i] = std::make_shared<QtImage>(tile);
-        }
-        look.textureIndex = 0;
-        look.appliedTextureNumber = 0;
-        look.ApplyTexture();
+        saved_ = Appearance();
+        UseShippedTextures(Appearance());
     }
 
     void TearDown() override {
