@@ -7,18 +7,16 @@
 #include "design/unique.h"
 #include "design_support.h"
 #include "model/cross.h"
+#include "support/shipped_crosswords.h"
 
 namespace {
 
 TEST(ShippedCrosswordsUnique, EachHasOneSolution) {
-    const std::filesystem::path folder =
-        std::filesystem::path(TICHOPISY_SOURCE_DIR) / "data/aplikacia/crosswords";
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".tpy") continue;
-        SCOPED_TRACE(entry.path().filename().string());
+    for (const std::filesystem::path& file : ShippedCrosswordFiles()) {
+        SCOPED_TRACE(file.filename().string());
         ++count;
-        std::ifstream in(entry.path(), std::ios::binary);
+        std::ifstream in(file, std::ios::binary);
         const auto crossword = krizovka::Create(in, nullptr);
         design::Puzzle puzzle;
         ASSERT_TRUE(design::PuzzleOf(design::GridOf(*crossword), puzzle));

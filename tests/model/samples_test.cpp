@@ -6,18 +6,16 @@
 #include <sstream>
 
 #include "model/cross.h"
+#include "support/shipped_crosswords.h"
 
 namespace {
 
 TEST(ShippedCrosswords, OpenWithEmptyEntriesAndRoundTrip) {
-    const std::filesystem::path folder =
-        std::filesystem::path(TICHOPISY_SOURCE_DIR) / "data/aplikacia/crosswords";
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".tpy") continue;
-        SCOPED_TRACE(entry.path().filename().string());
+    for (const std::filesystem::path& file : ShippedCrosswordFiles()) {
+        SCOPED_TRACE(file.filename().string());
         ++count;
-        std::ifstream in(entry.path(), std::ios::binary);
+        std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)),
                                 std::istreambuf_iterator<char>());
         std::istringstream stream(bytes);
