@@ -1,0 +1,62 @@
+// How a person solves a crossword from its legends without guessing, and the grade that follows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "design/unique.h"
+#include "design/wordindex.h"
+
+namespace design {
+
+// The words a solver knows: every word of the list whose score is minScore or more. scores
+// holds one score (0-100) per word id of the index; empty gives every word 50. A word of the
+// crossword that the list lacks is known only to a solver of the whole list.
+struct Vocabulary {
+    const std::vector<std::uint8_t>* scores = nullptr;
+    int minScore = 0;
+};
+
+enum class Grade {
+    Easy,          // single candidates alone solve every cell with common words
+    Medium,        // single candidates and crossings solve every cell with common words
+    Hard,          // every cell only with the whole list
+    NeedsGuessing  // not even the whole list solves every cell
+};
+
+// A run through a cell the solver could not fix, with the candidate words left to it.
+struct StuckRun {
+    int run = 0;                     // index into Puzzle::runs
+    std::vector<std::string> words;  // upper case, the first kShownWords of them
+    int count = 0;                   // all candidates left
+    static constexpr int kShownWords = 6;
+};
+
+struct Grading {
+    Grade grade = Grade::NeedsGuessing;
+    // Letter cells, and of them those a solver of common words fixes to the right letter by
+    // single candidates alone and by single candidates and crossings together.
+    int letterCells = 0;
+    int singlesSolved = 0;
+    int solved = 0;
+    // Passes over all runs until nothing changed (single candidates, then crossings).
+    int rounds = 0;
+    // Cells that solver leaves open or fills wrongly, and the runs through them.
+    std::vector<int> open;
+    std::vector<StuckRun> stuck;
+};
+
+// Solves the crossword with the vocabulary, and with the whole list where that is not enough.
+Grading GradePuzzle(const Puzzle& puzzle, const WordIndex& index, const Vocabulary& common);
+
+// Share of cells in whole percent, rounded down so that 100 means every cell.
+int Percent(int part, int whole);
+// The grade's name: "ľahká", "stredná", "ťažká", "nedá sa vylúštiť bez hádania" (Windows-1250).
+std::string GradeName(Grade grade);
+// "obťažnosť: stredná (bez hádania 100 %, len jediné kandidáty 93 %)" (Windows-1250, no newline).
+std::string GradeLine(const Grading& grading);
+// The line and where the solver gets stuck, one finding a line (Windows-1250).
+std::string GradeReportText(const Puzzle& puzzle, const Grading& grading);
+
+}  // namespace design
