@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/fill.h"
+#include "design/grade.h"
 #include "design/unique.h"
 #include "design/wordindex.h"
 
@@ -131,6 +132,38 @@ void BM_Check(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(design::CheckSolved(filled.grid, Index()));
 }
 BENCHMARK(BM_Check)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The person's solve of a filled free grid of state.range(0) squared, with every word common
+// (one pass) and with half the words rare (the whole list is tried too).
+void BM_Grade(benchmark::State& state) {
+    const auto words = design::MakeFillWords(Index(), {});
+    design::FillOptions options;
+    options.freeLayout = true;
+    options.seed = 5;
+    const int size = static_cast<int>(state.range(0));
+    const design::FillResult filled = design::Fill(Empty(size, size), *words, Index(), options);
+    design::Puzzle puzzle;
+    if (filled.outcome != design::FillResult::Outcome::Filled ||
+        !design::PuzzleOf(filled.grid, puzzle)) {
+        state.SkipWithError("no fill to grade");
+        return;
+    }
+    std::vector<std::uint8_t> scores(Index().Size(), 50);
+    if (state.range(1) != 0) {
+        for (std::size_t id = 0; id < scores.size(); id += 2) scores[id] = 10;
+    }
+    design::Grading grading;
+    for (auto _ : state) {
+        grading = design::GradePuzzle(puzzle, Index(), design::Vocabulary{&scores, 50});
+    }
+    state.counters["solved%"] = design::Percent(grading.solved, grading.letterCells);
+    state.counters["rounds"] = grading.rounds;
+}
+BENCHMARK(BM_Grade)
+    ->Args({15, 0})
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "model/cross.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
+#include "shell/check_grade.h"
 #include "shell/commandline.h"
 
 namespace {
@@ -170,6 +171,7 @@ int RunCheckCommand(const CheckCommand& command) {
     QString report = FromCp1250(design::ReportText(puzzle, result));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     Print(stdout, report);
+    Print(stdout, FromCp1250(design::GradeLine(GradeForCheck(puzzle, *index))));
     return result.verdict == design::Uniqueness::Verdict::Unique ? 0 : kExitNotFound;
 }
 

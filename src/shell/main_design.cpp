@@ -8,6 +8,7 @@
 
 #include "design/indexcache.h"
 #include "design/unique.h"
+#include "shell/check_grade.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
 #include "shell/fill_dialog.h"
@@ -131,10 +132,12 @@ void TForm1::uniqueClick() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     design::Uniqueness result;
+    design::Grading grading;
     bool listRead = true;
     try {
         const auto index = design::SharedIndex(SlovakListPath().toLocal8Bit().toStdString());
         result = design::CheckUniqueness(puzzle, *index);
+        grading = GradeForCheck(puzzle, *index);
     } catch (const design::WordListError&) {
         listRead = false;
     }
@@ -144,12 +147,16 @@ void TForm1::uniqueClick() {
                        QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(SlovakListPath()));
         return;
     }
-    for (int cell : result.cells) {
+    // Where two solutions differ and where a solver gets stuck are marked alike.
+    std::vector<int> marked = result.cells;
+    marked.insert(marked.end(), grading.open.begin(), grading.open.end());
+    for (int cell : marked) {
         policko& target = openCrossword->At(cell / openCrossword->cols, cell % openCrossword->cols);
         target.wrong = true;
         target.Draw();
     }
-    QString report = FromCp1250(design::ReportText(puzzle, result));
+    QString report = FromCp1250(design::ReportText(puzzle, result) +
+                                design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     ShowMessageBox(this, report);
 }

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cli_fixture.h"
@@ -63,7 +64,14 @@ TEST(DesignVerbsTest, UniqueFillPassesTheCheck) {
     EXPECT_EQ(fill.out.count(QLatin1Char('\n')), 1);
     const ProgramRun check = RunProgram({"--check", out});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString() << check.err.toStdString();
-    EXPECT_EQ(check.out, QStringLiteral("Riešenie je jednoznačné.\n"));
+    // The verdict, then the grade in its fixed form.
+    const QStringList lines = check.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << check.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Riešenie je jednoznačné."));
+    static const QRegularExpression grade(QStringLiteral(
+        "^obťažnosť: (ľahká|stredná|ťažká|nedá sa vylúštiť bez hádania) "
+        "\\(bez hádania \\d+ %, len jediné kandidáty \\d+ %\\)$"));
+    EXPECT_TRUE(grade.match(lines[1]).hasMatch()) << check.out.toStdString();
 }
 
 TEST(DesignVerbsTest, NoFillIsStatusOneWithoutOutput) {
@@ -89,6 +97,24 @@ TEST(DesignVerbsTest, AmbiguousCrosswordIsStatusOneWithBothReadings) {
     const ProgramRun run = RunProgram({"--check", crossword, "--words", list});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains(QStringLiteral("LAK alebo LEK"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("\nobťažnosť: nedá sa vylúštiť bez hádania (bez "
+                                                "hádania 66 %, len jediné kandidáty 66 %)\n")))
+        << run.out.toStdString();
+}
+
+TEST(DesignVerbsTest, CheckAddsOneLineWithTheGrade) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // LAK/LEK and AS/ÁS: only the crossing tells the vowel, so single candidates are not enough.
+    const QString list = Write(dir, QStringLiteral("list"), "lak\r\nlek\r\nas\r\n\xe1s\r\n");
+    const QString crossword =
+        Write(dir, QStringLiteral("lak.tpy"),
+              "3 4\r\n****\r\n*LAK\r\n**S*\r\n\r\n****\r\n*___\r\n**_*\r\n");
+    const ProgramRun run = RunProgram({"--check", crossword, "--words", list});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("Riešenie je jednoznačné.\n"
+                                      "obťažnosť: stredná (bez hádania 100 %, len jediné "
+                                      "kandidáty 75 %)\n"));
 }
 
 }  // namespace
