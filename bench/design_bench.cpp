@@ -117,34 +117,34 @@ BENCHMARK(BM_FreeFill)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-// The check of a filled free grid of state.range(0) squared.
-void BM_Check(benchmark::State& state) {
+// A free fill of a size-square grid, the same every run; false when none was found.
+bool FilledFree(int size, design::Grid& grid) {
     const auto words = design::MakeFillWords(Index(), {});
     design::FillOptions options;
     options.freeLayout = true;
     options.seed = 5;
-    const int size = static_cast<int>(state.range(0));
     const design::FillResult filled = design::Fill(Empty(size, size), *words, Index(), options);
-    if (filled.outcome != design::FillResult::Outcome::Filled) {
+    grid = filled.grid;
+    return filled.outcome == design::FillResult::Outcome::Filled;
+}
+
+// The check of a filled free grid of state.range(0) squared.
+void BM_Check(benchmark::State& state) {
+    design::Grid grid;
+    if (!FilledFree(static_cast<int>(state.range(0)), grid)) {
         state.SkipWithError("no fill to check");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(design::CheckSolved(filled.grid, Index()));
+    for (auto _ : state) benchmark::DoNotOptimize(design::CheckSolved(grid, Index()));
 }
 BENCHMARK(BM_Check)->Arg(15)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The person's solve of a filled free grid of state.range(0) squared, with every word common
 // (one pass) and with half the words rare (the whole list is tried too).
 void BM_Grade(benchmark::State& state) {
-    const auto words = design::MakeFillWords(Index(), {});
-    design::FillOptions options;
-    options.freeLayout = true;
-    options.seed = 5;
-    const int size = static_cast<int>(state.range(0));
-    const design::FillResult filled = design::Fill(Empty(size, size), *words, Index(), options);
+    design::Grid grid;
     design::Puzzle puzzle;
-    if (filled.outcome != design::FillResult::Outcome::Filled ||
-        !design::PuzzleOf(filled.grid, puzzle)) {
+    if (!FilledFree(static_cast<int>(state.range(0)), grid) || !design::PuzzleOf(grid, puzzle)) {
         state.SkipWithError("no fill to grade");
         return;
     }
@@ -159,11 +159,7 @@ void BM_Grade(benchmark::State& state) {
     state.counters["solved%"] = design::Percent(grading.solved, grading.letterCells);
     state.counters["rounds"] = grading.rounds;
 }
-BENCHMARK(BM_Grade)
-    ->Args({15, 0})
-    ->Args({30, 0})
-    ->Args({30, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grade)->Args({15, 0})->Args({30, 0})->Args({30, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -241,8 +241,8 @@ private:
         const Dict& dict = *setup_.slots[s].dict;
         const std::vector<std::uint64_t>& live = live_[s];
         std::uint64_t support = 0;
-        for (std::uint64_t letters = dom_[puzzle_.runs[setup_.slots[s].run].cells[p]];
-             letters != 0; letters &= letters - 1) {
+        for (std::uint64_t letters = dom_[puzzle_.runs[setup_.slots[s].run].cells[p]]; letters != 0;
+             letters &= letters - 1) {
             const int letter = std::countr_zero(letters);
             const std::uint64_t* set = dict.Set(p, letter);
             for (std::size_t w = 0; w < live.size(); ++w) {

@@ -51,11 +51,10 @@ std::string GradeName(Grade grade) {
 
 std::string GradeLine(const Grading& grading) {
     return Utf8ToCp1250("obťažnosť: ") + GradeName(grading.grade) +
-           Utf8ToCp1250(" (bez hádania " +
-                        std::to_string(Percent(grading.solved, grading.letterCells)) +
-                        " %, len jediné kandidáty " +
-                        std::to_string(Percent(grading.singlesSolved, grading.letterCells)) +
-                        " %)");
+           Utf8ToCp1250(
+               " (bez hádania " + std::to_string(Percent(grading.solved, grading.letterCells)) +
+               " %, len jediné kandidáty " +
+               std::to_string(Percent(grading.singlesSolved, grading.letterCells)) + " %)");
 }
 
 std::string GradeReportText(const Puzzle& puzzle, const Grading& grading) {

@@ -8,9 +8,9 @@
 
 #include "design/indexcache.h"
 #include "design/unique.h"
-#include "shell/check_grade.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
+#include "shell/check_grade.h"
 #include "shell/fill_dialog.h"
 #include "shell/main.h"
 
@@ -155,8 +155,8 @@ void TForm1::uniqueClick() {
         target.wrong = true;
         target.Draw();
     }
-    QString report = FromCp1250(design::ReportText(puzzle, result) +
-                                design::GradeReportText(puzzle, grading));
+    QString report =
+        FromCp1250(design::ReportText(puzzle, result) + design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     ShowMessageBox(this, report);
 }

@@ -68,9 +68,9 @@ TEST(DesignVerbsTest, UniqueFillPassesTheCheck) {
     const QStringList lines = check.out.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3) << check.out.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Riešenie je jednoznačné."));
-    static const QRegularExpression grade(QStringLiteral(
-        "^obťažnosť: (ľahká|stredná|ťažká|nedá sa vylúštiť bez hádania) "
-        "\\(bez hádania \\d+ %, len jediné kandidáty \\d+ %\\)$"));
+    static const QRegularExpression grade(
+        QStringLiteral("^obťažnosť: (ľahká|stredná|ťažká|nedá sa vylúštiť bez hádania) "
+                       "\\(bez hádania \\d+ %, len jediné kandidáty \\d+ %\\)$"));
     EXPECT_TRUE(grade.match(lines[1]).hasMatch()) << check.out.toStdString();
 }
 
@@ -97,8 +97,9 @@ TEST(DesignVerbsTest, AmbiguousCrosswordIsStatusOneWithBothReadings) {
     const ProgramRun run = RunProgram({"--check", crossword, "--words", list});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains(QStringLiteral("LAK alebo LEK"))) << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith(QStringLiteral("\nobťažnosť: nedá sa vylúštiť bez hádania (bez "
-                                                "hádania 66 %, len jediné kandidáty 66 %)\n")))
+    EXPECT_TRUE(
+        run.out.endsWith(QStringLiteral("\nobťažnosť: nedá sa vylúštiť bez hádania (bez "
+                                        "hádania 66 %, len jediné kandidáty 66 %)\n")))
         << run.out.toStdString();
 }
 
@@ -107,9 +108,8 @@ TEST(DesignVerbsTest, CheckAddsOneLineWithTheGrade) {
     ASSERT_TRUE(dir.isValid());
     // LAK/LEK and AS/ÁS: only the crossing tells the vowel, so single candidates are not enough.
     const QString list = Write(dir, QStringLiteral("list"), "lak\r\nlek\r\nas\r\n\xe1s\r\n");
-    const QString crossword =
-        Write(dir, QStringLiteral("lak.tpy"),
-              "3 4\r\n****\r\n*LAK\r\n**S*\r\n\r\n****\r\n*___\r\n**_*\r\n");
+    const QString crossword = Write(dir, QStringLiteral("lak.tpy"),
+                                    "3 4\r\n****\r\n*LAK\r\n**S*\r\n\r\n****\r\n*___\r\n**_*\r\n");
     const ProgramRun run = RunProgram({"--check", crossword, "--words", list});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Riešenie je jednoznačné.\n"

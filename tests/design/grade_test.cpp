@@ -114,10 +114,8 @@ TEST(GradeTest, ListWithoutScoresCountsEveryWordAsFifty) {
     const std::vector<std::uint8_t> none;
     design::Puzzle puzzle;
     ASSERT_TRUE(design::PuzzleOf(GridOf({"****", "*LAK"}), puzzle));
-    EXPECT_EQ(design::GradePuzzle(puzzle, index, design::Vocabulary{&none, 50}).grade,
-              Grade::Easy);
-    EXPECT_EQ(design::GradePuzzle(puzzle, index, design::Vocabulary{&none, 51}).grade,
-              Grade::Hard);
+    EXPECT_EQ(design::GradePuzzle(puzzle, index, design::Vocabulary{&none, 50}).grade, Grade::Easy);
+    EXPECT_EQ(design::GradePuzzle(puzzle, index, design::Vocabulary{&none, 51}).grade, Grade::Hard);
 }
 
 TEST(GradeTest, LineHasTheFixedForm) {
@@ -144,8 +142,7 @@ TEST(GradeTest, ReportNamesTheWordsWhereTheSolverIsStuck) {
         << misled;
 
     const std::string secret = Report({"****", "-LAK"}, ListOf({{"lak", 60}}));
-    EXPECT_NE(secret.find("2. riadok, 3. stĺpec: písmeno neurčuje žiadne slovo"),
-              std::string::npos)
+    EXPECT_NE(secret.find("2. riadok, 3. stĺpec: písmeno neurčuje žiadne slovo"), std::string::npos)
         << secret;
 
     // Many candidates are cut short with their count.
@@ -157,16 +154,16 @@ TEST(GradeTest, ReportNamesTheWordsWhereTheSolverIsStuck) {
     EXPECT_NE(cut.find("(LAK): LAK, LEK, LIK, LOK, LUK, LYK, … (spolu 8)"), std::string::npos)
         << cut;
 
-    const std::string solved = Report({"****", "*LAK", "**S*"},
-                                      ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}}));
+    const std::string solved =
+        Report({"****", "*LAK", "**S*"}, ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}}));
     EXPECT_EQ(solved, "obťažnosť: ľahká (bez hádania 100 %, len jediné kandidáty 100 %)\n");
 }
 
 TEST(GradeTest, RoundsCountThePassesThatChangedSomething) {
     // Singles: AS, then LAK. Crossings add nothing.
-    EXPECT_EQ(GradeOf({"****", "*LAK", "**S*"}, ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}}))
-                  .rounds,
-              1);
+    EXPECT_EQ(
+        GradeOf({"****", "*LAK", "**S*"}, ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}})).rounds,
+        1);
     // Across runs come first: LAK/LEK waits for AS/ÁS, which the crossing settles.
     EXPECT_EQ(GradeOf({"****", "*LAK", "**S*"},
                       ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}, {"ás", 60}}))
