@@ -75,6 +75,14 @@ TEST(GradeTest, OneGridPerGrade) {
          3,
          4,
          {}},
+        // LEA and EL would fit too, but the empty legend above A wants a vowel there.
+        {"empty legend wants a vowel",
+         {"****", "*ALE", "**O*"},
+         {{"lea", 60}, {"ale", 60}, {"el", 60}, {"lo", 60}},
+         Grade::Medium,
+         0,
+         4,
+         {}},
         // The secret word gives no candidates; its letters come from the crossings alone.
         {"secret word crossed", {"****", "-LAK", "**S*"}, {{"as", 60}}, Grade::Easy, 4, 4, {}},
         // Its vowel is crossed only by the empty legend: any vowel will do.
