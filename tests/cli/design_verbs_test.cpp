@@ -109,8 +109,9 @@ TEST(DesignVerbsTest, ABadScoreInTheListNamesItsLineAndFile) {
           QStringList{"--check", done, "--words", list}}) {
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_EQ(run.err, QStringLiteral("Zoznam slov %1 má na riadku 3 chybné skóre: riadok "
-                                          "má byť slovo;skóre s celým číslom od 0 do 100.\n")
+        EXPECT_EQ(run.err, QStringLiteral("tichopisy: Zoznam slov %1 má na riadku 3 chybné skóre: "
+                                          "riadok má byť slovo;skóre s celým číslom od 0 do "
+                                          "100.\n")
                                .arg(list))
             << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
