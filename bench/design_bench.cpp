@@ -67,6 +67,19 @@ void BM_PatternLookupAll(benchmark::State& state) {
 }
 BENCHMARK(BM_PatternLookupAll)->Unit(benchmark::kMicrosecond);
 
+// The dictionary window's search by score: every match ranked, the ten best kept. Arg 0:
+// the patterns above; arg 1: ten "*", the length with the most words.
+void BM_BestTen(benchmark::State& state) {
+    const std::vector<std::string> patterns =
+        state.range(0) == 0 ? Patterns(1000) : std::vector<std::string>{std::string(10, '*')};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            Index().BestFirst(Index().Match(patterns[i++ % patterns.size()], 1u << 30), 10));
+    }
+}
+BENCHMARK(BM_BestTen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // What the same search costs as grep over the file, for the ratio.
 void BM_GrepCount(benchmark::State& state) {
     const std::vector<std::string> patterns = Patterns(20);

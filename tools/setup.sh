@@ -8,7 +8,7 @@ packages=(
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  hunspell-sk wamerican
+  hunspell-sk wamerican tesseract-ocr tesseract-ocr-slk mythes-sk
   xvfb xauth fonts-dejavu-core poppler-utils
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info
 )

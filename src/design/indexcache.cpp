@@ -1,6 +1,7 @@
 // The shared indexes: keyed by path, checked against the file's time and size on every use.
 #include "design/indexcache.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -9,9 +10,26 @@ namespace design {
 
 namespace {
 
-struct Entry {
+// The time and size of a file; a missing file has its own stamp.
+struct Stamp {
     std::filesystem::file_time_type time;
     std::uintmax_t size = 0;
+    bool exists = false;
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOf(const std::string& path) {
+    std::error_code error;
+    Stamp stamp;
+    stamp.time = std::filesystem::last_write_time(path, error);
+    if (!error) stamp.size = std::filesystem::file_size(path, error);
+    stamp.exists = !error;
+    return stamp;
+}
+
+struct Entry {
+    // The list, and the scores and avoided words beside it, which the index reads too.
+    std::array<Stamp, 3> stamps;
     std::shared_ptr<const WordIndex> index;
     std::shared_ptr<const FillWords> words;
 };
@@ -22,17 +40,15 @@ std::map<std::string, Entry> entries;
 }  // namespace
 
 std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(path, error);
-    const auto size = error ? 0 : std::filesystem::file_size(path, error);
-    if (error) throw WordListError("the word list cannot be opened: " + path);
+    const std::array<Stamp, 3> stamps = {StampOf(path), StampOf(path + ".skore"),
+                                         StampOf(path + ".vynechat")};
+    if (!stamps[0].exists) throw WordListError("the word list cannot be opened: " + path);
     std::lock_guard<std::mutex> lock(mutex);
     Entry& entry = entries[path];
-    if (!entry.index || entry.time != time || entry.size != size) {
+    if (!entry.index || entry.stamps != stamps) {
         entry.index = std::make_shared<const WordIndex>(WordIndex::FromFile(path));
         entry.words.reset();
-        entry.time = time;
-        entry.size = size;
+        entry.stamps = stamps;
     }
     return entry.index;
 }

@@ -5,6 +5,8 @@
 #include <bit>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/cross.h"
 #include "model/text1250.h"
@@ -14,6 +16,60 @@ namespace design {
 namespace {
 
 const std::vector<std::uint32_t> kNoWords;
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+struct ScoredLine {
+    std::string_view word;
+    std::uint8_t score = kDefaultWordScore;
+    bool scored = false;  // the line had ";"
+    bool bad = false;     // ... and no word, or no score 0–100 after it
+};
+
+ScoredLine SplitScored(std::string_view line) {
+    ScoredLine out;
+    const auto semicolon = line.rfind(';');
+    if (semicolon == std::string_view::npos) {
+        out.word = line;
+        return out;
+    }
+    out.scored = true;
+    out.word = TrimBlanks(line.substr(0, semicolon));
+    const std::string_view digits = TrimBlanks(line.substr(semicolon + 1));
+    unsigned value = 0;
+    out.bad = out.word.empty() || digits.empty() || digits.size() > 3;
+    for (char c : digits) {
+        if (c < '0' || c > '9') out.bad = true;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    out.bad = out.bad || value > 100;
+    out.score = static_cast<std::uint8_t>(out.bad ? 0 : value);
+    return out;
+}
+
+// Calls each with every line of the stream, without its CR LF or LF.
+template <typename Each>
+void ForEachLine(const std::string& all, Each each) {
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::size_t stop = end;
+        if (stop > start && all[stop - 1] == '\r') --stop;
+        each(std::string_view(all).substr(start, stop - start));
+        start = end + 1;
+    }
+}
+
+std::string ReadAll(std::istream& in) {
+    std::string all(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) throw WordListError("the word list could not be read to its end");
+    return all;
+}
 
 std::string LengthKey(std::string_view key, std::size_t length) {
     std::string full(1, static_cast<char>(static_cast<unsigned char>(length)));
@@ -44,19 +100,17 @@ std::string KeyOfLegendText(std::string_view consonants) {
 WordIndex WordIndex::FromStream(std::istream& in) {
     WordIndex index;
     // One read of the whole list; the lines are split as getline would split them.
-    std::string all(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) throw WordListError("the word list could not be read to its end");
+    const std::string all = ReadAll(in);
     index.text_.reserve(all.size());
-    std::size_t start = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string::npos) end = all.size();
-        std::size_t stop = end;
-        if (stop > start && all[stop - 1] == '\r') --stop;
-        index.text_.append(all, start, stop - start);
+    std::size_t number = 0;
+    ForEachLine(all, [&](std::string_view line) {
+        ++number;
+        const ScoredLine scored = SplitScored(line);
+        if (scored.bad) throw WordScoreError({}, number);
+        index.text_.append(scored.word);
         index.offsets_.push_back(static_cast<std::uint32_t>(index.text_.size()));
-        start = end + 1;
-    }
+        index.scores_.push_back(scored.score);
+    });
     index.Build();
     return index;
 }
@@ -64,7 +118,60 @@ WordIndex WordIndex::FromStream(std::istream& in) {
 WordIndex WordIndex::FromFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw WordListError("the word list cannot be opened: " + path);
-    return FromStream(in);
+    WordIndex index;
+    try {
+        index = FromStream(in);
+    } catch (const WordScoreError& e) {
+        throw WordScoreError(path, e.Line());
+    }
+    if (std::ifstream scores(path + ".skore", std::ios::binary); scores) {
+        index.ApplyScores(scores, path + ".skore");
+    }
+    if (std::ifstream avoided(path + ".vynechat", std::ios::binary); avoided) {
+        index.ApplyAvoided(avoided);
+    }
+    return index;
+}
+
+void WordIndex::ApplyScores(std::istream& in, const std::string& file) {
+    const std::string all = ReadAll(in);
+    std::unordered_map<std::string_view, std::uint32_t> ids;
+    std::size_t number = 0;
+    ForEachLine(all, [&](std::string_view line) {
+        ++number;
+        if (line.empty()) return;
+        const ScoredLine scored = SplitScored(line);
+        if (scored.bad || !scored.scored) throw WordScoreError(file, number);
+        // The scores made with a list come in its order; look the word up only otherwise.
+        const std::size_t id = number - 1;
+        if (id < Size() && Word(static_cast<std::uint32_t>(id)) == scored.word) {
+            scores_[id] = scored.score;
+            return;
+        }
+        if (ids.empty()) {
+            for (std::uint32_t i = Size(); i-- > 0;) ids[Word(i)] = i;
+        }
+        if (const auto it = ids.find(scored.word); it != ids.end()) {
+            scores_[it->second] = scored.score;
+        }
+    });
+}
+
+void WordIndex::ApplyAvoided(std::istream& in) {
+    const std::string all = ReadAll(in);
+    std::unordered_set<std::string_view> avoided;
+    ForEachLine(all, [&](std::string_view line) { avoided.insert(line); });
+    for (std::uint32_t id = 0; id < Size(); ++id) {
+        if (avoided.count(Word(id)) != 0) scores_[id] = 0;
+    }
+}
+
+std::vector<std::uint32_t> WordIndex::BestFirst(std::vector<std::uint32_t> ids,
+                                                std::size_t limit) const {
+    std::stable_sort(ids.begin(), ids.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return scores_[a] > scores_[b]; });
+    if (ids.size() > limit) ids.resize(limit);
+    return ids;
 }
 
 void WordIndex::Build() {
@@ -206,6 +313,7 @@ std::vector<std::uint32_t> WordIndex::MatchKey(std::string_view key, std::string
 
 std::size_t WordIndex::MemoryBytes() const {
     std::size_t bytes = text_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) +
+                        scores_.capacity() +
                         longer_.capacity() * sizeof(std::uint32_t);
     for (const Bucket& b : buckets_) {
         bytes += b.ids.capacity() * sizeof(std::uint32_t) +

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -16,6 +17,29 @@ class WordListError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Raised for a line "slovo;skóre" whose score is not a whole number from 0 to 100, or that
+// has no word. The file is the list or the scores file beside it (empty for a stream); the
+// line counts from 1.
+class WordScoreError : public WordListError {
+public:
+    WordScoreError(std::string file, std::size_t line)
+        : WordListError("bad score on line " + std::to_string(line) + " of " + file),
+          file_(std::move(file)),
+          line_(line) {}
+    const std::string& File() const { return file_; }
+    std::size_t Line() const { return line_; }
+
+private:
+    std::string file_;
+    std::size_t line_;
+};
+
+// How common a word is, 0–100: a word of a list without scores is an ordinary word.
+inline constexpr std::uint8_t kDefaultWordScore = 50;
+// The common words a reader knows start here: measured on a judged sample of the Slovak
+// list, this keeps the everyday words (hovoriť, iba, dnes, dom) and few odd ones.
+inline constexpr std::uint8_t kCommonWordScore = 50;
 
 // The sorted-consonant key of a word as a solver sees it in a legend: the word's consonants,
 // upper case, in byte order (the legend shows them in alphabetical order, which is the same
@@ -27,12 +51,18 @@ std::string KeyOfLegendText(std::string_view consonants);
 // Every line of a list, in file order, exactly as the dictionary window compares them.
 // Lines of up to kIndexedLength bytes are answered through per-position letter sets; longer
 // ones (no crossword has them) are scanned.
+// A line "slovo;skóre" is the word before the last ";" with that score; a line without one
+// is the whole line with the default score.
 class WordIndex {
 public:
     static constexpr std::size_t kIndexedLength = 100;
 
-    // Reads the list from its first line; throws WordListError on a read error.
+    // Reads the list from its first line; throws WordListError on a read error and
+    // WordScoreError on a bad score.
     static WordIndex FromStream(std::istream& in);
+    // The same, then the scores of "<path>.skore" ("slovo;skóre" lines, for the words it
+    // names) when it exists, and score 0 for the words of "<path>.vynechat", which the
+    // designer never wants.
     static WordIndex FromFile(const std::string& path);
 
     std::size_t Size() const { return offsets_.size() - 1; }
@@ -50,6 +80,13 @@ public:
     // The same, also matching the pattern (its length is the length), at most limit of them.
     std::vector<std::uint32_t> MatchKey(std::string_view key, std::string_view pattern,
                                         std::size_t limit) const;
+
+    // One score 0–100 per word id.
+    const std::vector<std::uint8_t>& Scores() const { return scores_; }
+    std::uint8_t Score(std::uint32_t id) const { return scores_[id]; }
+    // The words by score, best first; equal scores keep their order (the list's order for
+    // the ids a search returns). At most limit of them.
+    std::vector<std::uint32_t> BestFirst(std::vector<std::uint32_t> ids, std::size_t limit) const;
 
     // Bytes held by the index, for the memory budget.
     std::size_t MemoryBytes() const;
@@ -73,10 +110,14 @@ private:
     };
 
     void Build();
+    // Reads "slovo;skóre" lines over the scores of the words they name.
+    void ApplyScores(std::istream& in, const std::string& file);
+    void ApplyAvoided(std::istream& in);
     const KeyEntry* FindKey(std::string_view key, std::size_t length) const;
 
     std::string text_;
     std::vector<std::uint32_t> offsets_{0};
+    std::vector<std::uint8_t> scores_;
     std::vector<Bucket> buckets_;        // by length, up to kIndexedLength
     std::vector<std::uint32_t> longer_;  // longer lines, scanned
     std::vector<KeyEntry> keys_;         // sorted by key

@@ -32,6 +32,16 @@
 
 TForm3* Form3 = nullptr;
 
+QString WordListErrorText(const design::WordListError& error, const QString& path) {
+    if (const auto* score = dynamic_cast<const design::WordScoreError*>(&error)) {
+        return QStringLiteral("Zoznam slov %1 má na riadku %2 chybné skóre: riadok má byť "
+                              "slovo;skóre s celým číslom od 0 do 100.")
+            .arg(score->File().empty() ? path : QFile::decodeName(score->File().c_str()))
+            .arg(score->Line());
+    }
+    return QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(path);
+}
+
 namespace {
 constexpr int kClientWidth = 167;
 constexpr int kClientHeight = 204;
@@ -290,8 +300,12 @@ void TForm3::Button1Click() {
         ShowMessageBox(this, QStringLiteral("Nezadali ste žiadne slovo."));
         return;
     }
+    // The best-known words first: the ten listed are the ten best of every match.
     RunSearch(
-        [&pattern](const design::WordIndex& index) { return index.Match(pattern, kWordLimit); },
+        [&pattern](const design::WordIndex& index) {
+            return index.BestFirst(index.Match(pattern, std::numeric_limits<std::size_t>::max()),
+                                   kWordLimit);
+        },
         true);
 }
 
@@ -313,7 +327,8 @@ void TForm3::SearchByLegend() {
     // A solver wants every candidate, and a legend leaves few: no limit here.
     RunSearch(
         [&](const design::WordIndex& index) {
-            return index.MatchKey(key, pattern, std::numeric_limits<std::size_t>::max());
+            const std::size_t all = std::numeric_limits<std::size_t>::max();
+            return index.BestFirst(index.MatchKey(key, pattern, all), all);
         },
         false);
 }
@@ -337,6 +352,10 @@ void TForm3::RunSearch(
         result.outcome = limited && result.words.size() >= kWordLimit ? SearchOutcome::AtLimit
                          : result.words.empty()                       ? SearchOutcome::NoMatch
                                                                       : SearchOutcome::Found;
+    } catch (const design::WordScoreError& error) {
+        result.outcome = SearchOutcome::ReadError;
+        ShowMessageBox(this, WordListErrorText(error, listLanguage == 0 ? englishListPath
+                                                                         : slovakListPath));
     } catch (const design::WordListError&) {
         result.outcome = SearchOutcome::ReadError;
     }

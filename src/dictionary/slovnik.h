@@ -23,7 +23,12 @@ class QStatusBar;
 
 namespace design {
 class WordIndex;
+class WordListError;
 }
+
+// What the designer reads when the word list at path cannot be used: the line and file of
+// a bad score, or that the list cannot be read.
+QString WordListErrorText(const design::WordListError& error, const QString& path);
 
 class TForm3 : public QMainWindow {
     Q_OBJECT

@@ -3,6 +3,5 @@
 
 #include "design/grade.h"
 
-// Grades the crossword with the words the check counts as common. Until the list's word
-// scores are wired in, that is every word of the list (see GradeForCheck).
+// Grades the crossword with the list's common words (its scores and the common threshold).
 design::Grading GradeForCheck(const design::Puzzle& puzzle, const design::WordIndex& index);

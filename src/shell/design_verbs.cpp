@@ -10,6 +10,7 @@
 
 #include "design/fill.h"
 #include "design/unique.h"
+#include "dictionary/slovnik.h"
 #include "model/cross.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
@@ -50,8 +51,8 @@ std::optional<design::Grid> ReadGrid(const QString& path, QString& error) {
 std::optional<design::WordIndex> ReadWords(const QString& path, QString& error) {
     try {
         return design::WordIndex::FromFile(path.toLocal8Bit().toStdString());
-    } catch (const design::WordListError&) {
-        error = QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(path);
+    } catch (const design::WordListError& e) {
+        error = WordListErrorText(e, path);
         return std::nullopt;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "design/indexcache.h"
 #include "design/unique.h"
+#include "dictionary/slovnik.h"
 #include "platform/platform.h"
 #include "platform/qtext.h"
 #include "shell/check_grade.h"
@@ -67,7 +68,7 @@ void TForm1::autofillClick() {
     std::atomic<bool> cancel{false};
     std::atomic<int> attempts{0};
     design::FillResult result;
-    bool listRead = true;
+    QString listError;
     // The grid stays untouched until the worker has finished and a fill was found.
     QThread* worker = QThread::create([&] {
         try {
@@ -75,8 +76,8 @@ void TForm1::autofillClick() {
             const auto words = design::SharedFillWords(listPath, index);
             result = design::Fill(start, *words, *index, options, &cancel,
                                   [&](const design::FillProgress& p) { attempts = p.attempts; });
-        } catch (const design::WordListError&) {
-            listRead = false;
+        } catch (const design::WordListError& error) {
+            listError = WordListErrorText(error, QString::fromLocal8Bit(listPath.c_str()));
         }
     });
     QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0,
@@ -99,9 +100,8 @@ void TForm1::autofillClick() {
     tick.stop();
     progress.reset();
 
-    if (!listRead) {
-        ShowMessageBox(this, QStringLiteral("Zoznam slov %1 sa nedá prečítať.")
-                                 .arg(QString::fromLocal8Bit(listPath.c_str())));
+    if (!listError.isEmpty()) {
+        ShowMessageBox(this, listError);
         return;
     }
     switch (result.outcome) {
@@ -133,18 +133,17 @@ void TForm1::uniqueClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     design::Uniqueness result;
     design::Grading grading;
-    bool listRead = true;
+    QString listError;
     try {
         const auto index = design::SharedIndex(SlovakListPath().toLocal8Bit().toStdString());
         result = design::CheckUniqueness(puzzle, *index);
         grading = GradeForCheck(puzzle, *index);
-    } catch (const design::WordListError&) {
-        listRead = false;
+    } catch (const design::WordListError& error) {
+        listError = WordListErrorText(error, SlovakListPath());
     }
     QApplication::restoreOverrideCursor();
-    if (!listRead) {
-        ShowMessageBox(this,
-                       QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(SlovakListPath()));
+    if (!listError.isEmpty()) {
+        ShowMessageBox(this, listError);
         return;
     }
     // Where two solutions differ and where a solver gets stuck are marked alike.

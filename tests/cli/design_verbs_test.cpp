@@ -118,3 +118,31 @@ TEST(DesignVerbsTest, CheckAddsOneLineWithTheGrade) {
 }
 
 }  // namespace
+
+namespace {
+
+// A designer's list may score its words; a bad score stops the verb before any work, and
+// the one line on stderr names the line and the file.
+TEST(DesignVerbsTest, ABadScoreInTheListNamesItsLineAndFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("out.tpy"));
+    const QString list = Write(dir, QStringLiteral("zoznam"), "pes;60\r\nosa\r\nkos;120\r\n");
+    const QString done = Write(dir, QStringLiteral("done.tpy"),
+                               "2 4\r\n****\r\n*SPE\r\n\r\n****\r\n*___\r\n");
+    for (const QStringList& arguments :
+         {QStringList{"--fill", out, "--size", "5x5", "--words", list},
+          QStringList{"--check", done, "--words", list}}) {
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("tichopisy: Zoznam slov %1 má na riadku 3 chybné skóre: "
+                                          "riadok má byť slovo;skóre s celým číslom od 0 do "
+                                          "100.\n")
+                               .arg(list))
+            << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+}
+
+}  // namespace

@@ -236,6 +236,48 @@ TEST_F(DictionaryWindow, ListsNoMoreThanTenWords) {
     EXPECT_EQ(form_->StatusText(), Text("Našlo sa aspoň 10 slov."));
 }
 
+// A designer's list may score its words ("slovo;skóre"); the window lists the best-known
+// first, equal scores in the list's order, and only the word of each line.
+TEST_F(DictionaryWindow, ListsTheBestScoredWordsFirst) {
+    WriteList("slovak", {"arg;5", "mesto;70", "kniha", "crčí;0", "lampa;90", "mačka;70",
+                         "nebo;40", "rieka", "tanec;60", "ulica;55", "vlasy;50", "sklad;80",
+                         "brňo;10", "zimné;30"});
+    ShowAndFocus();
+    // Eleven words match: the ten best, never the worst (crčí), and the limit's status.
+    Search("*****");
+    EXPECT_EQ(Items(), (QStringList{Text("lampa"), Text("sklad"), Text("mesto"), Text("mačka"),
+                                    Text("tanec"), Text("ulica"), Text("kniha"), Text("rieka"),
+                                    Text("vlasy"), Text("zimné")}));
+    EXPECT_EQ(form_->StatusText(), Text("Našlo sa aspoň 10 slov."));
+    EXPECT_EQ(form_->ItemWord(0), Utf8ToCp1250("lampa"));
+    Search("m****");
+    EXPECT_EQ(Items(), (QStringList{Text("mesto"), Text("mačka")}));
+    EXPECT_EQ(form_->StatusText(), Text("Počet slov: 2"));
+    Search("****");
+    EXPECT_EQ(Items(), (QStringList{Text("nebo"), Text("brňo"), Text("crčí")}));
+
+    // The avoid list beside the list wins over any score: its words come last.
+    QFile avoided(ListPath("slovak.vynechat"));
+    ASSERT_TRUE(avoided.open(QIODevice::WriteOnly));
+    avoided.write("nebo\r\n");
+    avoided.close();
+    WriteList("slovak", {"arg;5", "nebo;99", "brňo;10"});
+    Search("****");
+    EXPECT_EQ(Items(), (QStringList{Text("brňo"), Text("nebo")}));
+}
+
+TEST_F(DictionaryWindow, ABadScoreNamesItsLineAndFile) {
+    WriteList("slovak", {"mesto;70", "kniha;101", "lampa"});
+    ShowAndFocus();
+    Search("*****");
+    EXPECT_EQ(form_->StatusText(), Text("Chyba pri čítaní slovníka."));
+    EXPECT_EQ(form_->ListBox1->count(), 0);
+    ASSERT_EQ(messages_.size(), 1U);
+    EXPECT_EQ(messages_[0], Text("Zoznam slov %1 má na riadku 2 chybné skóre: riadok má byť "
+                                 "slovo;skóre s celým číslom od 0 do 100.")
+                                .arg(form_->slovakListPath));
+}
+
 TEST_F(DictionaryWindow, AMissingEnglishListKeepsTheResultsAndTheLanguage) {
     WriteList("slovak", {"masla", "mesta"});
     ShowAndFocus();
@@ -433,6 +475,17 @@ TEST_F(LegendSearch, FindsEveryWordWithExactlyTheLegendsConsonants) {
         EXPECT_EQ(form_->StatusText(), Text(c.status));
     }
     EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(LegendSearch, ListsTheBestScoredWordsFirst) {
+    WriteList("slovak", {"háá;0", "hóó;5", "aha;60", "háj", "ohó", "ahá;70", "ihá;20"});
+    ShowAndFocus();
+    // Without a limit: every candidate, the odd ones last.
+    SearchLegend("H", 3);
+    EXPECT_EQ(Items(), (QStringList{Text("ahá"), Text("aha"), Text("ohó"), Text("ihá"),
+                                    Text("hóó"), Text("háá")}));
+    SearchLegend("H", 3, "*á*");
+    EXPECT_EQ(Items(), (QStringList{Text("háá")}));
 }
 
 TEST_F(LegendSearch, AVowelOrTheSecretMarkIsNoLegend) {

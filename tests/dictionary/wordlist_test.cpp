@@ -1,4 +1,5 @@
 // The word-list maker: which source words reach the lists, their bytes, order and line ends.
+#include "scores.h"
 #include "wordlist.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,77 @@ TEST(WordListMaker, WritesEachWordOnceInSlovakOrderWithCrLf) {
     wordlists::WriteWordList(out, words);
     // "č" is a letter of its own after "c" and "ch" one after "h"; "ď" only accents "d".
     EXPECT_EQ(out.str(), Utf8ToCp1250("cesta\r\nčaj\r\nďateľ\r\ndom\r\nhrad\r\nchyba\r\nihla\r\n"));
+}
+
+TEST(WordScoreMaker, ReadsTheReviewAndNamesABadLine) {
+    std::istringstream good("# komentár\n\nuž;60\r\n  ťava ; 7 \nkm;0\n");
+    const auto scores = wordlists::ReadReviewedScores(good);
+    EXPECT_EQ(scores.size(), 3U);
+    EXPECT_EQ(scores.at(Utf8ToCp1250("už")), 60);
+    EXPECT_EQ(scores.at(Utf8ToCp1250("ťava")), 7);
+    EXPECT_EQ(scores.at("km"), 0);
+
+    const struct {
+        const char* text;
+        int line;
+    } bad[] = {
+        {"už;60\n;50\n", 2},            // no word
+        {"už\n", 1},                     // no score
+        {"# x\nuž;101\n", 2},           // out of range
+        {"už;-1\n", 1},
+        {"už;6O\n", 1},                  // a letter O
+        {"už;\n", 1},
+        {"dom;50\nu\xbe;50\n", 2},      // Windows-1250 bytes, not UTF-8
+        {"Dom;50\n", 1},                 // a capital
+        {"dom;50\nkto;60\ndom;40\n", 3},  // twice
+    };
+    for (const auto& c : bad) {
+        std::istringstream in(c.text);
+        try {
+            wordlists::ReadReviewedScores(in);
+            ADD_FAILURE() << c.text;
+        } catch (const wordlists::ScoreLineError& e) {
+            EXPECT_EQ(e.Line(), c.line) << c.text;
+        }
+    }
+}
+
+TEST(WordScoreMaker, TheAvoidListWinsThenTheReviewThenTheEvidence) {
+    wordlists::ScoreSources sources;
+    const auto word = [](const char* utf8) { return Utf8ToCp1250(utf8); };
+    for (const char* w : {"hovoriť", "voda", "dnes", "pestvo", "yeti", "up", "cm", "ísť"}) {
+        sources.attested.insert(word(w));
+    }
+    sources.stems[word("hovoriť")] = {false, true};
+    sources.stems[word("voda")] = {true, true};
+    sources.stems[word("pestvo")] = {true, true};
+    sources.stems[word("šťúr")] = {true, true};
+    sources.stems[word("yeti")] = {true, true};
+    sources.thesaurus.insert(word("voda"));
+    sources.reviewed[word("pestvo")] = 0;
+    sources.reviewed[word("yeti")] = 90;
+    sources.reviewed[word("ísť")] = 60;
+    sources.avoided.insert(word("yeti"));
+    const struct {
+        const char* word;
+        int score;
+    } cases[] = {
+        {"voda", 70},      // attested, tagged, in the thesaurus
+        {"hovoriť", 60},   // attested, inflects
+        {"dnes", 50},      // attested only: adverbs and stray forms
+        {"šťúr", 25},      // a tagged stem no text uses
+        {"druzg", 10},     // nothing speaks for it
+        {"pestvo", 0},     // the review wins over the evidence
+        {"yeti", 0},       // the avoid list wins over the review
+        {"ísť", 60},       // a reviewed short word
+        {"up", 30},        // a short word nobody reviewed: at most 30
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wordlists::ScoreOf(word(c.word), sources), c.score) << c.word;
+    }
+    std::ostringstream out;
+    wordlists::WriteScores(out, {word("voda"), word("yeti")}, sources);
+    EXPECT_EQ(out.str(), "voda;70\r\nyeti;0\r\n");
 }
 
 }  // namespace
