@@ -112,9 +112,17 @@ class Page {
     const grid = $('grid');
     // The board's width less its padding and the grid's outer lines.
     const room = Math.max(120, grid.parentElement.clientWidth - 12);
-    const width = Math.max(12, Math.min(48, Math.floor(room / Math.max(1, game.cols))));
+    let width = Math.max(12, Math.min(48, Math.floor(room / Math.max(1, game.cols))));
+    // With a mouse the whole grid fits the window's height too, down to cells still easy to hit;
+    // on a phone the board scrolls above the keyboard instead.
+    if (!window.matchMedia('(pointer: coarse), (max-width: 700px)').matches) {
+      const top = grid.getBoundingClientRect().top + window.scrollY;
+      const tall = window.innerHeight - top - 12;
+      const byHeight = Math.floor(tall / Math.max(1, game.rows) / 0.86);
+      width = Math.min(width, Math.max(32, byHeight));
+    }
     grid.style.setProperty('--scw', `${width}px`);
-    grid.style.setProperty('--sch', `${Math.round(width * 0.84)}px`);
+    grid.style.setProperty('--sch', `${Math.round(width * 0.86)}px`);
   }
 
   render() {

@@ -81,7 +81,10 @@ def browser(width=1280, height=800, phone=False):
             'userAgent': 'Mozilla/5.0 (Linux; Android 13) Mobile'})
     options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
     driver = webdriver.Chrome(service=Service(ARGS.chromedriver), options=options)
-    driver.set_window_size(width, height)
+    if not phone:
+        # The page's own viewport at the size asked, whatever the window's frame takes.
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
     return driver
 
 
@@ -216,6 +219,8 @@ class BrowserTest(unittest.TestCase):
             page.answer(True)
             self.assertEqual(page.letters(), empty)
             self.assertEqual(page.clock(), '0:00:00')
+            # The browser writes storage behind the page; a reader comes back a moment later.
+            time.sleep(1)
             driver.refresh()
             page = Page(driver, url)
             self.assertEqual(page.letters(), empty)
@@ -292,7 +297,7 @@ class BrowserTest(unittest.TestCase):
                     if len(word) >= 3 and set(word) & VOWELS:
                         self.assertNotIn(word, source)
         frame = self.out / 'frame.html'
-        frame.write_text('<!DOCTYPE html><title>rám</title>'
+        frame.write_text('<!DOCTYPE html><title>rám</title><link rel="icon" href="data:,">'
                          '<iframe src="dvadsat.html" width="900" height="700"></iframe>',
                          encoding='utf-8')
         handler = functools.partial(QuietHandler, directory=str(self.out))
