@@ -273,6 +273,12 @@ class Page {
   key(event) {
     if (event.ctrlKey && !event.altKey || event.metaKey) return;
     const { game } = this;
+    if (event.key === 'Escape') {
+      // Tab moves between words here, so Escape is the way out of the grid to the aids.
+      document.querySelector('.tools button').focus();
+      event.preventDefault();
+      return;
+    }
     switch (event.key) {
       case 'ArrowLeft': game.arrow(0, -1); break;
       case 'ArrowRight': game.arrow(0, 1); break;

@@ -139,6 +139,13 @@ class Page:
             ActionChains(self.driver).send_keys(word).perform()
 
 
+def fresh_page(driver, url):
+    """The page with nothing kept from an earlier visit."""
+    Page(driver, url)
+    driver.execute_script('localStorage.clear()')
+    return Page(driver, url)
+
+
 class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -155,10 +162,7 @@ class BrowserTest(unittest.TestCase):
             for sample in self.samples:
                 with self.subTest(sample.name):
                     solution = read_solution(sample)
-                    page = Page(driver, self.pages[sample.stem].as_uri())
-                    driver.execute_script('localStorage.clear()')
-                    driver.refresh()
-                    page = Page(driver, self.pages[sample.stem].as_uri())
+                    page = fresh_page(driver, self.pages[sample.stem].as_uri())
                     page.type_solution(solution)
                     WebDriverWait(driver, 5).until(lambda d: 'Vyriešené' in page.status())
                     self.assertIn(page.clock(), page.status())
@@ -173,8 +177,7 @@ class BrowserTest(unittest.TestCase):
     def test_a_wrong_letter_is_marked_by_the_check(self):
         driver = browser()
         try:
-            page = Page(driver, self.pages['patnast'].as_uri())
-            driver.execute_script('localStorage.clear()')
+            page = fresh_page(driver, self.pages['patnast'].as_uri())
             solution = read_solution(self.samples[0].parent / 'patnast.tpy')
             (r, c), = [(r, c) for r, row in enumerate(solution) for c, ch in enumerate(row)
                        if ch is not None][:1]
@@ -197,10 +200,7 @@ class BrowserTest(unittest.TestCase):
         driver = browser()
         try:
             url = self.pages['osem'].as_uri()
-            page = Page(driver, url)
-            driver.execute_script('localStorage.clear()')
-            driver.refresh()
-            page = Page(driver, url)
+            page = fresh_page(driver, url)
             empty = page.letters()
             page.type_solution(read_solution(self.samples[0].parent / 'osem.tpy')[:2])
             typed = page.letters()
@@ -231,10 +231,7 @@ class BrowserTest(unittest.TestCase):
         driver = browser()
         try:
             url = self.pages['male_slovo'].as_uri()
-            page = Page(driver, url)
-            driver.execute_script('localStorage.clear()')
-            driver.refresh()
-            page = Page(driver, url)
+            page = fresh_page(driver, url)
             solution = read_solution(self.samples[0].parent / 'male_slovo.tpy')
             expected = ''.join(ch or '#' for row in solution for ch in row)
             page.button('Písmeno').click()
@@ -255,10 +252,7 @@ class BrowserTest(unittest.TestCase):
         driver = browser(360, 640, phone=True)
         try:
             url = self.pages['patnast'].as_uri()
-            page = Page(driver, url)
-            driver.execute_script('localStorage.clear()')
-            driver.refresh()
-            page = Page(driver, url)
+            page = fresh_page(driver, url)
             widths = driver.execute_script(
                 'return [document.documentElement.scrollWidth, window.innerWidth]')
             self.assertLessEqual(widths[0], widths[1])
@@ -336,10 +330,7 @@ class BrowserTest(unittest.TestCase):
         driver = browser()
         try:
             url = self.pages['osem'].as_uri()
-            page = Page(driver, url)
-            driver.execute_script('localStorage.clear()')
-            driver.refresh()
-            page = Page(driver, url)
+            page = fresh_page(driver, url)
             active = lambda: driver.find_element(By.ID, 'grid').get_attribute('aria-activedescendant')
             first = active()
             ActionChains(driver).send_keys(Keys.TAB).perform()
@@ -356,6 +347,8 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(driver.find_element(By.ID, first).text, 'Ä')
             ActionChains(driver).send_keys(Keys.BACKSPACE).perform()
             self.assertEqual(driver.find_element(By.ID, first).text, '')
+            ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+            self.assertEqual(driver.switch_to.active_element.text, 'Písmeno')
             label = driver.find_element(By.ID, last).get_attribute('aria-label')
             self.assertRegex(label, r'^riadok \d+, stĺpec \d+')
             self.assertEqual(driver.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'sk')
