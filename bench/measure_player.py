@@ -54,9 +54,12 @@ def main():
             for _ in range(runs):
                 browser.get('about:blank')
                 browser.get(page.as_uri())
-                paints.append(browser.execute_script(
-                    "const p = performance.getEntriesByName('first-contentful-paint')[0];"
-                    "return p ? p.startTime : null"))
+                paints.append(browser.execute_async_script(
+                    "const done = arguments[0];"
+                    "new PerformanceObserver((list) => {"
+                    "  const p = list.getEntriesByName('first-contentful-paint')[0];"
+                    "  if (p) done(p.startTime);"
+                    "}).observe({ type: 'paint', buffered: true });"))
             print(f'first contentful paint: median {statistics.median(paints):.1f} ms, '
                   f'max {max(paints):.1f} ms over {runs} loads')
             browser.execute_script('localStorage.clear()')

@@ -52,9 +52,10 @@ class Page {
     this.revealed = false;
     this.clock = new Stopwatch(() => this.tick());
     this.shown = [];
+    // Sized while the grid is still empty, so that measuring lays out the heading alone.
+    this.fit();
     this.build();
     this.restore();
-    this.fit();
     this.render();
     this.tick();
     this.runClock();
@@ -336,7 +337,8 @@ class Page {
     });
     window.addEventListener('pagehide', () => this.save());
     window.addEventListener('resize', () => this.fit());
-    grid.focus({ preventScroll: true });
+    // Focusing lays the page out at once; after the first frame it does not hold up the paint.
+    requestAnimationFrame(() => setTimeout(() => grid.focus({ preventScroll: true })));
   }
 }
 
