@@ -100,6 +100,9 @@ class Page:
         self.driver = driver
         driver.get(url)
         WebDriverWait(driver, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, '#grid .row'))
+        # The grid takes the focus just after the first frame.
+        WebDriverWait(driver, 10).until(
+            lambda d: d.execute_script("return document.activeElement.id === 'grid'"))
         self.cols = len(driver.find_elements(By.CSS_SELECTOR, '#grid .row:first-child > div'))
 
     def cell(self, r, c):
