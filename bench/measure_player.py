@@ -40,6 +40,17 @@ def driver():
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
+def first_paint(browser, url):
+    browser.get('about:blank')
+    browser.get(url)
+    return browser.execute_async_script(
+        "const done = arguments[0];"
+        "new PerformanceObserver((list) => {"
+        "  const p = list.getEntriesByName('first-contentful-paint')[0];"
+        "  if (p) done(p.startTime);"
+        "}).observe({ type: 'paint', buffered: true });")
+
+
 def main():
     program = sys.argv[1]
     tpy = sys.argv[2] if len(sys.argv) > 2 else ROOT / 'data/aplikacia/crosswords/dvadsat.tpy'
@@ -48,20 +59,17 @@ def main():
         page = pathlib.Path(folder) / 'page.html'
         subprocess.run([program, '--export', str(page), str(tpy)], check=True)
         print(f'page size: {page.stat().st_size / 1024:.1f} kB ({page.stat().st_size} bytes)')
+        # What the browser takes for any page at all: one heading, no style, no script.
+        bare = pathlib.Path(folder) / 'bare.html'
+        bare.write_text('<!DOCTYPE html><html lang="sk"><meta charset="utf-8"><title>x</title>'
+                        '<h1>Tichopis</h1>', encoding='utf-8')
         browser = driver()
         try:
-            paints = []
-            for _ in range(runs):
-                browser.get('about:blank')
-                browser.get(page.as_uri())
-                paints.append(browser.execute_async_script(
-                    "const done = arguments[0];"
-                    "new PerformanceObserver((list) => {"
-                    "  const p = list.getEntriesByName('first-contentful-paint')[0];"
-                    "  if (p) done(p.startTime);"
-                    "}).observe({ type: 'paint', buffered: true });"))
-            print(f'first contentful paint: median {statistics.median(paints):.1f} ms, '
-                  f'max {max(paints):.1f} ms over {runs} loads')
+            for name, url in (('bare page', bare.as_uri()), ('20 x 20 page', page.as_uri())):
+                paints = [first_paint(browser, url) for _ in range(runs)]
+                print(f'first contentful paint, {name}: median {statistics.median(paints):.1f} ms, '
+                      f'max {max(paints):.1f} ms over {runs} loads')
+            browser.get(page.as_uri())
             browser.execute_script('localStorage.clear()')
             browser.execute_script(RECORD_KEYS)
             browser.find_element(By.ID, 'grid').click()
