@@ -2,6 +2,7 @@
 """The exported web page in a real headless Chromium: solving each shipped crossword with real
 key events, checking, keeping progress, a phone's screen and touch, and no network at all."""
 import argparse
+import base64
 import functools
 import http.server
 import json
@@ -248,6 +249,23 @@ class BrowserTest(unittest.TestCase):
             page.answer(True)
             self.assertEqual(page.letters(), expected)
             self.assertIn('Riešenie je doplnené', page.status())
+
+            # Printed, the solved page is the empty puzzle on one sheet: legends, no letters.
+            pdf = self.out / 'male_slovo.pdf'
+            pdf.write_bytes(base64.b64decode(driver.execute_cdp_cmd('Page.printToPDF', {})['data']))
+            info = subprocess.run(['pdfinfo', str(pdf)], capture_output=True, text=True).stdout
+            self.assertRegex(info, r'Pages:\s+1\n')
+            text = subprocess.run(['pdftotext', str(pdf), '-'], capture_output=True,
+                                  text=True).stdout
+            legends = driver.execute_script(
+                "return [...document.querySelectorAll('.legend span')].map(s => s.textContent)")
+            flat = ''.join(text.split())
+            self.assertIn('male_slovo', flat)
+            for legend in legends:
+                self.assertIn(''.join(legend.split()), flat)
+            for cells, word in runs(solution):
+                if len(word) >= 2 and set(word) & VOWELS:
+                    self.assertNotIn(word, text)
         finally:
             driver.quit()
 
