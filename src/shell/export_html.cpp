@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
 
 #include "model/cross.h"
@@ -47,14 +48,13 @@ QChar KindMark(const policko& cell) {
     return cell.kind == ckSecret ? QLatin1Char('*') : QLatin1Char('.');
 }
 
+// The page's logic.mjs runs the same stream and hash to find the solution again.
 std::uint32_t NextKey(std::uint32_t& x) {
     x ^= x << 13;
     x ^= x >> 17;
     x ^= x << 5;
     return x;
 }
-
-}  // namespace
 
 std::uint32_t LayoutKey(const QStringList& gridRows) {
     const QString text = gridRows.join(QLatin1Char('/'));
@@ -77,6 +77,8 @@ QString ScrambleSolution(const QString& letters, std::uint32_t key) {
     }
     return QString::fromLatin1(bytes.toBase64());
 }
+
+}  // namespace
 
 QByteArray PlayerData(const krizovka& crossword, const QString& title) {
     const std::unique_ptr<krizovka> copy = crossword.PrintCopy(true);

@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstdint>
 
 class krizovka;
 struct PrintChoice;
@@ -12,9 +11,6 @@ struct PrintChoice;
 QByteArray HtmlBytes(const krizovka& crossword, const PrintChoice& choice);
 
 // The puzzle as the page reads it (JSON): the layout, the legends and the hidden solution.
-QByteArray PlayerData(const krizovka& crossword, const QString& title);
-
 // The solution is hidden by a key taken from the layout: each letter's UTF-16 unit XOR a
 // xorshift32 stream seeded by the layout's FNV-1a hash, base64 of the little-endian units.
-std::uint32_t LayoutKey(const QStringList& gridRows);
-QString ScrambleSolution(const QString& letters, std::uint32_t key);
+QByteArray PlayerData(const krizovka& crossword, const QString& title);
