@@ -11,6 +11,7 @@ packages=(
   hunspell-sk wamerican tesseract-ocr tesseract-ocr-slk mythes-sk
   xvfb xauth fonts-dejavu-core poppler-utils
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info
+  nodejs chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/qtcanvas.h"
 #include "settings/config.h"
+#include "shell/export_html.h"
 
 namespace {
 
@@ -199,6 +200,9 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path) {
     if (suffix == QStringLiteral("png")) return ExportFormat::Png;
     if (suffix == QStringLiteral("svg")) return ExportFormat::Svg;
     if (suffix == QStringLiteral("ipuz")) return ExportFormat::Ipuz;
+    if (suffix == QStringLiteral("html") || suffix == QStringLiteral("htm")) {
+        return ExportFormat::Html;
+    }
     return std::nullopt;
 }
 
@@ -247,6 +251,7 @@ bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const Prin
 
 QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice) {
     if (format == ExportFormat::Ipuz) return IpuzBytes(crossword, choice);
+    if (format == ExportFormat::Html) return HtmlBytes(crossword, choice);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -302,7 +307,7 @@ std::optional<QString> ExportToFile(const QString& path, const krizovka& crosswo
                                     const PrintChoice& choice) {
     const auto format = ExportFormatOf(path);
     if (!format) {
-        return QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg a .ipuz.")
+        return QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, .ipuz a .html.")
             .arg(QFileInfo(path).fileName());
     }
     const QByteArray bytes = ExportBytes(*format, crossword, choice);

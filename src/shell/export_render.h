@@ -17,7 +17,7 @@ struct PrintChoice {
     bool blackAndWhite = false;
 };
 
-enum class ExportFormat { Pdf, Png, Svg, Ipuz };
+enum class ExportFormat { Pdf, Png, Svg, Ipuz, Html };
 
 // The format a path asks for by its extension, or nothing for any other.
 std::optional<ExportFormat> ExportFormatOf(const QString& path);

@@ -1,4 +1,4 @@
-// tichopisy --export: a crossword file written as PDF, PNG, SVG or ipuz with no window.
+// tichopisy --export: a crossword file written as PDF, PNG, SVG, ipuz or a web page, with no window.
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -30,8 +30,8 @@ int RunExport(const QCommandLineParser& parser) {
     }
     // Told before the crossword is read: the answer does not depend on it.
     if (!ExportFormatOf(out)) {
-        return Failed(QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg "
-                                     "a .ipuz.")
+        return Failed(QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, "
+                                     ".ipuz a .html.")
                           .arg(QFileInfo(out).fileName()));
     }
     const QString path = files.constFirst();
@@ -73,7 +73,7 @@ CommandLineVerb ExportVerb() {
             QStringLiteral("VÝSTUP"),
             QStringLiteral("VÝSTUP SÚBOR.tpy [--solution] [--both] [--bw] [--title TEXT]"),
             QStringLiteral("Zapíše krížovku zo SÚBORU do VÝSTUPU podľa jeho prípony: "
-                           ".pdf, .png (300 dpi), .svg alebo .ipuz."),
+                           ".pdf, .png (300 dpi), .svg, .ipuz alebo .html (stránka na lúštenie)."),
             {QCommandLineOption(QStringLiteral("solution"),
                                 QStringLiteral("Riešenie namiesto zadania.")),
              QCommandLineOption(QStringLiteral("both"),

@@ -10,7 +10,7 @@
 
 namespace {
 const QString EXPORT_FILTER =
-    QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|všetky súbory|*.*");
+    QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky súbory|*.*");
 
 // The choices of the last print or export in this run; the title follows the open file.
 PrintChoice& LastChoice() {

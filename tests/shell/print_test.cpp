@@ -102,6 +102,7 @@ TEST_F(PrintTest, ExportWritesByExtensionAndReportsFailures) {
     };
     const Case cases[] = {
         {Crosswords() + QStringLiteral("/a.ipuz"), Crosswords() + QStringLiteral("/a.ipuz"), false},
+        {Crosswords() + QStringLiteral("/a.html"), Crosswords() + QStringLiteral("/a.html"), false},
         {Crosswords() + QStringLiteral("/bez"), Crosswords() + QStringLiteral("/bez.pdf"), false},
         {Crosswords() + QStringLiteral("/a.doc"), QString(), true},
         {Path(QStringLiteral("nie/je/a.png")), QString(), true},
@@ -121,11 +122,15 @@ TEST_F(PrintTest, ExportWritesByExtensionAndReportsFailures) {
     EXPECT_FALSE(QFile::exists(Crosswords() + QStringLiteral("/a.doc")));
     EXPECT_FALSE(printPresets.back().second);
     EXPECT_TRUE(requests.back().save);
+    EXPECT_TRUE(requests.back().filter.contains(QStringLiteral("webová stránka (HTML)|*.html")));
 
     QFile ipuz(Crosswords() + QStringLiteral("/a.ipuz"));
     ASSERT_TRUE(ipuz.open(QIODevice::ReadOnly));
     const QJsonObject json = QJsonDocument::fromJson(ipuz.readAll()).object();
     EXPECT_EQ(json[QStringLiteral("title")].toString(), QStringLiteral("x"));
+    QFile html(Crosswords() + QStringLiteral("/a.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().contains("<title>x</title>"));
     // The crossword itself is untouched by exporting: the solver's K is still there.
     EXPECT_EQ(LetterAt(1, 1), 'K');
 }

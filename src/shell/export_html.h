@@ -1,0 +1,16 @@
+// The crossword as one web page that solves it offline, in any browser.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class krizovka;
+struct PrintChoice;
+
+// The whole page (UTF-8): the template with the style, the script and the puzzle's data inline.
+QByteArray HtmlBytes(const krizovka& crossword, const PrintChoice& choice);
+
+// The puzzle as the page reads it (JSON): the layout, the legends and the hidden solution.
+// The solution is hidden by a key taken from the layout: each letter's UTF-16 unit XOR a
+// xorshift32 stream seeded by the layout's FNV-1a hash, base64 of the little-endian units.
+QByteArray PlayerData(const krizovka& crossword, const QString& title);

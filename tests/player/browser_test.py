@@ -1,0 +1,393 @@
+#!/usr/bin/env python3
+"""The exported web page in a real headless Chromium: solving each shipped crossword with real
+key events, checking, keeping progress, a phone's screen and touch, and no network at all."""
+import argparse
+import base64
+import functools
+import http.server
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGS = None
+LEGEND_MARKS = '*+-|'
+VOWELS = set('AEIUOYÁÄÉĚËÍÓÔÖÚÜŮÝ')
+
+
+def read_solution(path):
+    """The solution rows of a crossword file: None for a legend cell, else its letter."""
+    lines = pathlib.Path(path).read_bytes().decode('cp1250').split('\r\n')
+    rows, cols = (int(n) for n in lines[0].split())
+    return [[None if ch in LEGEND_MARKS else ch for ch in lines[1 + r][:cols]] for r in range(rows)]
+
+
+def runs(solution, directions=('across', 'down')):
+    """Every run of letter cells across and down, one-letter runs included, as (cells, word)."""
+    found = []
+    rows, cols = len(solution), len(solution[0])
+    lines = []
+    if 'across' in directions:
+        lines += [[(r, c) for c in range(cols)] for r in range(rows)]
+    if 'down' in directions:
+        lines += [[(r, c) for r in range(rows)] for c in range(cols)]
+    for line in lines:
+        cells = []
+        for r, c in line + [(-1, -1)]:
+            if r >= 0 and solution[r][c] is not None:
+                cells.append((r, c))
+                continue
+            if cells:
+                found.append((cells, ''.join(solution[a][b] for a, b in cells)))
+            cells = []
+    return found
+
+
+def across(solution):
+    return runs(solution, ('across',))
+
+
+def export(tpy, html, *extra):
+    subprocess.run([ARGS.program, '--export', str(html), str(tpy), *extra], check=True,
+                   capture_output=True)
+    return html
+
+
+def browser(width=1280, height=800, phone=False):
+    options = webdriver.ChromeOptions()
+    options.binary_location = ARGS.chromium
+    for flag in ('--headless=new', '--disable-gpu', '--no-first-run', '--disable-extensions',
+                 '--disable-background-networking', '--disable-component-update',
+                 f'--window-size={width},{height}'):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    if phone:
+        options.add_experimental_option('mobileEmulation', {
+            'deviceMetrics': {'width': width, 'height': height, 'pixelRatio': 2, 'touch': True},
+            'userAgent': 'Mozilla/5.0 (Linux; Android 13) Mobile'})
+    options.set_capability('goog:loggingPrefs', {'performance': 'ALL'})
+    driver = webdriver.Chrome(service=Service(ARGS.chromedriver), options=options)
+    if not phone:
+        # The page's own viewport at the size asked, whatever the window's frame takes.
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+    return driver
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    """One opened page and the handles a solver uses."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        driver.get(url)
+        WebDriverWait(driver, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, '#grid .row'))
+        # The grid takes the focus just after the first frame.
+        WebDriverWait(driver, 10).until(
+            lambda d: d.execute_script("return document.activeElement.id === 'grid'"))
+        self.cols = len(driver.find_elements(By.CSS_SELECTOR, '#grid .row:first-child > div'))
+
+    def cell(self, r, c):
+        return self.driver.find_element(By.ID, f'c{r * self.cols + c}')
+
+    def letters(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#grid [role=gridcell]')]"
+            ".map(c => c.classList.contains('legend') ? '#' : (c.textContent || ' ')).join('')")
+
+    def direction(self):
+        return self.driver.find_element(By.ID, 'grid').get_attribute('data-direction')
+
+    def status(self):
+        return self.driver.find_element(By.ID, 'status').text
+
+    def clock(self):
+        return self.driver.find_element(By.ID, 'clock').text
+
+    def button(self, text):
+        return self.driver.find_element(By.XPATH, f'//nav//button[normalize-space()="{text}"]')
+
+    def answer(self, yes):
+        dialog = self.driver.find_element(By.ID, 'ask')
+        WebDriverWait(self.driver, 5).until(lambda d: dialog.get_attribute('open') is not None)
+        dialog.find_element(By.CSS_SELECTOR, f'button[value="{"yes" if yes else "no"}"]').click()
+
+    def select(self, r, c, direction):
+        self.cell(r, c).click()
+        if self.direction() != direction:
+            ActionChains(self.driver).send_keys(Keys.SPACE).perform()
+
+    def type_solution(self, solution):
+        """Types every word across, each from its first cell, as a solver would."""
+        for cells, word in across(solution):
+            self.select(*cells[0], 'across')
+            ActionChains(self.driver).send_keys(word).perform()
+
+
+def fresh_page(driver, url):
+    """The page with nothing kept from an earlier visit."""
+    Page(driver, url)
+    driver.execute_script('localStorage.clear()')
+    return Page(driver, url)
+
+
+class BrowserTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.out = pathlib.Path(ARGS.out)
+        cls.out.mkdir(parents=True, exist_ok=True)
+        cls.samples = sorted(pathlib.Path(ARGS.crosswords).glob('*.tpy'))
+        assert cls.samples, ARGS.crosswords
+        cls.pages = {s.stem: export(s, cls.out / f'{s.stem}.html', '--title', s.stem)
+                     for s in cls.samples}
+
+    def test_every_crossword_solves_with_real_keys_and_the_clock_stops(self):
+        driver = browser()
+        try:
+            for sample in self.samples:
+                with self.subTest(sample.name):
+                    solution = read_solution(sample)
+                    page = fresh_page(driver, self.pages[sample.stem].as_uri())
+                    page.type_solution(solution)
+                    WebDriverWait(driver, 5).until(lambda d: 'Vyriešené' in page.status())
+                    self.assertIn(page.clock(), page.status())
+                    stopped = page.clock()
+                    time.sleep(1.2)
+                    self.assertEqual(page.clock(), stopped)
+                    expected = ''.join(ch or '#' for row in solution for ch in row)
+                    self.assertEqual(page.letters(), expected)
+        finally:
+            driver.quit()
+
+    def test_a_wrong_letter_is_marked_by_the_check(self):
+        driver = browser()
+        try:
+            page = fresh_page(driver, self.pages['patnast'].as_uri())
+            solution = read_solution(self.samples[0].parent / 'patnast.tpy')
+            (r, c), = [(r, c) for r, row in enumerate(solution) for c, ch in enumerate(row)
+                       if ch is not None][:1]
+            wrong = 'Q' if solution[r][c] != 'Q' else 'X'
+            page.select(r, c, 'across')
+            ActionChains(driver).send_keys(wrong.lower() + solution[r][c + 1]).perform()
+            self.assertNotIn('wrong', page.cell(r, c).get_attribute('class'))
+            page.button('Skontrolovať').click()
+            self.assertIn('wrong', page.cell(r, c).get_attribute('class'))
+            self.assertNotIn('wrong', page.cell(r, c + 1).get_attribute('class'))
+            self.assertIn('chyby', page.status())
+            # The right letter over it clears the mark at once.
+            page.cell(r, c).click()
+            ActionChains(driver).send_keys(solution[r][c]).perform()
+            self.assertNotIn('wrong', page.cell(r, c).get_attribute('class'))
+        finally:
+            driver.quit()
+
+    def test_progress_survives_a_reload_and_restart_empties_it(self):
+        driver = browser()
+        try:
+            url = self.pages['osem'].as_uri()
+            page = fresh_page(driver, url)
+            empty = page.letters()
+            page.type_solution(read_solution(self.samples[0].parent / 'osem.tpy')[:2])
+            typed = page.letters()
+            self.assertNotEqual(typed, empty)
+            time.sleep(2.2)
+            before = page.clock()
+            driver.refresh()
+            page = Page(driver, url)
+            self.assertEqual(page.letters(), typed)
+            self.assertGreaterEqual(page.clock(), before)
+            self.assertNotEqual(page.clock(), '0:00:00')
+            page.button('Začať odznova').click()
+            page.answer(False)
+            self.assertEqual(page.letters(), typed)
+            page.button('Začať odznova').click()
+            page.answer(True)
+            self.assertEqual(page.letters(), empty)
+            self.assertEqual(page.clock(), '0:00:00')
+            # The browser writes storage behind the page; a reader comes back a moment later.
+            time.sleep(1)
+            driver.refresh()
+            page = Page(driver, url)
+            self.assertEqual(page.letters(), empty)
+        finally:
+            driver.quit()
+
+    def test_solve_asks_first_and_hints_fill_letters(self):
+        driver = browser()
+        try:
+            url = self.pages['male_slovo'].as_uri()
+            page = fresh_page(driver, url)
+            solution = read_solution(self.samples[0].parent / 'male_slovo.tpy')
+            expected = ''.join(ch or '#' for row in solution for ch in row)
+            page.button('Písmeno').click()
+            page.button('Slovo').click()
+            self.assertEqual(sum(a != ' ' and a != '#' for a in page.letters()),
+                             len(across(solution)[0][1]))
+            page.button('Vyriešiť').click()
+            page.answer(False)
+            self.assertNotEqual(page.letters(), expected)
+            page.button('Vyriešiť').click()
+            page.answer(True)
+            self.assertEqual(page.letters(), expected)
+            self.assertIn('Riešenie je doplnené', page.status())
+
+            # Printed, the solved page is the empty puzzle on one sheet: legends, no letters.
+            pdf = self.out / 'male_slovo.pdf'
+            pdf.write_bytes(base64.b64decode(driver.execute_cdp_cmd('Page.printToPDF', {})['data']))
+            info = subprocess.run(['pdfinfo', str(pdf)], capture_output=True, text=True).stdout
+            self.assertRegex(info, r'Pages:\s+1\n')
+            text = subprocess.run(['pdftotext', str(pdf), '-'], capture_output=True,
+                                  text=True).stdout
+            legends = driver.execute_script(
+                "return [...document.querySelectorAll('.legend span')].map(s => s.textContent)")
+            flat = ''.join(text.split())
+            self.assertIn('male_slovo', flat)
+            for legend in legends:
+                self.assertIn(''.join(legend.split()), flat)
+            for cells, word in runs(solution):
+                if len(word) >= 2 and set(word) & VOWELS:
+                    self.assertNotIn(word, text)
+        finally:
+            driver.quit()
+
+    def test_a_phone_fits_the_width_and_types_with_its_own_keyboard(self):
+        driver = browser(360, 640, phone=True)
+        try:
+            url = self.pages['patnast'].as_uri()
+            page = fresh_page(driver, url)
+            widths = driver.execute_script(
+                'return [document.documentElement.scrollWidth, window.innerWidth]')
+            self.assertLessEqual(widths[0], widths[1])
+            self.assertTrue(driver.find_element(By.ID, 'keyboard').is_displayed())
+
+            def tap(element):
+                finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+                actions = ActionBuilder(driver, mouse=finger)
+                actions.pointer_action.move_to(element).pointer_down().pointer_up()
+                actions.perform()
+
+            solution = read_solution(self.samples[0].parent / 'patnast.tpy')
+            (r, c), = [(r, c) for r, row in enumerate(solution) for c, ch in enumerate(row)
+                       if ch is not None and r > 0 and solution[r - 1][c] is None
+                       and r + 1 < len(solution) and solution[r + 1][c] is not None][:1]
+            tap(page.cell(r, c))
+            direction = page.direction()
+            tap(page.cell(r, c))
+            self.assertNotEqual(page.direction(), direction)
+            if page.direction() != 'down':
+                tap(page.cell(r, c))
+            for key in ('Č', 'A'):
+                tap(driver.find_element(By.XPATH, f'//div[@id="keyboard"]//button[.="{key}"]'))
+            self.assertEqual((page.cell(r, c).text, page.cell(r + 1, c).text), ('Č', 'A'))
+            tap(driver.find_element(By.CSS_SELECTOR, '#keyboard [data-key="backspace"]'))
+            self.assertEqual(page.cell(r + 1, c).text, '')
+            driver.save_screenshot(str(self.out / 'phone-360x640.png'))
+        finally:
+            driver.quit()
+
+    def test_no_network_no_solution_in_the_source_and_it_runs_from_a_server_and_a_frame(self):
+        for sample in self.samples:
+            with self.subTest(sample.name):
+                source = self.pages[sample.stem].read_text(encoding='utf-8')
+                for cells, word in runs(read_solution(sample)):
+                    if len(word) >= 3 and set(word) & VOWELS:
+                        self.assertNotIn(word, source)
+        frame = self.out / 'frame.html'
+        frame.write_text('<!DOCTYPE html><title>rám</title><link rel="icon" href="data:,">'
+                         '<iframe src="dvadsat.html" width="900" height="700"></iframe>',
+                         encoding='utf-8')
+        handler = functools.partial(QuietHandler, directory=str(self.out))
+        server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        driver = browser()
+        try:
+            driver.get_log('performance')
+            served = f'http://127.0.0.1:{server.server_address[1]}'
+            allowed = {self.pages['dvadsat'].as_uri(), f'{served}/dvadsat.html',
+                       frame.as_uri(), f'{served}/frame.html'}
+            for url in (self.pages['dvadsat'].as_uri(), f'{served}/dvadsat.html'):
+                Page(driver, url)
+                driver.save_screenshot(str(self.out / 'desktop-1280x800.png'))
+            for url in (frame.as_uri(), f'{served}/frame.html'):
+                driver.get(url)
+                driver.switch_to.frame(0)
+                page = Page(driver, driver.execute_script('return location.href'))
+                page.cell(1, 1).click()
+                ActionChains(driver).send_keys('a').perform()
+                self.assertIn('A', page.letters())
+                driver.switch_to.default_content()
+            requests = []
+            for entry in driver.get_log('performance'):
+                message = json.loads(entry['message'])['message']
+                if message['method'] == 'Network.requestWillBeSent':
+                    requests.append(message['params']['request']['url'])
+            self.assertTrue(requests)
+            self.assertEqual([u for u in requests if u not in allowed and not u.startswith('data:')], [])
+        finally:
+            driver.quit()
+            server.shutdown()
+            server.server_close()
+
+    def test_keyboard_alone_moves_by_words_and_cycles_the_diacritic(self):
+        driver = browser()
+        try:
+            url = self.pages['osem'].as_uri()
+            page = fresh_page(driver, url)
+            active = lambda: driver.find_element(By.ID, 'grid').get_attribute('aria-activedescendant')
+            first = active()
+            ActionChains(driver).send_keys(Keys.TAB).perform()
+            self.assertNotEqual(active(), first)
+            ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+            self.assertEqual(active(), first)
+            ActionChains(driver).send_keys(Keys.END).perform()
+            last = active()
+            ActionChains(driver).send_keys(Keys.HOME).perform()
+            self.assertEqual(active(), first)
+            ActionChains(driver).send_keys('a', Keys.ARROW_LEFT, '.').perform()
+            self.assertEqual(driver.find_element(By.ID, first).text, 'Á')
+            ActionChains(driver).send_keys('.').perform()
+            self.assertEqual(driver.find_element(By.ID, first).text, 'Ä')
+            ActionChains(driver).send_keys(Keys.BACKSPACE).perform()
+            self.assertEqual(driver.find_element(By.ID, first).text, '')
+            ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+            self.assertEqual(driver.switch_to.active_element.text, 'Písmeno')
+            label = driver.find_element(By.ID, last).get_attribute('aria-label')
+            self.assertRegex(label, r'^riadok \d+, stĺpec \d+')
+            self.assertEqual(driver.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'sk')
+        finally:
+            driver.quit()
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--program', required=True)
+    parser.add_argument('--crosswords', required=True)
+    parser.add_argument('--out', required=True)
+    parser.add_argument('--chromium', default='/usr/bin/chromium')
+    parser.add_argument('--chromedriver', default='/usr/bin/chromedriver')
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], '-v', *rest])
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,223 @@
+// The page's solving rules, run by Node's own test runner.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  ACROSS, DOWN, Game, layoutKey, letterOfKey, nextVariant, scramble, timeText, unscramble,
+} from '../../src/player/logic.mjs';
+
+// A game from rows drawn as text: '#' a legend, a letter the solution of a letter cell, a
+// lower-case letter a cell of the secret phrase.
+function gameOf(rows) {
+  const grid = rows.map((row) => [...row].map((ch) => {
+    if (ch === '#') return '#';
+    return ch === ch.toLocaleUpperCase('sk') ? '.' : '*';
+  }).join(''));
+  const letters = rows.join('').replaceAll('#', '').toLocaleUpperCase('sk');
+  return new Game({
+    rows: rows.length, cols: rows[0].length, grid, clues: [],
+    solution: scramble(letters, layoutKey(grid)),
+  });
+}
+
+// Row-major index of (row, col).
+const at = (game, row, col) => row * game.cols + col;
+const typed = (game, text) => [...text].forEach((ch) => game.putLetter(ch));
+const lettersOf = (game, row) =>
+  game.letters.slice(row * game.cols, (row + 1) * game.cols).map((l) => l || '#').join('');
+
+const SMALL = [
+  '#####',
+  '#KOS#',
+  '#ÁNO#',
+  '#####',
+];
+
+test('the diacritic cycle walks each group and leaves the rest alone', () => {
+  const cases = [['A', 'Á'], ['Á', 'Ä'], ['Ä', 'A'], ['E', 'Ë'], ['Ě', 'E'], ['L', 'Ĺ'], ['Ľ', 'L'],
+    ['O', 'Ö'], ['Ô', 'O'], ['Z', 'Ź'], ['Ž', 'Z'], ['K', 'K'], ['a', 'a'], ['1', '1'], ['.', '.'], [' ', ' ']];
+  for (const [from, to] of cases) assert.equal(nextVariant(from), to, from);
+});
+
+test('keys give the upper-case letter, composed forms included, and nothing else', () => {
+  const cases = [['a', 'A'], ['Z', 'Z'], ['ľ', 'Ľ'], ['ô', 'Ô'], ['ä', 'Ä'], ['ř', 'Ř'],
+    ['a\u0301', 'Á'], ['c\u030c', 'Č'], ['ë', null], ['1', null], [' ', null], ['Enter', null],
+    ['Dead', null], ['', null], [undefined, null]];
+  for (const [key, letter] of cases) assert.equal(letterOfKey(key), letter, String(key));
+});
+
+test('the hidden solution comes back whole and shows none of its letters', () => {
+  const letters = 'ŠKOLAČASĽADÔVOD';
+  const key = layoutKey(['#....', '.....']);
+  const hidden = scramble(letters, key);
+  assert.equal(unscramble(hidden, letters.length, key), letters);
+  assert.notEqual(unscramble(hidden, letters.length, key + 1), letters);
+  assert.ok(!Buffer.from(hidden, 'base64').toString('latin1').includes('KOLA'));
+});
+
+test('typing fills the word and stays on its last cell; down moves down', () => {
+  const game = gameOf(SMALL);
+  assert.equal(game.cursor, at(game, 1, 1));
+  typed(game, 'KOS');
+  assert.equal(lettersOf(game, 1), '#KOS#');
+  assert.equal(game.cursor, at(game, 1, 3));
+  game.putLetter('X');
+  assert.equal(lettersOf(game, 1), '#KOX#');
+
+  game.cursor = at(game, 1, 2);
+  game.toggleDirection();
+  typed(game, 'PRQ');
+  assert.equal(game.direction, DOWN);
+  assert.equal(lettersOf(game, 1), '#KPX#');
+  assert.equal(lettersOf(game, 2), '#␣Q␣#'.replaceAll('␣', ' '));
+  assert.equal(game.cursor, at(game, 2, 2));
+});
+
+test('a tap moves the cursor, a second tap turns the direction, a legend takes nothing', () => {
+  const game = gameOf(SMALL);
+  game.tap(at(game, 2, 3));
+  assert.deepEqual([game.cursor, game.direction], [at(game, 2, 3), ACROSS]);
+  game.tap(at(game, 2, 3));
+  assert.deepEqual([game.cursor, game.direction], [at(game, 2, 3), DOWN]);
+  game.tap(at(game, 0, 0));
+  assert.deepEqual([game.cursor, game.direction], [at(game, 2, 3), DOWN]);
+});
+
+test('the current word runs between legends in the direction', () => {
+  const game = gameOf(['#AB#C', '#DE#F']);
+  game.cursor = at(game, 0, 2);
+  assert.deepEqual(game.wordCells(), [at(game, 0, 1), at(game, 0, 2)]);
+  game.toggleDirection();
+  assert.deepEqual(game.wordCells(), [at(game, 0, 2), at(game, 1, 2)]);
+  game.cursor = at(game, 0, 4);
+  game.direction = ACROSS;
+  assert.deepEqual(game.wordCells(), [at(game, 0, 4)]);
+});
+
+test('arrows stop at the edge and at legends', () => {
+  const game = gameOf(SMALL);
+  const moves = [[0, -1, at(game, 1, 1)], [-1, 0, at(game, 1, 1)], [0, 1, at(game, 1, 2)],
+    [1, 0, at(game, 2, 2)], [1, 0, at(game, 2, 2)], [0, 1, at(game, 2, 3)], [0, 1, at(game, 2, 3)]];
+  for (const [dr, dc, where] of moves) {
+    game.arrow(dr, dc);
+    assert.equal(game.cursor, where, `${dr},${dc}`);
+  }
+  const edge = gameOf(['AB', 'CD']);
+  edge.arrow(-1, 0);
+  edge.arrow(0, -1);
+  assert.equal(edge.cursor, 0);
+});
+
+test('Backspace erases the letter under the cursor, else the one before it', () => {
+  const game = gameOf(SMALL);
+  typed(game, 'KOS');
+  game.eraseBackwards();
+  assert.deepEqual([lettersOf(game, 1), game.cursor], ['#KO #', at(game, 1, 3)]);
+  game.eraseBackwards();
+  assert.deepEqual([lettersOf(game, 1), game.cursor], ['#K  #', at(game, 1, 2)]);
+  game.eraseBackwards();
+  game.eraseBackwards();
+  assert.deepEqual([lettersOf(game, 1), game.cursor], ['#   #', at(game, 1, 1)]);
+});
+
+test('Delete erases and moves on like typing a space', () => {
+  const game = gameOf(SMALL);
+  typed(game, 'KOS');
+  game.cursor = at(game, 1, 1);
+  game.putLetter(' ');
+  assert.deepEqual([lettersOf(game, 1), game.cursor], ['# OS#', at(game, 1, 2)]);
+});
+
+test('Tab and Shift+Tab go round the word starts, Home and End to the word ends', () => {
+  const game = gameOf(['#AB#C', '#D#EF', '#GHI#']);
+  const starts = [at(game, 0, 1), at(game, 1, 3), at(game, 2, 1)];
+  for (const expected of [...starts.slice(1), starts[0]]) {
+    game.jumpToWord(true);
+    assert.equal(game.cursor, expected);
+  }
+  game.cursor = at(game, 2, 3);
+  game.jumpToWord(false);
+  assert.equal(game.cursor, at(game, 1, 3));
+  game.cursor = at(game, 2, 2);
+  game.end();
+  assert.equal(game.cursor, at(game, 2, 3));
+  game.home();
+  assert.equal(game.cursor, at(game, 2, 1));
+  game.direction = DOWN;
+  game.cursor = at(game, 0, 1);
+  game.jumpToWord(true);
+  assert.equal(game.cursor, at(game, 0, 4), 'a one-letter run starts no word');
+});
+
+test('the diacritic cycle works on the cursor letter and not on an empty cell', () => {
+  const game = gameOf(SMALL);
+  game.cycleDiacritic();
+  assert.equal(game.letters[game.cursor], ' ');
+  game.putLetter('A');
+  game.cursor = at(game, 1, 1);
+  for (const expected of ['Á', 'Ä', 'A']) {
+    game.cycleDiacritic();
+    assert.equal(game.letters[game.cursor], expected);
+  }
+});
+
+test('hints fill the cursor letter or the whole word; solving fills everything', () => {
+  const game = gameOf(SMALL);
+  game.hintLetter();
+  assert.deepEqual([lettersOf(game, 1), game.cursor], ['#K  #', at(game, 1, 2)]);
+  game.direction = DOWN;
+  game.hintWord();
+  assert.deepEqual([lettersOf(game, 1), lettersOf(game, 2)], ['#KO #', '# N #']);
+  assert.ok(!game.isSolved());
+  game.solve();
+  assert.ok(game.isSolved());
+  game.restart();
+  assert.equal(lettersOf(game, 1), '#   #');
+});
+
+test('the check report and the red marks treat an accent as a wrong letter', () => {
+  const game = gameOf(['#ka', '#MÁ']);
+  const cases = [['KAMÁ', 'Tajnička je OK. Ostatné je OK.'],
+    ['KAMA', 'Tajnička je OK. V ostatných písmenách sú chyby.'],
+    ['K MÁ', 'V tajničke sú chyby. Ostatné je OK.'],
+    ['    ', 'V tajničke sú chyby. V ostatných písmenách sú chyby.']];
+  for (const [entries, report] of cases) {
+    assert.ok(game.restoreEntries(`#${entries.slice(0, 2)}#${entries.slice(2)}`));
+    assert.equal(game.report(), report, entries);
+  }
+  game.restoreEntries('#KA#MA');
+  assert.ok(!game.isMarkedWrong(at(game, 1, 2)));
+  game.differencesShown = true;
+  assert.ok(game.isMarkedWrong(at(game, 1, 2)));
+  assert.ok(!game.isMarkedWrong(at(game, 1, 1)));
+  game.restoreEntries('#KA# A');
+  assert.ok(!game.isMarkedWrong(at(game, 1, 1)), 'an empty cell shows no mark');
+});
+
+test('kept entries come back only onto the same layout', () => {
+  const game = gameOf(SMALL);
+  typed(game, 'KO');
+  const kept = game.entries();
+  const again = gameOf(SMALL);
+  assert.ok(again.restoreEntries(kept));
+  assert.equal(lettersOf(again, 1), '#KO #');
+  for (const bad of [null, 42, kept.slice(1), 'K' + kept.slice(1)]) {
+    assert.ok(!again.restoreEntries(bad), String(bad));
+  }
+});
+
+test('a grid without letter cells has no cursor and ignores every key', () => {
+  const game = gameOf(['##', '##']);
+  assert.equal(game.cursor, -1);
+  game.putLetter('A');
+  game.arrow(0, 1);
+  game.eraseBackwards();
+  game.jumpToWord(true);
+  game.hintWord();
+  assert.equal(game.entries(), '####');
+  assert.ok(game.isSolved());
+});
+
+test('times read as hours, minutes and seconds', () => {
+  const cases = [[0, '0:00:00'], [59.9, '0:00:59'], [61, '0:01:01'], [3600 * 25 + 5, '25:00:05']];
+  for (const [seconds, text] of cases) assert.equal(timeText(seconds), text);
+});
