@@ -66,7 +66,7 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
     }
     --editDepth_;
     record();
-    if (!wasSolved && IsSolvedNow()) TellSolved();
+    if (!wasSolved && shellSolving && IsSolvedNow()) TellSolved();
 }
 
 void TForm1::undoClick() {

@@ -174,9 +174,9 @@ void TForm1::DocumentOpened(const QString& path) {
     solvedTold_ = false;
     Recent->Add(path);
     if (!openCrossword || !shellSolving) return;
+    // The title shows it from the next tick, as after any start.
     if (const auto time = Times->Find(SolvingTimes::Key(path, *openCrossword))) {
         startTime.SetElapsed(static_cast<int>(*time % MS_PER_DAY));
-        if (Timer1->isActive()) Timer1Timer();
     }
 }
 
