@@ -8,28 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "bench/large_crossword.h"
 #include "shell/main.h"
 #include "shell/recovery.h"
 #include "shell/recovery_store.h"
 
 namespace {
-
-std::string LargeCrossword() {
-    std::string text = "100 100\r\n";
-    std::string entries;
-    for (int r = 0; r < 100; ++r) {
-        std::string solution;
-        std::string entry;
-        for (int c = 0; c < 100; ++c) {
-            const bool legend = c == 0 || r % 5 == 0;
-            solution.push_back(legend ? '*' : static_cast<char>('A' + (r * 7 + c * 3) % 26));
-            entry.push_back(legend ? '*' : (c % 3 == 0 ? 'X' : '_'));
-        }
-        text += solution + "\r\n";
-        entries += entry + "\r\n";
-    }
-    return text + "\r\n" + entries;
-}
 
 std::unique_ptr<krizovka> Large() {
     std::istringstream file(LargeCrossword());

@@ -1,10 +1,12 @@
 // Unsaved work after a kill: the recovery copy, the question at the next start, two programs at
 // once, a data folder that cannot be written, and a file changed on disk before "Ulož".
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUndoStack>
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -57,7 +59,9 @@ protected:
 
     // Runs this test program again as the child test below, on the same data folder, and
     // waits until its copy is on disk.
-    std::unique_ptr<QProcess> StartChild(const QString& file, ChildReport& report) {
+    std::unique_ptr<QProcess> StartChild(
+        const QString& file, ChildReport& report,
+        const QString& test = QStringLiteral("DISABLED_ChildKeepsModifiedWork")) {
         auto child = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(DATA_VARIABLE), Path(QStringLiteral("user/data")));
@@ -67,7 +71,7 @@ protected:
         child->setProcessEnvironment(environment);
         child->start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=RecoveryTest.DISABLED_ChildKeepsModifiedWork")});
+                      QStringLiteral("--gtest_filter=RecoveryTest.") + test});
         QByteArray out;
         for (int waited = 0; !out.contains("READY") && waited < 240; ++waited) {
             child->waitForReadyRead(500);
@@ -335,6 +339,71 @@ TEST_F(RecoveryTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     form->save->trigger();
     EXPECT_EQ(ReadBytes(file), Serialized(*openCrossword));
     EXPECT_FALSE(form->IsModified());
+}
+
+// How much work a kill at a random moment loses: run by hand, it prints the figures.
+// build-test/testbin/shell_tests --gtest_also_run_disabled_tests
+//   --gtest_filter=RecoveryTest.DISABLED_MeasureWorkLostByKillsAtRandomMoments
+TEST_F(RecoveryTest, DISABLED_ChildTypesOnAndOn) {
+    qputenv("XDG_DATA_HOME", qgetenv(DATA_VARIABLE));
+    StartProgram();
+    Read(qEnvironmentVariable(FILE_VARIABLE));
+    std::printf("READY\n");
+    std::fflush(stdout);
+    for (int typed = 1; typed < 200; ++typed) {
+        Key(Qt::Key_A);
+        std::printf("T %d %lld\n", typed, QDateTime::currentMSecsSinceEpoch());
+        std::fflush(stdout);
+        QTest::qWait(250);
+    }
+    QTest::qWait(10 * 60 * 1000);
+}
+
+TEST_F(RecoveryTest, DISABLED_MeasureWorkLostByKillsAtRandomMoments) {
+    std::string row(200, 'B');
+    row[0] = '*';
+    std::string entries(200, '_');
+    entries[0] = '*';
+    const QString file = WriteBytes(QStringLiteral("long.tpy"),
+                                    "1 200\r\n" + row + "\r\n\r\n" + entries + "\r\n");
+    StartProgram();
+    const QString folder = Folder();
+    std::mt19937 dice(22);
+    std::uniform_int_distribution<int> moment(1000, 40000);
+    double worst = 0;
+    double sum = 0;
+    for (int kill = 1; kill <= 20; ++kill) {
+        ChildReport report;
+        auto child = StartChild(file, report, QStringLiteral("DISABLED_ChildTypesOnAndOn"));
+        QByteArray out;
+        QElapsedTimer since;
+        since.start();
+        const int wait = moment(dice);
+        while (since.elapsed() < wait) {
+            child->waitForReadyRead(50);
+            out += child->readAllStandardOutput();
+        }
+        const qint64 killedAt = QDateTime::currentMSecsSinceEpoch();
+        Kill(*child);
+        out += child->readAllStandardOutput();
+        std::vector<qint64> typedAt;
+        for (const QByteArray& line : out.split('\n')) {
+            if (line.startsWith("T ")) typedAt.push_back(line.split(' ').value(2).toLongLong());
+        }
+        OrphanScan scan = FindOrphanCopies(folder);
+        size_t kept = 0;
+        if (!scan.copies.empty()) {
+            const std::string& bytes = scan.copies.front().bytes;
+            kept = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), 'A'));
+        }
+        const double lost = kept < typedAt.size() ? (killedAt - typedAt[kept]) / 1000.0 : 0.0;
+        worst = std::max(worst, lost);
+        sum += lost;
+        std::printf("kill %2d after %5.1f s: %3zu changes made, %3zu in the copy, %4.1f s of work lost\n",
+                    kill, wait / 1000.0, typedAt.size(), kept, lost);
+        for (OrphanCopy& copy : scan.copies) DeleteOrphanCopy(folder, copy);
+    }
+    std::printf("20 kills: at most %.1f s, on average %.1f s of work lost\n", worst, sum / 20);
 }
 
 }  // namespace
