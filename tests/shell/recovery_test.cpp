@@ -78,6 +78,7 @@ protected:
             out += child->readAllStandardOutput();
             if (child->state() == QProcess::NotRunning) break;
         }
+        childOut_ = out;
         const qsizetype at = out.indexOf("READY");
         EXPECT_GE(at, 0) << out.toStdString() << child->readAllStandardError().toStdString();
         if (at >= 0) {
@@ -87,6 +88,9 @@ protected:
         }
         return child;
     }
+
+    // What the child printed up to its READY, and what came with it.
+    QByteArray childOut_;
 
     static void Kill(QProcess& child) {
         child.kill();  // SIGKILL: nothing of the program runs after it
@@ -350,32 +354,36 @@ TEST_F(RecoveryTest, DISABLED_ChildTypesOnAndOn) {
     Read(qEnvironmentVariable(FILE_VARIABLE));
     std::printf("READY\n");
     std::fflush(stdout);
-    for (int typed = 1; typed < 200; ++typed) {
+    for (int typed = 1; typed < 100; ++typed) {
         Key(Qt::Key_A);
         std::printf("T %d %lld\n", typed, QDateTime::currentMSecsSinceEpoch());
         std::fflush(stdout);
-        QTest::qWait(250);
+        QTest::qWait(400);
     }
     QTest::qWait(10 * 60 * 1000);
 }
 
 TEST_F(RecoveryTest, DISABLED_MeasureWorkLostByKillsAtRandomMoments) {
-    std::string row(200, 'B');
+    // One word as long as a grid may be wide, typed a letter every 0.4 s.
+    std::string row(100, 'B');
     row[0] = '*';
-    std::string entries(200, '_');
+    std::string entries(100, '_');
     entries[0] = '*';
     const QString file = WriteBytes(QStringLiteral("long.tpy"),
-                                    "1 200\r\n" + row + "\r\n\r\n" + entries + "\r\n");
+                                    "1 100\r\n" + row + "\r\n\r\n" + entries + "\r\n");
     StartProgram();
     const QString folder = Folder();
     std::mt19937 dice(22);
-    std::uniform_int_distribution<int> moment(1000, 40000);
+    std::uniform_int_distribution<int> moment(1000, 38000);
     double worst = 0;
     double sum = 0;
-    for (int kill = 1; kill <= 20; ++kill) {
+    const int kills = qEnvironmentVariableIntValue("TICHOPISY_KILLS") > 0
+                          ? qEnvironmentVariableIntValue("TICHOPISY_KILLS")
+                          : 20;
+    for (int kill = 1; kill <= kills; ++kill) {
         ChildReport report;
         auto child = StartChild(file, report, QStringLiteral("DISABLED_ChildTypesOnAndOn"));
-        QByteArray out;
+        QByteArray out = childOut_;
         QElapsedTimer since;
         since.start();
         const int wait = moment(dice);
@@ -390,7 +398,12 @@ TEST_F(RecoveryTest, DISABLED_MeasureWorkLostByKillsAtRandomMoments) {
         for (const QByteArray& line : out.split('\n')) {
             if (line.startsWith("T ")) typedAt.push_back(line.split(' ').value(2).toLongLong());
         }
+        const QStringList left = QDir(folder).entryList(QDir::Files);
         OrphanScan scan = FindOrphanCopies(folder);
+        if (scan.copies.empty()) {
+            std::printf("no copy among %s (%zu damaged)\n", qPrintable(left.join(QLatin1Char(' '))),
+                        scan.damaged.size());
+        }
         size_t kept = 0;
         if (!scan.copies.empty()) {
             const std::string& bytes = scan.copies.front().bytes;
@@ -403,7 +416,8 @@ TEST_F(RecoveryTest, DISABLED_MeasureWorkLostByKillsAtRandomMoments) {
                     kill, wait / 1000.0, typedAt.size(), kept, lost);
         for (OrphanCopy& copy : scan.copies) DeleteOrphanCopy(folder, copy);
     }
-    std::printf("20 kills: at most %.1f s, on average %.1f s of work lost\n", worst, sum / 20);
+    std::printf("%d kills: at most %.1f s, on average %.1f s of work lost\n", kills, worst,
+                sum / kills);
 }
 
 }  // namespace
