@@ -76,7 +76,7 @@ QString MoveAside(const QDir& folder, const QStringList& names) {
 // Reads a session's record and the copy it names; the reason when either is unusable.
 std::variant<OrphanCopy, QString> ReadOrphan(const QDir& folder, const QString& session) {
     const auto json = ReadAll(folder.filePath(session + QStringLiteral(".json")));
-    if (!json) return QStringLiteral("chýba záznam ku kópii");
+    if (!json) return QStringLiteral("záznam ku kópii sa nedá prečítať");
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(*json, &error).object();
     const QString copy = object.value(QStringLiteral("copy")).toString();
@@ -184,6 +184,11 @@ OrphanScan FindOrphanCopies(const QString& folderPath) {
         if (!lock->tryLock(0)) continue;
         const QStringList files = FilesOf(folder, session);
         if (files.isEmpty()) continue;  // a lock alone; unlocking removes it
+        // Killed between the bytes and the first record: no copy was ever complete.
+        if (!files.contains(session + QStringLiteral(".json"))) {
+            for (const QString& name : files) QFile::remove(folder.filePath(name));
+            continue;
+        }
         auto read = ReadOrphan(folder, session);
         if (auto* reason = std::get_if<QString>(&read)) {
             scan.damaged.push_back({session, *reason, MoveAside(folder, files)});

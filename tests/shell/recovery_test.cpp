@@ -229,6 +229,9 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedInOneLineAndKeptAsideUnopened) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("3 4\r\n*|");
     damaged.close();
+    // Killed before its first record: an unfinished write, not a damaged copy.
+    const QString unfinished = folder + QStringLiteral("/1-00000000-1.tpy");
+    ASSERT_FALSE(SaveWholeFile(unfinished, ReadBytes(SampleCrossword())));
 
     form->OfferRecovery();
     EXPECT_TRUE(questions.isEmpty());
@@ -238,6 +241,7 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedInOneLineAndKeptAsideUnopened) {
     EXPECT_EQ(openCrossword, nullptr);
     EXPECT_EQ(Files(folder), QStringList());
     EXPECT_EQ(Files(folder + QStringLiteral("/poskodene")).size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(unfinished));
     form->OfferRecovery();
     EXPECT_EQ(messages.size(), 1);
 }
