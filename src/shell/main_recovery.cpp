@@ -118,8 +118,8 @@ void TForm1::OfferRecovery() {
         lines.join(QLatin1Char('\n'));
     if (!damaged.isEmpty()) text += QStringLiteral("\n\n") + damaged.join(QLatin1Char('\n'));
     const int answer = AskQuestion(
-        this, text, {QStringLiteral("Obnoviť"), QStringLiteral("Zahodiť"), QStringLiteral("Neskôr")},
-        0, 2);
+        this, text,
+        {QStringLiteral("Obnoviť"), QStringLiteral("Zahodiť"), QStringLiteral("Neskôr")}, 0, 2);
     if (answer == 1) {
         for (OrphanCopy& copy : scan.copies) DeleteOrphanCopy(Recovery->Folder(), copy);
         return;
@@ -224,8 +224,7 @@ void TForm1::TellSolved() {
     startTime.Stop();
     VypniStopky();
     ShowMessageBox(this, QStringLiteral("Krížovka je vylúštená. Čas: ") +
-                             QString::fromStdString(startTime.ElapsedText()) +
-                             QLatin1Char('.'));
+                             QString::fromStdString(startTime.ElapsedText()) + QLatin1Char('.'));
 }
 
 void TForm1::FillRecentMenu() {
@@ -245,7 +244,8 @@ void TForm1::FillRecentMenu() {
     clearrecent = recent->addAction(QStringLiteral("Vymazať zoznam"));
     clearrecent->setObjectName(QStringLiteral("clearrecent"));
     clearrecent->setEnabled(!paths.isEmpty());
-    connect(clearrecent, &QAction::triggered, this, [this] { Guarded([this] { clearrecentClick(); }); });
+    connect(clearrecent, &QAction::triggered, this,
+            [this] { Guarded([this] { clearrecentClick(); }); });
 }
 
 void TForm1::OpenRecentFile(const QString& path) {

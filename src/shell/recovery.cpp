@@ -48,5 +48,6 @@ void RecoveryWriter::Remove() {
 }
 
 void RecoveryWriter::Wait() {
-    QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [] {}, Qt::BlockingQueuedConnection);
 }

@@ -80,7 +80,8 @@ std::variant<OrphanCopy, QString> ReadOrphan(const QDir& folder, const QString& 
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(*json, &error).object();
     const QString copy = object.value(QStringLiteral("copy")).toString();
-    if (error.error != QJsonParseError::NoError || copy.isEmpty() || copy.contains(QLatin1Char('/'))) {
+    if (error.error != QJsonParseError::NoError || copy.isEmpty() ||
+        copy.contains(QLatin1Char('/'))) {
         return QStringLiteral("záznam ku kópii je poškodený");
     }
     const auto bytes = ReadAll(folder.filePath(copy));
@@ -130,7 +131,9 @@ OwnRecoveryCopy::OwnRecoveryCopy(QString folder)
 
 OwnRecoveryCopy::~OwnRecoveryCopy() = default;
 
-QString OwnRecoveryCopy::Path(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
+QString OwnRecoveryCopy::Path(const QString& name) const {
+    return folder_ + QLatin1Char('/') + name;
+}
 
 std::optional<QString> OwnRecoveryCopy::Write(const std::string& bytes, RecoveryRecord record) {
     if (!lock_) {

@@ -30,7 +30,8 @@ protected:
     // Letters as a keyboard types them, accented ones included.
     void Type(const QString& text) {
         for (const QChar letter : text) {
-            const int key = letter.unicode() < 128 ? int(letter.toUpper().unicode()) : int(Qt::Key_unknown);
+            const int key =
+                letter.unicode() < 128 ? int(letter.toUpper().unicode()) : int(Qt::Key_unknown);
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(letter));
             QApplication::sendEvent(form->Image1, &press);
         }
@@ -128,7 +129,8 @@ TEST_F(RecentTest, TheLastRightLetterTellsTheTimeOnceAndStopsTheStopwatch) {
         QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, rowTwo);
         Type(QString::fromUtf8(ending.lastLetters));
         if (ending.told) {
-            EXPECT_EQ(messages, QStringList{QStringLiteral("Krížovka je vylúštená. Čas: 0:06:27.")});
+            EXPECT_EQ(messages,
+                      QStringList{QStringLiteral("Krížovka je vylúštená. Čas: 0:06:27.")});
             EXPECT_FALSE(form->Timer1->isActive());
             clock += 60 * 1000;
             EXPECT_EQ(startTime.ElapsedMilliseconds(), 387 * 1000);

@@ -1,5 +1,10 @@
 // Unsaved work after a kill: the recovery copy, the question at the next start, two programs at
 // once, a data folder that cannot be written, and a file changed on disk before "Ulož".
+#include "shell/recovery.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -7,10 +12,7 @@
 #include <QUndoStack>
 #include <csignal>
 #include <random>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include "shell/recovery.h"
 #include "shell/recovery_store.h"
 #include "shell_fixture.h"
 
@@ -155,8 +157,8 @@ TEST_F(RecoveryTest, AKilledProgramsWorkComesBackAsItWasAndSavesToTheSameBytes) 
 TEST_F(RecoveryTest, TwoProgramsNeverTakeEachOthersLiveCopy) {
     StartProgram();
     ModifiedWithCopy();
-    const QString other = WriteCrossword(QStringLiteral("other.tpy"),
-                                         {"2 3", "*|*", "-AB", "", "*|*", "-__"});
+    const QString other =
+        WriteCrossword(QStringLiteral("other.tpy"), {"2 3", "*|*", "-AB", "", "*|*", "-__"});
     ChildReport report;
     auto child = StartChild(other, report);
     ASSERT_FALSE(HasFailure());
@@ -215,8 +217,8 @@ TEST_F(RecoveryTest, OnlyUnsavedWorkHasACopyAndAnEndTheUserChoseRemovesIt) {
 
     ModifiedWithCopy();
     form.reset();  // the window closed after the user's answer
-    EXPECT_EQ(QDir(Path(QStringLiteral("user/data"))).entryList(
-                  {QStringLiteral("*.json"), QStringLiteral("*.tpy")}, QDir::Files),
+    EXPECT_EQ(QDir(Path(QStringLiteral("user/data")))
+                  .entryList({QStringLiteral("*.json"), QStringLiteral("*.tpy")}, QDir::Files),
               QStringList());
 }
 
@@ -283,8 +285,8 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenGivesOneNoticeAndTheWorkGoesOn) {
              QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
          },
          [](const QString& folder) {
-             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+             QFile::setPermissions(
+                 folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
          }},
     };
     for (const Obstacle& obstacle : obstacles) {
@@ -373,8 +375,8 @@ TEST_F(RecoveryTest, DISABLED_MeasureWorkLostByKillsAtRandomMoments) {
     row[0] = '*';
     std::string entries(100, '_');
     entries[0] = '*';
-    const QString file = WriteBytes(QStringLiteral("long.tpy"),
-                                    "1 100\r\n" + row + "\r\n\r\n" + entries + "\r\n");
+    const QString file =
+        WriteBytes(QStringLiteral("long.tpy"), "1 100\r\n" + row + "\r\n\r\n" + entries + "\r\n");
     StartProgram();
     const QString folder = Folder();
     std::mt19937 dice(22);
@@ -416,8 +418,9 @@ TEST_F(RecoveryTest, DISABLED_MeasureWorkLostByKillsAtRandomMoments) {
         const double lost = kept < typedAt.size() ? (killedAt - typedAt[kept]) / 1000.0 : 0.0;
         worst = std::max(worst, lost);
         sum += lost;
-        std::printf("kill %2d after %5.1f s: %3zu changes made, %3zu in the copy, %4.1f s of work lost\n",
-                    kill, wait / 1000.0, typedAt.size(), kept, lost);
+        std::printf(
+            "kill %2d after %5.1f s: %3zu changes made, %3zu in the copy, %4.1f s of work lost\n",
+            kill, wait / 1000.0, typedAt.size(), kept, lost);
         for (OrphanCopy& copy : scan.copies) DeleteOrphanCopy(folder, copy);
     }
     std::printf("%d kills: at most %.1f s, on average %.1f s of work lost\n", kills, worst,
