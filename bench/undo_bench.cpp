@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_crossword.h"
 #include "model/grid_history.h"
 #include "platform/qtcanvas.h"
 #include "settings/config.h"
@@ -17,25 +18,6 @@
 #include "support/fixed_dimensions.h"
 
 namespace {
-
-// Rows of words between legend rows and a legend column, with every entry filled in wrongly,
-// so "Vyrieš" changes nearly every cell.
-std::string LargeCrossword() {
-    std::string text = "100 100\r\n";
-    std::string entries;
-    for (int r = 0; r < 100; ++r) {
-        std::string solution;
-        std::string entry;
-        for (int c = 0; c < 100; ++c) {
-            const bool legend = c == 0 || r % 5 == 0;
-            solution.push_back(legend ? '*' : static_cast<char>('A' + (r * 7 + c * 3) % 26));
-            entry.push_back(legend ? '*' : 'X');
-        }
-        text += solution + "\r\n";
-        entries += entry + "\r\n";
-    }
-    return text + "\r\n" + entries;
-}
 
 // The open crossword on a picture of its size, as the window holds it.
 struct Document {

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     // Closing the main window ends the program, whatever other window is still open.
     QObject::connect(&form1, &TForm1::Closed, &app, &QApplication::quit);
     form1.show();
+    form1.Guarded([&form1] { form1.OfferRecovery(); });
     if (const QString& file = commandLine.FileToOpen(); !file.isEmpty()) {
         const QString path = QFileInfo(file).absoluteFilePath();
         form1.Guarded([&form1, &path] {

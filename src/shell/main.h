@@ -1,6 +1,7 @@
 // The main window TForm1: menus, the open crossword as a document, modes, stopwatch, routing.
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
@@ -23,6 +24,10 @@ class QScrollArea;
 class QTimer;
 class PictureBox;
 class HelpWindow;
+class RecoveryWriter;
+class RecentFiles;
+class SolvingTimes;
+struct OrphanCopy;
 
 // The open crossword, or none. The shell owns it from reading or creating to ZavriKrizovku.
 extern std::unique_ptr<krizovka> openCrossword;
@@ -157,6 +162,15 @@ public:
     // Puts the open crossword into the state before (forward false) or after a recorded change.
     void ApplyChange(const std::string& change, bool forward);
 
+    // Unsaved work kept safe (main_recovery.cpp). At start: offers the copies that a program
+    // which ended unexpectedly left behind.
+    void OfferRecovery();
+    // Writes the recovery copy of a modified crossword now (before a long command).
+    void WriteRecoveryCopyNow();
+    // Opens a file of "Naposledy otvorené"; a file gone is dropped from the list.
+    void OpenRecentFile(const QString& path);
+    void clearrecentClick();
+
     // Runs a command; an exception escaping it ends the command with a message box.
     void Guarded(const std::function<void()>& command);
     // The keyboard goes to the picture, so that letters reach the crossword.
@@ -245,6 +259,15 @@ public:
     // The open crossword's changes since it was read or created.
     QUndoStack* History = nullptr;
 
+    // "Naposledy otvorené" in "Krížovka", and what keeps work and times between runs.
+    QMenu* recent = nullptr;
+    QAction* clearrecent = nullptr;
+    RecoveryWriter* Recovery = nullptr;
+    // Runs from the first unsaved change to the next recovery copy.
+    QTimer* RecoveryTimer = nullptr;
+    std::unique_ptr<RecentFiles> Recent;
+    std::unique_ptr<SolvingTimes> Times;
+
     QMenu* view = nullptr;
     QAction* zoomin = nullptr;
     QAction* zoomout = nullptr;
@@ -297,6 +320,21 @@ private:
     bool MayDiscard();
     // "Tichopisy", the document's file name, "*" while modified, and the running time.
     void UpdateTitle();
+    // Recovery copies, the recent list, solving times and the file's stamp (main_recovery.cpp).
+    void BuildSafekeeping();
+    void ShutDownSafekeeping();
+    void ScheduleRecoveryCopy();
+    bool RestoreRecoveryCopy(const OrphanCopy& copy);
+    void FillRecentMenu();
+    // A crossword was read, created or saved at path; one is about to be closed.
+    void DocumentOpened(const QString& path);
+    void DocumentSaved(const QString& path);
+    void DocumentClosing();
+    // False when the file changed on disk since it was read or saved and the user keeps it.
+    bool MayOverwrite(const QString& path);
+    // Whether every letter is right: the edit that made it so tells the solver, once.
+    bool IsSolvedNow() const;
+    void TellSolved();
 
     bool startedUp_ = false;
     HelpWindow* helpWindow_ = nullptr;
@@ -305,6 +343,13 @@ private:
     GridShadow shadow_;
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
+    // Why the last recovery copy could not be written; empty once one was.
+    QString recoveryNotice_;
+    // The file as last read or saved: size and time of change, to notice another writer.
+    qint64 stampSize_ = -1;
+    QDateTime stampTime_;
+    // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
+    bool solvedTold_ = false;
 
     // Where FollowCursor last found the cursor.
     struct {
@@ -327,5 +372,7 @@ QString ErrorText(const std::exception& error);
 void WriteFileSafely(const QString& path, const std::string& bytes);
 // The ".tpy" rule: a path without any "." gets the extension.
 QString WithCrosswordExtension(const QString& path);
+// The bytes that "Ulož" writes for the crossword.
+std::string Serialized(const krizovka& crossword);
 // The bytes of a new crossword: a 10 x 10 grid with a legend row and column.
 std::string StarterFile();

@@ -63,6 +63,8 @@ void TForm1::hintClick() {
 
 void TForm1::solveClick() {
     if (!openCrossword) return;
+    // Shown the solution, the solver has not solved it.
+    solvedTold_ = true;
     UndoableEdit(QStringLiteral("Vyrieš"), [this] { openCrossword->Solve(); });
 }
 

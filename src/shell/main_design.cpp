@@ -61,6 +61,8 @@ void TForm1::autofillClick() {
     if (!openCrossword || shellSolving) return;
     FillDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // A long command: the work so far is safe before it starts.
+    WriteRecoveryCopyNow();
     const std::string listPath = dialog.ListPath().toLocal8Bit().toStdString();
     const design::FillOptions options = dialog.Options();
     const design::Grid start = design::GridOf(*openCrossword);

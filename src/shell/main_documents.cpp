@@ -16,13 +16,13 @@ namespace {
 // "*", not "*.*": Qt takes the pattern literally, and files without an extension count too.
 const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*");
 const QString CROSSWORD_EXTENSION = QStringLiteral("tpy");
+}  // namespace
 
 std::string Serialized(const krizovka& crossword) {
     std::ostringstream out(std::ios::binary);
     crossword.SaveTo(out);
     return out.str();
 }
-}  // namespace
 
 QString WithCrosswordExtension(const QString& path) {
     return WithDefaultExtension(path, CROSSWORD_EXTENSION);
@@ -69,13 +69,15 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     SwitchMode(true);
     NovaKrizovka();
     StartHistory();
+    DocumentOpened(path);
     return true;
 }
 
 void TForm1::saveClick() {
-    if (!openCrossword) return;
+    if (!openCrossword || !MayOverwrite(OpenDialog1.FileName)) return;
     WriteFileSafely(OpenDialog1.FileName, Serialized(*openCrossword));
     History->setClean();
+    DocumentSaved(OpenDialog1.FileName);
 }
 
 void TForm1::saveasClick() {
@@ -89,6 +91,7 @@ void TForm1::saveasClick() {
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword));
     OpenDialog1.FileName = SaveDialog1.FileName;
     History->setClean();
+    DocumentSaved(OpenDialog1.FileName);
     UpdateTitle();
 }
 
@@ -133,4 +136,5 @@ void TForm1::createClick() {
     SetMenuEnabled(design, true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
     StartHistory();
+    DocumentOpened(OpenDialog1.FileName);
 }

@@ -55,6 +55,7 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
         History->push(new GridStep(
             text, change, [this](const std::string& c, bool forward) { ApplyChange(c, forward); }));
     };
+    const bool wasSolved = solvedTold_ || !shellSolving || IsSolvedNow();
     ++editDepth_;
     try {
         edit();
@@ -65,6 +66,7 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
     }
     --editDepth_;
     record();
+    if (!wasSolved && shellSolving && IsSolvedNow()) TellSolved();
 }
 
 void TForm1::undoClick() {
@@ -135,7 +137,8 @@ bool TForm1::MayDiscard() {
         ShowMessageBox(this, ErrorText(error));
         return false;
     }
-    return true;
+    // Not saved after all (the file changed on disk and the user kept it): nothing is lost.
+    return !IsModified();
 }
 
 void TForm1::UpdateTitle() {
@@ -143,6 +146,9 @@ void TForm1::UpdateTitle() {
     if (openCrossword) {
         title += QStringLiteral(" – ") + QFileInfo(OpenDialog1.FileName).fileName();
         if (IsModified()) title += QLatin1Char('*');
+        if (IsModified() && !recoveryNotice_.isEmpty()) {
+            title += QStringLiteral(" (bez kópie na obnovu)");
+        }
     }
     if (!shownTime_.isEmpty()) title += QStringLiteral(" [") + shownTime_ + QLatin1Char(']');
     setWindowTitle(title);

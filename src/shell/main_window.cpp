@@ -18,6 +18,9 @@
 #include "shell/main.h"
 #include "shell/menu_icons.h"
 #include "shell/picture.h"
+#include "shell/recent_files.h"
+#include "shell/recovery.h"
+#include "shell/solving_times.h"
 
 std::unique_ptr<krizovka> openCrossword;
 bool shellSolving = true;
@@ -54,10 +57,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     BuildWindow();
     BuildMenus();
     BuildHistory();
+    BuildSafekeeping();
     FormCreate();
 }
 
 TForm1::~TForm1() {
+    ShutDownSafekeeping();
     // The history tells the window of its last changes as it goes; the window is going first.
     History->disconnect();
     delete History;
@@ -305,6 +310,7 @@ void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
 }
 
 void TForm1::ZavriKrizovku() {
+    DocumentClosing();
     StopHistory();
     if (openCrossword) {
         openCrossword->FreeCells();

@@ -230,6 +230,16 @@ QHash<QString, Painter> Painters() {
         p.setBrush(FOLDER);
         p.drawPolygon(QPolygonF({{1.5, 13.5}, {4, 7}, {15, 7}, {12.5, 13.5}}));
     };
+    // A folder with a clock face: the crosswords opened last.
+    painters[QStringLiteral("recent")] = [](QPainter& p) {
+        Pen(p, INK, 1);
+        p.setBrush(FOLDER);
+        p.drawRoundedRect(QRectF(0.5, 4.5, 10, 9), 1, 1);
+        p.setBrush(PAPER);
+        p.drawEllipse(QRectF(7.5, 1.5, 8, 8));
+        p.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 3));
+        p.drawLine(QPointF(11.5, 5.5), QPointF(13.5, 5.5));
+    };
     // The window's own icon: a corner of a tichopis.
     painters[QStringLiteral("Form1")] = [](QPainter& p) { Grid(p, "##.#hh#.."); };
     painters[QStringLiteral("save")] = [](QPainter& p) { Floppy(p, 1, 1, 14); };

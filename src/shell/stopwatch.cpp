@@ -13,7 +13,18 @@ std::string TimeText(int seconds) {
     return text;
 }
 
+void Stopwatch::SetElapsed(int milliseconds) {
+    start_ = (clock_() - milliseconds % MS_PER_DAY + MS_PER_DAY) % MS_PER_DAY;
+    stopped_ = false;
+}
+
+void Stopwatch::Stop() {
+    stoppedAt_ = ElapsedMilliseconds();
+    stopped_ = true;
+}
+
 int Stopwatch::ElapsedMilliseconds() const {
+    if (stopped_) return stoppedAt_;
     int elapsed = clock_() - start_;
     if (elapsed < 0) elapsed += MS_PER_DAY;
     return elapsed;

@@ -18,8 +18,15 @@ public:
     explicit Stopwatch(TimeOfDayClock clock = LocalTimeOfDay) : clock_(std::move(clock)) {}
 
     // Counting starts now.
-    void Reset() { start_ = clock_(); }
+    void Reset() {
+        start_ = clock_();
+        stopped_ = false;
+    }
     int StartTime() const { return start_; }
+    // Counting goes on from an earlier time (a crossword solved part way before).
+    void SetElapsed(int milliseconds);
+    // The time stays as it is now until the next Reset or SetElapsed (a solved crossword).
+    void Stop();
     // Time since the start; a start before the last midnight counts across it.
     int ElapsedMilliseconds() const;
     std::string ElapsedText() const { return TimeText(ElapsedMilliseconds() / 1000); }
@@ -30,4 +37,6 @@ public:
 private:
     TimeOfDayClock clock_;
     int start_ = 0;  // midnight until first set
+    bool stopped_ = false;
+    int stoppedAt_ = 0;
 };

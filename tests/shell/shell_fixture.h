@@ -82,6 +82,11 @@ protected:
         WriteImage(QStringLiteral("tile.bmp"), 40, 32);
         WriteImage(QStringLiteral("intro.bmp"), INTRO_WIDTH, INTRO_HEIGHT);
         SetProgramFolderForTesting(root_.path() + QStringLiteral("/bin/"));
+        // Recovery copies, the recent list and solving times of this test alone.
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+        savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Path(QStringLiteral("user/data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("user/config"))));
         SetMessageBoxHook([this](const QString& text) { messages << text; });
         SetQuestionHook([this](const QString& text) {
             questions << text;
@@ -129,6 +134,8 @@ protected:
         SetPrintChoiceHook(nullptr);
         SetPrinterHook(nullptr);
         SetProgramFolderForTesting(QString());
+        qputenv("XDG_DATA_HOME", savedDataHome_);
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
         dimensionsAsker = nullptr;
         Appearance().showStopwatch = true;
         startTime.SetClock(LocalTimeOfDay);
@@ -224,7 +231,7 @@ protected:
         const bool designState = state == "design";
         std::map<std::string, bool> expected;
         for (const char* name :
-             {"read", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create", "helpindex",
+             {"read", "recent", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create", "helpindex",
               "whatis", "howto", "tips", "Rieenie1", "Navrhovanie1", "about"}) {
             expected[name] = true;
         }
@@ -248,6 +255,8 @@ protected:
     enum SaveAnswer { SAVE = 0, DISCARD = 1, CANCEL = 2 };
 
     QTemporaryDir root_;
+    QByteArray savedDataHome_;
+    QByteArray savedConfigHome_;
     std::unique_ptr<TForm1> form;
     QStringList messages;
     // Questions asked, and the replies to give in turn: Yes/No (Yes once they run out), and
