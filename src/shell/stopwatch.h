@@ -19,6 +19,10 @@ public:
 
     // Counting starts now.
     void Reset() { start_ = clock_(); }
+    // Counting goes on as if it had started that long ago.
+    void SetElapsed(int milliseconds) {
+        start_ = ((clock_() - milliseconds) % MS_PER_DAY + MS_PER_DAY) % MS_PER_DAY;
+    }
     int StartTime() const { return start_; }
     // Time since the start; a start before the last midnight counts across it.
     int ElapsedMilliseconds() const;
