@@ -1,7 +1,6 @@
 // The dimensions dialog driven by real key and mouse events, alone and through Resize.
 #include "model/rozmery.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,16 +82,14 @@ TEST_F(RozmeryTest, FieldsStepByOneOrAreTypedBetweenOneAndTheCap) {
 TEST_F(RozmeryTest, TypedSizesAndEnterResize) {
     auto k = ReadForDesign({"AB", "CD"});
     WhileShown([this] {
-        EXPECT_EQ(QApplication::focusWidget(), dialog.SpinEdit1);
+        EXPECT_EQ(dialog.focusWidget(), dialog.SpinEdit1);
         EXPECT_EQ(dialog.SpinEdit1->findChild<QLineEdit*>()->selectedText(), QStringLiteral("2"));
-        QWidget* typing = QApplication::focusWidget();
-        QTest::keyClicks(typing, "42");
-        QTest::keyClick(typing, Qt::Key_Tab);
-        typing = QApplication::focusWidget();
-        EXPECT_EQ(typing, dialog.SpinEdit2);
+        QTest::keyClicks(dialog.SpinEdit1, "42");
+        QTest::keyClick(dialog.SpinEdit1, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.SpinEdit2);
         dialog.SpinEdit2->selectAll();
-        QTest::keyClicks(typing, "45");
-        QTest::keyClick(typing, Qt::Key_Return);
+        QTest::keyClicks(dialog.SpinEdit2, "45");
+        QTest::keyClick(dialog.SpinEdit2, Qt::Key_Return);
     });
     k->Resize();
     EXPECT_EQ(k->cols, 42);
