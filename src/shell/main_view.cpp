@@ -95,7 +95,7 @@ void TForm1::UpdateScrollBars(QSize outer) {
                                              QSize(0, menuBar()->sizeHint().height());
         const QRect grid =
             Image1->ToView(0, 0, openCrossword->PixelWidth(), openCrossword->PixelHeight());
-        const QSize needed(Image1->x() * 2 + grid.width(), Image1->y() * 2 + grid.height());
+        const QSize needed(Image1->x() + grid.width(), Image1->y() + grid.height());
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         wide = needed.width() > area.width();
         tall = needed.height() > area.height();
