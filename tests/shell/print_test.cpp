@@ -11,23 +11,23 @@
 
 namespace {
 
-int PdfPages(const QString& pdf) {
+// What pdfinfo tells of the file.
+QString PdfInfo(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdfinfo"), {pdf});
     process.waitForFinished(60000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(info).captured(1).toInt();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// "W x H pts": the first page's size as pdfinfo tells it.
+int PdfPages(const QString& pdf) {
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(PdfInfo(pdf)).captured(1).toInt();
+}
+
+// "W x H pts": the first page's size.
 QString PdfPageSize(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
-    process.waitForFinished(60000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
     const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+)"));
-    return size.match(info).captured(1);
+    return size.match(PdfInfo(pdf)).captured(1);
 }
 
 std::string Saved(const krizovka& crossword) {

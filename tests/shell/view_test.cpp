@@ -52,12 +52,7 @@ protected:
     // The cursor cell lies wholly inside the scroll area's viewport.
     bool CursorInView() const {
         const policko& cell = *openCrossword->currentCell;
-        const QRect inPicture =
-            form->Image1->ToView(cell.Left(), cell.Top(), cell.Right(), cell.Bottom());
-        const QRect inViewport(
-            form->Image1->mapTo(form->ScrollBox1->viewport(), inPicture.topLeft()),
-            inPicture.size());
-        return form->ScrollBox1->viewport()->rect().contains(inViewport);
+        return CellInView(cell.row, cell.col);
     }
 
     bool CellInView(int row, int col) const {
