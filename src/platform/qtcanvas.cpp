@@ -258,11 +258,13 @@ void QtCanvas::TextOut(int x, int y, const std::string& cp1250) {
 }
 
 double QtCanvas::TextWidth(const std::string& cp1250) {
+    // A page's scale is chosen so that its legends stay legible at their full size.
+    if (paper_) return 0;
     const QString text = FromCp1250(cp1250);
     double width = 0;
     WithPainter([&](QPainter& p) {
         const Font& font = CurrentFont(p);
-        width = font.metricsF.horizontalAdvance(text) / (paper_ ? TEXT_PRECISION : zoom_);
+        width = font.metricsF.horizontalAdvance(text) / zoom_;
     });
     return width;
 }
