@@ -47,6 +47,8 @@ public:
     virtual void SetFontColor(Color color) = 0;
     // Text with its top-left corner at (x, y); with a solid brush its background is filled.
     virtual void TextOut(int x, int y, const std::string& cp1250) = 0;
+    // How wide TextOut would draw the text in the current font, in the crossword's pixels.
+    virtual double TextWidth(const std::string& cp1250) = 0;
 
     virtual void Draw(int x, int y, const Image& image) = 0;
     // Pixels of the transparent colour leave the canvas's earlier pixels visible.

@@ -228,6 +228,20 @@ public:
     void EraseSolution();
     void FillLegend();
 
+    // A word of the secret phrase as it lies: its legend cell, direction and length.
+    struct SecretWord {
+        std::int32_t row;
+        std::int32_t col;
+        bool across;
+        std::int32_t length;
+    };
+    std::vector<SecretWord> SecretWords() const;
+    // After a structural change: drops the marks of the words it broke (the legend cell is
+    // gone or the word's run changed) and shows the words still marked in the secret colour.
+    void KeepSecretWords(const std::vector<SecretWord>& before);
+    // Letter cells of marked words become secret, every other letter cell a plain one.
+    void ShowSecretWords();
+
     // Resizing, through dimensionsAsker.
     void Resize();
 

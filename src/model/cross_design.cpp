@@ -1,6 +1,32 @@
 // Design mode: entering and leaving it, normalising the grid, and the structural commands.
 #include "model/cross.h"
 
+namespace {
+
+constexpr char kMarkers[] = "-+|*";  // by secretMark 0..3
+
+bool MarksAcross(int mark) { return mark == 0 || mark == 1; }
+bool MarksDown(int mark) { return mark == 2 || mark == 1; }
+
+int MarkOf(bool across, bool down) { return across && down ? 1 : across ? 0 : down ? 2 : 3; }
+
+// The letter cells after the legend cell at (row, col) in steps of (dr, dc).
+int RunLength(const krizovka& k, int row, int col, int dr, int dc) {
+    int length = 0;
+    for (int r = row + dr, c = col + dc; r < k.rows && c < k.cols && k.At(r, c).IsLetter();
+         r += dr, c += dc) {
+        ++length;
+    }
+    return length;
+}
+
+void SetMark(policko& legend, int mark) {
+    legend.secretMark = static_cast<std::uint8_t>(mark);
+    legend.solution = kMarkers[mark];
+}
+
+}  // namespace
+
 void krizovka::BeginDesign() {
     PrepareDesign();
     solvingMode = false;
@@ -13,19 +39,78 @@ void krizovka::EndDesign() {
     DrawCells();
 }
 
+// The secret phrase is the designer's work: normalising keeps every mark, and the marked
+// words keep their colour.
 void krizovka::PrepareDesign() {
     for (auto& line : grid) {
         for (auto& cell : line) {
-            if (cell->kind == ckSecret) cell->kind = ckLetter;
             if (cell->IsLegend()) {
+                const int mark = cell->secretMark <= 2 ? cell->secretMark : 3;
                 cell->kind = ckLegendEmpty;
-                cell->solution = '*';
-                cell->letter = '*';
+                SetMark(*cell, mark);
+                cell->letter = cell->solution;
+            } else {
+                cell->secretMark = 3;
             }
-            cell->secretMark = 3;
         }
     }
+    ShowSecretWords();
     DrawCells();
+}
+
+std::vector<krizovka::SecretWord> krizovka::SecretWords() const {
+    std::vector<SecretWord> words;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const policko& cell = At(r, c);
+            if (!cell.IsLegend()) continue;
+            if (MarksAcross(cell.secretMark)) {
+                words.push_back({r, c, true, RunLength(*this, r, c, 0, 1)});
+            }
+            if (MarksDown(cell.secretMark)) {
+                words.push_back({r, c, false, RunLength(*this, r, c, 1, 0)});
+            }
+        }
+    }
+    return words;
+}
+
+void krizovka::KeepSecretWords(const std::vector<SecretWord>& before) {
+    for (auto& line : grid) {
+        for (auto& cell : line) {
+            if (cell->IsLegend()) {
+                if (cell->secretMark != 3) SetMark(*cell, 3);
+            } else {
+                cell->secretMark = 3;
+            }
+        }
+    }
+    for (const SecretWord& word : before) {
+        if (word.row >= rows || word.col >= cols) continue;
+        policko& legend = At(word.row, word.col);
+        if (!legend.IsLegend()) continue;
+        const int length = word.across ? RunLength(*this, word.row, word.col, 0, 1)
+                                       : RunLength(*this, word.row, word.col, 1, 0);
+        if (length != word.length) continue;
+        const int mark = legend.secretMark;
+        SetMark(legend,
+                word.across ? MarkOf(true, MarksDown(mark)) : MarkOf(MarksAcross(mark), true));
+    }
+    ShowSecretWords();
+}
+
+void krizovka::ShowSecretWords() {
+    for (auto& line : grid) {
+        for (auto& cell : line) {
+            if (cell->kind == ckSecret) cell->kind = ckLetter;
+        }
+    }
+    for (const SecretWord& word : SecretWords()) {
+        const int dr = word.across ? 0 : 1;
+        const int dc = word.across ? 1 : 0;
+        for (int i = 1; i <= word.length; ++i)
+            At(word.row + dr * i, word.col + dc * i).kind = ckSecret;
+    }
 }
 
 void krizovka::ClearMarks() {
@@ -39,6 +124,7 @@ void krizovka::ClearMarks() {
 }
 
 void krizovka::ToggleLegend() {
+    const std::vector<SecretWord> marked = SecretWords();
     PrepareDesign();
     // A word highlight would be inverted with a different extent once the kind changes.
     if (wordMarking) {
@@ -51,24 +137,29 @@ void krizovka::ToggleLegend() {
     } else {
         currentCell->MakeLegend();
     }
-    currentCell->Draw();
+    KeepSecretWords(marked);
+    DrawCells();
 }
 
 void krizovka::AllLegend() {
+    const std::vector<SecretWord> marked = SecretWords();
     ClearMarks();
     PrepareDesign();
     for (auto& line : grid) {
         for (auto& cell : line) cell->MakeLegend();
     }
+    KeepSecretWords(marked);
     DrawCells();
 }
 
 void krizovka::AllLetters() {
+    const std::vector<SecretWord> marked = SecretWords();
     ClearMarks();
     PrepareDesign();
     for (auto& line : grid) {
         for (auto& cell : line) cell->MakeLetter();
     }
+    KeepSecretWords(marked);
     DrawCells();
 }
 
@@ -84,6 +175,7 @@ void krizovka::EraseSolution() {
 }
 
 void krizovka::FillLegend() {
+    const std::vector<SecretWord> marked = SecretWords();
     ClearMarks();
     PrepareDesign();
     for (auto& line : grid) {
@@ -91,5 +183,6 @@ void krizovka::FillLegend() {
             if (cell->IsLetter() && cell->solution == ' ') cell->MakeLegend();
         }
     }
+    KeepSecretWords(marked);
     DrawCells();
 }

@@ -29,6 +29,18 @@ void BlankBesideGrid(Canvas& canvas, int gridWidth, int gridHeight, int x1, int 
     canvas.Rectangle(x1, std::max(y1, gridHeight), x2, y2);
     canvas.SetPenColor(OUTLINE_GREY);
 }
+// A legend line wider than its cell is drawn smaller, so that it never reaches the next cell;
+// below the floor it would no longer be legible, and the cell's clip cuts it instead.
+void LegendLine(Canvas& canvas, int x, int y, int right, const std::string& text) {
+    constexpr int LEGEND_POINTS = 8;
+    constexpr int SMALLEST_POINTS = 5;
+    const double room = right - x - 1;
+    int points = LEGEND_POINTS;
+    canvas.SetFontSize(points);
+    while (points > SMALLEST_POINTS && canvas.TextWidth(text) > room) canvas.SetFontSize(--points);
+    canvas.TextOut(x, y, text);
+    canvas.SetFontSize(LEGEND_POINTS);
+}
 }  // namespace
 
 Color policko::BackColor() const {
@@ -58,10 +70,10 @@ void policko::Paint(Canvas& canvas) const {
             canvas.SetBrushClear();
             canvas.SetFontColor(BLACK);
             if (kind == ckLegendBoth) {
-                canvas.TextOut(Left() + 2, Top() + 1, clueAcross);
-                canvas.TextOut(Left() + 2, Top() + 15, clueDown);
+                LegendLine(canvas, Left() + 2, Top() + 1, Right(), clueAcross);
+                LegendLine(canvas, Left() + 2, Top() + 15, Right(), clueDown);
             } else {
-                canvas.TextOut(Left() + 2, Top() + 10, clueDown + clueAcross);
+                LegendLine(canvas, Left() + 2, Top() + 10, Right(), clueDown + clueAcross);
             }
         }
         canvas.Unclip();

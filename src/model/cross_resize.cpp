@@ -26,6 +26,7 @@ void krizovka::Resize() {
     const int height = std::clamp(dimensionsAsker->Height(), 1, MAX_GRID_SIZE);
     if (width == cols && height == rows) return;
 
+    const std::vector<SecretWord> marked = SecretWords();
     PrepareDesign();
     // The cursor goes to the top-left cell before any cell is freed, so it never dangles.
     // An empty grid has no such cell yet; it gets the cursor once the cells exist.
@@ -47,6 +48,7 @@ void krizovka::Resize() {
         for (int c = 0; c < width; ++c) grid[r][c] = NewLetterCell(r, c);
     }
     rows = height;
+    KeepSecretWords(marked);
 
     if (!hadCorner) MoveCursor(&At(0, 0));
     if (hadCorner && wordMarking) FlipWordHighlight();

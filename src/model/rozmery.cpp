@@ -1,9 +1,7 @@
-// The dimensions dialog: two spin fields that only the arrows change, OK and Cancel.
+// The dimensions dialog: two spin fields, OK (Enter) and "Zrušiť" (Esc).
 #include "model/rozmery.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -13,23 +11,21 @@ namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// A spin field whose number cannot be typed, only stepped by its arrows and the Up and
-// Down keys.
+// A spin field whose number is typed or stepped by its arrows and the Up and Down keys,
+// within the sizes a crossword file can hold.
 QSpinBox* MakeSpinEdit(QWidget* parent, int x, int y) {
     auto* spin = new QSpinBox(parent);
     spin->setGeometry(x, y, 121, 22);
     spin->setRange(1, MAX_GRID_SIZE);
     spin->setSingleStep(1);
-    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
     return spin;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, int x, int y) {
     auto* button = new QPushButton(Text(caption), parent);
     button->setGeometry(x, y, 75, 25);
-    // Neither button answers Enter on its own: the dialog has no default button.
+    // Enter is OK wherever the keyboard is, not the button that holds it.
     button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
 }
 
@@ -51,7 +47,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     SpinEdit1 = MakeSpinEdit(this, 66, 7);
     SpinEdit2 = MakeSpinEdit(this, 66, 35);
     Button1 = MakeButton(this, "OK", 40, 72);
-    Button2 = MakeButton(this, "Cancel", 120, 72);
+    Button2 = MakeButton(this, "Zrušiť", 120, 72);
+    Button1->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
@@ -69,7 +66,12 @@ void TForm2::SetHeight(int height) {
     SpinEdit2Change();
 }
 
-bool TForm2::ShowModalOk() { return exec() == QDialog::Accepted; }
+bool TForm2::ShowModalOk() {
+    // The width is typed over at once.
+    SpinEdit1->setFocus(Qt::OtherFocusReason);
+    SpinEdit1->selectAll();
+    return exec() == QDialog::Accepted;
+}
 
 int TForm2::Width() const { return SpinEdit1->value(); }
 
@@ -83,12 +85,3 @@ void TForm2::Button2Click() { reject(); }
 void TForm2::SpinEdit1Change() { KeepAtLeastOne(SpinEdit1); }
 
 void TForm2::SpinEdit2Change() { KeepAtLeastOne(SpinEdit2); }
-
-void TForm2::keyPressEvent(QKeyEvent* event) {
-    // No button is the cancel button, so Escape closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

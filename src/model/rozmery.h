@@ -32,9 +32,6 @@ public:
     void Button2Click();
     void SpinEdit1Change();
     void SpinEdit2Change();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Created by the shell at start-up, which also hands it to the model as dimensionsAsker.

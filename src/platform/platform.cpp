@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSpacerItem>
 #include <QStandardPaths>
+#include <QUrl>
 #include <cerrno>
 #include <utility>
 
@@ -52,17 +55,51 @@ QString ProgramFolder() {
 
 void SetProgramFolderForTesting(const QString& folder) { folderOverride() = folder; }
 
-QString SaveChooserFolder(const QString& folder) {
-    if (folder.isEmpty()) return folder;
+namespace {
+bool WritableFolder(const QString& folder) {
     const QFileInfo info(QDir::cleanPath(folder));
     // Root may write anywhere; a folder whose mode lets nobody write is read-only all the same.
     const auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    if (info.isDir() && info.isWritable() && (info.permissions() & anyWrite)) return folder;
+    return info.isDir() && info.isWritable() && (info.permissions() & anyWrite);
+}
+
+// The user's own folder for crosswords and looks; empty without a documents folder.
+QString OwnFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) return folder;
-    const QString own = documents + QStringLiteral("/Tichopisy");
+    return documents.isEmpty() ? documents : documents + QStringLiteral("/Tichopisy");
+}
+}  // namespace
+
+QString SaveChooserFolder(const QString& folder) {
+    if (folder.isEmpty() || WritableFolder(folder)) return folder;
+    const QString own = OwnFolder();
+    if (own.isEmpty()) return folder;
     QDir().mkpath(own);
     return own;
+}
+
+QString OpenChooserFolder(const QString& folder, const QString& extension) {
+    if (folder.isEmpty() || WritableFolder(folder)) return folder;
+    const QString own = OwnFolder();
+    if (own.isEmpty()) return folder;
+    const QStringList saved =
+        QDir(own).entryList({QStringLiteral("*.") + extension}, QDir::Files | QDir::Readable);
+    return saved.isEmpty() ? folder : own;
+}
+
+void FitTitle(QDialog& dialog) {
+    // The title bar's decorations take about as much again as a short title: a dialog sized
+    // to a short text alone shows its title as "T...".
+    constexpr int DECORATIONS = 120;
+    const int title = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + DECORATIONS;
+    if (dialog.minimumWidth() >= title) return;
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        // A message box sizes itself from its layout, whatever minimum width it is given.
+        grid->addItem(new QSpacerItem(title, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    } else {
+        dialog.setMinimumWidth(title);
+    }
 }
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
@@ -72,6 +109,7 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
     }
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, parent);
+    FitTitle(box);
     box.exec();
 }
 
@@ -81,6 +119,7 @@ bool AskYesNo(QWidget* parent, const QString& text) {
                     QMessageBox::Yes | QMessageBox::No, parent);
     // Replacing is the step that cannot be taken back; Enter alone must not take it.
     box.setDefaultButton(QMessageBox::No);
+    FitTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -129,6 +168,7 @@ int AskQuestion(QWidget* parent, const QString& text, const QStringList& buttons
         box.setDefaultButton(static_cast<QPushButton*>(added[defaultButton]));
     }
     if (escapeButton >= 0 && escapeButton < added.size()) box.setEscapeButton(added[escapeButton]);
+    FitTitle(box);
     box.exec();
     const auto pressed = added.indexOf(box.clickedButton());
     return pressed >= 0 ? static_cast<int>(pressed) : escapeButton;
@@ -188,6 +228,13 @@ std::optional<QString> RunChooser(QWidget* parent, const FileDialogRequest& requ
     if (!request.initialFolder.isEmpty())
         dialog.setDirectory(QDir::cleanPath(request.initialFolder));
     if (!request.presetName.isEmpty()) dialog.selectFile(request.presetName);
+    if (!request.places.isEmpty()) {
+        QList<QUrl> urls = dialog.sidebarUrls();
+        for (const QString& place : request.places) {
+            urls << QUrl::fromLocalFile(QDir::cleanPath(place));
+        }
+        dialog.setSidebarUrls(urls);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::cleanPath(dialog.selectedFiles().first());
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 // The folder that holds the program, with its trailing separator. The data folders
@@ -19,6 +20,11 @@ void SetProgramFolderForTesting(const QString& folder);
 // user may write there (the build tree), else the user's documents folder "Tichopisy",
 // made on first use (an installed program's data is read-only). Empty stays empty.
 QString SaveChooserFolder(const QString& folder);
+// Widens a dialog (a message box too) so that its window title is shown whole.
+void FitTitle(QDialog& dialog);
+// Where an open chooser for files with the extension starts: the user's own folder, the one
+// SaveChooserFolder gives for a read-only folder, once it holds such a file; else folder.
+QString OpenChooserFolder(const QString& folder, const QString& extension);
 
 // A modal message box with the text and an OK button, titled with the application title.
 void ShowMessageBox(QWidget* parent, const QString& text);
@@ -53,6 +59,8 @@ struct FileDialogRequest {
     QString filter;
     QString initialFolder;
     QString presetName;
+    // Folders offered beside the chooser's own places, one click away.
+    QStringList places = {};
 };
 
 // Runs an open or save chooser; the chosen path, or nothing when cancelled. A save chooser

@@ -167,7 +167,9 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         const QRectF area = Area(x1, y1, x2, y2);
         const qreal w = area.width();
         const qreal h = area.height();
+        hatchedArea_.reset();
         WithPainter([&](QPainter& p) {
+            if (!brushClear_ && hatched_) hatchedArea_ = p.transform().mapRect(area);
             if (!brushClear_ && hatched_) Hatch(p, area);
             if (!brushClear_ && !hatched_) p.fillRect(area, brush_);
             p.fillRect(QRectF(x1, y1, w, 1), pen_);
@@ -255,6 +257,18 @@ void QtCanvas::TextOut(int x, int y, const std::string& cp1250) {
     });
 }
 
+double QtCanvas::TextWidth(const std::string& cp1250) {
+    // A page's scale is chosen so that its legends stay legible at their full size.
+    if (paper_) return 0;
+    const QString text = FromCp1250(cp1250);
+    double width = 0;
+    WithPainter([&](QPainter& p) {
+        const Font& font = CurrentFont(p);
+        width = font.metricsF.horizontalAdvance(text) / zoom_;
+    });
+    return width;
+}
+
 void QtCanvas::PaperText(QPainter& p, int x, int y, const QString& text) {
     const Font& font = CurrentFont(p);
     p.save();
@@ -263,6 +277,13 @@ void QtCanvas::PaperText(QPainter& p, int x, int y, const QString& text) {
     if (!brushClear_) {
         p.fillRect(QRectF(0, 0, font.metricsF.horizontalAdvance(text), font.metricsF.height()),
                    brush_);
+    } else if (hatchedArea_ && !text.trimmed().isEmpty()) {
+        // Hatching lines through a letter would make it hard to read: it stands on white.
+        const QRectF ink =
+            font.metricsF.tightBoundingRect(text).translated(0, font.metricsF.ascent());
+        const qreal pad = font.metricsF.height() / 8;
+        const QRectF inCell = p.transform().inverted().mapRect(*hatchedArea_);
+        p.fillRect(ink.adjusted(-pad, -pad, pad, pad).intersected(inCell), Qt::white);
     }
     p.setFont(font.font);
     p.setPen(fontColor_);

@@ -68,6 +68,7 @@ public:
     void SetFontSize(int points) override { points_ = points; }
     void SetFontColor(Color color) override { fontColor_ = ToQColor(color); }
     void TextOut(int x, int y, const std::string& cp1250) override;
+    double TextWidth(const std::string& cp1250) override;
     void Draw(int x, int y, const Image& image) override;
     void DrawTransparent(int x, int y, const Image& image, Color transparent) override;
     void SetDefaultFont() override;
@@ -111,6 +112,8 @@ private:
     QColor pen_{Qt::black};
     QColor brush_{Qt::white};
     bool hatched_ = false;
+    // The last hatched rectangle on paper: text drawn in it gets a white ground of its own.
+    std::optional<QRectF> hatchedArea_;
     bool brushClear_ = false;
     Face face_;
     int points_ = 8;

@@ -5,11 +5,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <algorithm>
 #include <array>
@@ -81,6 +84,19 @@ QPushButton* MakeButton(QWidget* parent, const char* utf8, int left, int top, in
     return button;
 }
 
+// At least the original 40 pixels, and room for the caption with the button's frame.
+int CaptionWidth(const QPushButton* button) {
+    constexpr int FRAME = 12;
+    return std::max(40, button->fontMetrics().horizontalAdvance(button->text()) + FRAME);
+}
+
+// The family of a font as a user knows it, without the foundry fontconfig may add.
+QString FamilyName(const QFont& font) {
+    QString family = QFontInfo(font).family();
+    family.remove(QRegularExpression(QStringLiteral(" \\[[^\\]]*\\]$")));
+    return family;
+}
+
 QLabel* MakeSwatch(QWidget* parent, int left, int top) {
     auto* swatch = new QLabel(parent);
     swatch->setGeometry(left, top, TILE_WIDTH, TILE_HEIGHT);
@@ -118,14 +134,23 @@ void TForm4::BuildControls() {
         RadioGroup1Click();
     });
 
-    Button1 = MakeButton(this, "OK", 256, 360, 75, 25);
+    // Four buttons in the bottom row, "Zrušiť" last.
+    Button1 = MakeButton(this, "OK", 180, 360, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    // Both font buttons as wide as their captions, "Farba..." at the right edge of the strip.
+    Button9 = MakeButton(this, "Farba...", 280, 160, 40, 25);
+    Button9->resize(CaptionWidth(Button9), 25);
+    Button9->move(Image1->geometry().right() + 1 - Button9->width(), 160);
     Button2 = MakeButton(this, "Font...", 238, 160, 40, 25);
+    Button2->resize(CaptionWidth(Button2), 25);
+    Button2->move(std::min(238, Button9->x() - 2 - Button2->width()), 160);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
     Label1 = MakeLabel(this, "", 88, 164);
-    Button3 = MakeButton(this, "Ulož...", 40, 360, 75, 25);
+    Button3 = MakeButton(this, "Ulož...", 16, 360, 75, 25);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
-    Button4 = MakeButton(this, "Načítaj...", 144, 360, 75, 25);
+    Button10 = MakeButton(this, "Zrušiť", 262, 360, 75, 25);
+    connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    Button4 = MakeButton(this, "Načítaj...", 98, 360, 75, 25);
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
     Button5 = MakeButton(this, "Zmeniť...", 26, 300, 60, 25);
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(Button5); });
@@ -154,13 +179,12 @@ void TForm4::BuildControls() {
     Image5 = MakeSwatch(this, 278, 246);
     Button8 = MakeButton(this, "Zmeniť...", 268, 300, 60, 25);
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(Button8); });
-    Button9 = MakeButton(this, "Farba...", 280, 160, 40, 25);
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(Button9); });
 
     const QList<QAbstractButton*> radios = RadioGroup1Buttons->buttons();
     QList<QWidget*> order(radios.begin(), radios.end());
     order << Button1 << Button2 << Button3 << Button4 << Button5 << CheckBox1 << Button6 << Button7
-          << Button8 << Button9;
+          << Button8 << Button9 << Button10;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -211,6 +235,17 @@ void TForm4::RadioGroup1Click() { Appearance().ApplyTexture(); }
 
 void TForm4::Button1Click() { accept(); }
 
+void TForm4::showEvent(QShowEvent* event) {
+    shownWith_ = Appearance();
+    QDialog::showEvent(event);
+}
+
+void TForm4::Button10Click() {
+    Appearance() = shownWith_;
+    RefreshDialog();
+    done(QDialog::Rejected);
+}
+
 void TForm4::Button2Click(QObject* sender) {
     AppearanceSettings& settings = Appearance();
     if (sender != this) {
@@ -223,7 +258,11 @@ void TForm4::Button2Click(QObject* sender) {
     QPalette palette = Label1->palette();
     palette.setColor(QPalette::WindowText, ToQColor(settings.letterColor));
     Label1->setPalette(palette);
-    Label1->setText(FromCp1250(settings.letterFont.face));
+    // The face the letters are drawn in: a face that is not installed gives way to another.
+    const QString face = FamilyName(sample);
+    Label1->adjustSize();
+    const int room = Button2->x() - 4 - Label1->x();
+    Label1->setText(QFontMetrics(sample).elidedText(face, Qt::ElideRight, room));
     Label1->adjustSize();
 }
 
@@ -290,7 +329,9 @@ void TForm4::Button3Click(QObject*) {
 void TForm4::Button4Click(QObject*) {
     FileDialogRequest request;
     request.filter = SettingsFilter();
-    request.initialFolder = SettingsFolder();
+    // The user's own looks first, when there are any; the shipped ones one click away.
+    request.initialFolder = OpenChooserFolder(SettingsFolder(), Text("cfg"));
+    request.places = {SettingsFolder()};
     request.presetName = openDialogFileName_;
     const QString remembered = openDialogFileName_;
     const auto chosen = RunFileDialog(MessageParent(), request);

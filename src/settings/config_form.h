@@ -16,8 +16,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The dialog shows Appearance() and writes every change into it at once; there is
-// nothing to cancel, "OK" only closes it.
+// The dialog shows Appearance() and writes every change into it at once; "OK" closes it,
+// "Zrušiť" puts back the look it had when it was opened.
 // Loads the seven legend textures from the images folder into the settings, as the dialog
 // does when it is created; a tile that is no bitmap becomes a plain grey one.
 void LoadTextureTiles(AppearanceSettings& settings);
@@ -34,6 +34,8 @@ public:
     void RadioGroup1Click();
     // "OK": closes the dialog.
     void Button1Click();
+    // "Zrušiť": the look as it was when the dialog was shown, and the dialog closes.
+    void Button10Click();
     // "Font...": the chooser unless sender is this dialog; then the sample is refreshed.
     void Button2Click(QObject* sender);
     // "Ulož...": the save procedure.
@@ -79,10 +81,14 @@ public:
     QLabel* Image5 = nullptr;
     QPushButton* Button8 = nullptr;
     QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
 
 public slots:
-    // The dialog is left through "OK" only: Esc and the window manager do nothing.
+    // The dialog is left through its buttons only: Esc and the window manager do nothing.
     void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -93,6 +99,8 @@ private:
     QWidget* MessageParent();
 
     QImage strip_;
+    // The look when the dialog was shown, for "Zrušiť".
+    AppearanceSettings shownWith_;
     QString saveDialogFileName_;
     QString openDialogFileName_;
 };

@@ -249,6 +249,32 @@ bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const Prin
     return painter.end();
 }
 
+QPageLayout PaperLayout(const krizovka& crossword, const PrintChoice& choice) {
+    const QMarginsF margins(MARGIN_MM, MARGIN_MM, MARGIN_MM, MARGIN_MM);
+    QPageLayout portrait(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
+                         QPageLayout::Millimeter);
+    QPageLayout landscape = portrait;
+    landscape.setOrientation(QPageLayout::Landscape);
+    const PaperAppearance appearance(choice.blackAndWhite);
+    const std::vector<Sheet> sheets = SheetsOf(crossword, choice);
+    // The scale of the smallest sheet on a page of the layout, in points.
+    const auto scale = [&sheets](const QPageLayout& layout) {
+        const QSizeF page = layout.paintRect(QPageLayout::Point).size();
+        qreal smallest = 0;
+        bool any = false;
+        for (const Sheet& sheet : sheets) {
+            const qreal top = HeadingHeight(sheet, 72.0);
+            const qreal fit =
+                std::min(page.width() / std::max(sheet.grid->PixelWidth(), 1),
+                         (page.height() - top) / std::max(sheet.grid->PixelHeight(), 1));
+            smallest = any ? std::min(smallest, fit) : fit;
+            any = true;
+        }
+        return smallest;
+    };
+    return scale(landscape) > scale(portrait) ? landscape : portrait;
+}
+
 QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice) {
     if (format == ExportFormat::Ipuz) return IpuzBytes(crossword, choice);
     if (format == ExportFormat::Html) return HtmlBytes(crossword, choice);
@@ -260,11 +286,7 @@ QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const Pri
         writer.setCreator(QStringLiteral("Tichopisy"));
         writer.setTitle(choice.title);
         writer.setResolution(1200);
-        // The orientation that gives the grid the larger cells.
-        const bool wide = crossword.PixelWidth() > crossword.PixelHeight();
-        writer.setPageLayout(QPageLayout(
-            QPageSize(QPageSize::A4), wide ? QPageLayout::Landscape : QPageLayout::Portrait,
-            QMarginsF(MARGIN_MM, MARGIN_MM, MARGIN_MM, MARGIN_MM), QPageLayout::Millimeter));
+        writer.setPageLayout(PaperLayout(crossword, choice));
         if (!PaintPages(writer, crossword, choice)) return {};
         return bytes;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,10 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path);
 // page with margins; a grid whose legends would come out under 6 pt is split over pages with
 // its row and column numbers. False when the device could not be painted on.
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice);
+
+// The A4 page with the margins of paper output, in the orientation that prints the chosen
+// grids larger (portrait when both are alike). Printing and export both start from it.
+QPageLayout PaperLayout(const krizovka& crossword, const PrintChoice& choice);
 
 // The whole file of an export in the format.
 QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice);

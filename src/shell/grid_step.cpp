@@ -28,12 +28,12 @@ std::string GridStep::Change() const {
     return qUncompress(packed_).toStdString();
 }
 
-void GridStep::undo() { apply_(Change(), false); }
+void GridStep::undo() { apply_(Change(), false, solvingTime); }
 
 void GridStep::redo() {
     if (firstRedo_) {
         firstRedo_ = false;
         return;
     }
-    apply_(Change(), true);
+    apply_(Change(), true, solvingTime);
 }

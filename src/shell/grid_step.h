@@ -4,10 +4,14 @@
 #include <QByteArray>
 #include <QUndoCommand>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Applies a recorded change to the open crossword: forward after the step, backward before it.
-using ApplyChangeFn = std::function<void(const std::string& change, bool forward)>;
+// A step that switches between solving and design keeps the solving time of its solving side
+// in solvingTime (milliseconds), so that going back there shows the time as it was.
+using ApplyChangeFn =
+    std::function<void(const std::string& change, bool forward, std::optional<int>& solvingTime)>;
 
 class GridStep : public QUndoCommand {
 public:
@@ -20,6 +24,9 @@ public:
 
     // The recorded change as it was made.
     std::string Change() const;
+
+    // The solving time of the step's solving side, when it switches modes and left it once.
+    std::optional<int> solvingTime;
 
 private:
     QByteArray packed_;

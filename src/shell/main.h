@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/cross.h"
@@ -137,6 +138,9 @@ public:
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
     // point of the scroll area's viewport, where it is.
     void ZoomSteps(int steps, QPoint at);
+    // Zooms by steps from the keyboard or the menu (0: back to 100 %), keeping the cursor
+    // cell in view.
+    void ZoomKeepingCursor(int steps);
     void ZoomAround(double zoom, QPoint at);
 
     // Keys and mouse, already translated from Qt's events.
@@ -147,6 +151,8 @@ public:
     void RouteKey(const QKeyEvent& event);
     // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
     bool IsMenuShortcut(const QKeyEvent& event) const;
+    // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
+    void TypeText(const QString& text);
     // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
     bool WordKey(const QKeyEvent& event);
 
@@ -160,7 +166,8 @@ public:
     // True while the open crossword differs from what was last read or saved.
     bool IsModified() const;
     // Puts the open crossword into the state before (forward false) or after a recorded change.
-    void ApplyChange(const std::string& change, bool forward);
+    // A mode change keeps or gives back the solving time in solvingTime.
+    void ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime);
 
     // Unsaved work kept safe (main_recovery.cpp). At start: offers the copies that a program
     // which ended unexpectedly left behind.
@@ -283,6 +290,7 @@ protected:
     // Keys that reach the window while no control holds the focus go the same way.
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();

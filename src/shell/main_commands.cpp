@@ -215,4 +215,7 @@ void TForm1::SlovnikSelectWord(const std::string& word) {
         UndoableEdit(QStringLiteral("slovo zo slovníka"),
                      [this, &word] { openCrossword->InsertWord(word); });
     }
+    // Typing goes on in the grid; the dictionary window stays open behind it.
+    activateWindow();
+    ReturnKeyboardToPicture();
 }

@@ -85,6 +85,7 @@ void TForm1::autofillClick() {
     QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0,
                              this);
     progress.setWindowTitle(QStringLiteral("Vyplň automaticky"));
+    FitTitle(progress);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });

@@ -1,4 +1,5 @@
 // The open crossword as a document: reading, saving, closing, and the program's end.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUndoStack>
@@ -45,9 +46,11 @@ std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
 }
 
 void TForm1::readClick() {
-    OpenDialog1.InitialDir = programFolder + QStringLiteral("../aplikacia/crosswords");
+    // The user's own crosswords first, when there are any; the samples one click away.
+    const QString samples = programFolder + QStringLiteral("../aplikacia/crosswords");
+    OpenDialog1.InitialDir = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
     const auto chosen = RunFileDialog(
-        this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, OpenDialog1.FileName});
+        this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, OpenDialog1.FileName, {samples}});
     if (!chosen) return;
     OpenCrosswordFile(*chosen);
 }
@@ -55,18 +58,22 @@ void TForm1::readClick() {
 bool TForm1::OpenCrosswordFile(const QString& path) {
     // A folder is no crossword file either; reading it would pass for an empty file.
     if (!QFileInfo(path).isFile()) return false;
+    // The file is read aside first: a damaged one must not cost the open crossword.
+    std::unique_ptr<krizovka> read;
+    try {
+        DrawingRedirect aside(nullptr);
+        read = ReadCrosswordFile(path);
+    } catch (const CrosswordIoError&) {
+        ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
+        return true;
+    }
     // Unsaved work kept: the open crossword stays as it was.
     if (!MayDiscard()) return true;
     OpenDialog1.FileName = path;
     ZavriKrizovku();
-    try {
-        openCrossword = ReadCrosswordFile(path);
-    } catch (const CrosswordIoError&) {
-        ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
-        ZavriKrizovku();
-        return true;
-    }
+    openCrossword = std::move(read);
     SwitchMode(true);
+    openCrossword->DrawGrid();
     NovaKrizovka();
     StartHistory();
     DocumentOpened(path);
@@ -82,7 +89,11 @@ void TForm1::saveClick() {
 
 void TForm1::saveasClick() {
     if (!openCrossword) return;
-    SaveDialog1.InitialDir = SaveChooserFolder(OpenDialog1.InitialDir);
+    // The chooser starts on the open crossword's own name and folder (or the user's own folder
+    // when that one is read-only), not on the last file saved.
+    const QFileInfo own(OpenDialog1.FileName);
+    SaveDialog1.InitialDir = SaveChooserFolder(own.absolutePath());
+    SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(own.fileName());
     const auto chosen =
         RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
                       CROSSWORD_EXTENSION);

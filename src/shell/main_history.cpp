@@ -47,13 +47,20 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
         return;
     }
     const GridPlace before = PlaceOf(*openCrossword);
+    // Leaving solving keeps its time in the step, for an undo that comes back to it.
+    const bool wasSolving = shellSolving;
+    const int solvingTime = startTime.ElapsedMilliseconds();
     // Whatever the edit did before an error is recorded too, so it can still be undone.
     const auto record = [&] {
         if (!historyOn_ || !openCrossword) return;
         std::string change = shadow_.Record(*openCrossword, before);
         if (change.empty()) return;
-        History->push(new GridStep(
-            text, change, [this](const std::string& c, bool forward) { ApplyChange(c, forward); }));
+        auto* step = new GridStep(
+            text, change, [this](const std::string& c, bool forward, std::optional<int>& t) {
+                ApplyChange(c, forward, t);
+            });
+        if (wasSolving && !shellSolving) step->solvingTime = solvingTime;
+        History->push(step);
     };
     const bool wasSolved = solvedTold_ || !shellSolving || IsSolvedNow();
     ++editDepth_;
@@ -77,16 +84,19 @@ void TForm1::redoClick() {
     if (editDepth_ == 0) History->redo();
 }
 
-void TForm1::ApplyChange(const std::string& change, bool forward) {
+void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime) {
     if (!openCrossword) return;
     const AppliedChange applied = shadow_.Apply(*openCrossword, change, forward);
     const bool modeChanged = applied.place.solving != shellSolving;
-    // As if the user had switched: menus, stopwatch and title follow the mode.
+    // As if the user had switched: menus, stopwatch and title follow the mode; the solving
+    // time goes on from where it was when solving was left.
     if (modeChanged && applied.place.solving) {
         SwitchMode(true);
         StartSolvingTime();
+        if (solvingTime) startTime.SetElapsed(*solvingTime);
         ShowSolvingMenus();
     } else if (modeChanged) {
+        solvingTime = startTime.ElapsedMilliseconds();
         VypniStopky();
         SwitchMode(false);
         ShowDesignMenus();

@@ -10,7 +10,7 @@
 
 namespace {
 const QString EXPORT_FILTER =
-    QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky súbory|*.*");
+    QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky súbory|*");
 
 // The choices of the last print or export in this run; the title follows the open file.
 PrintChoice& LastChoice() {
@@ -31,6 +31,8 @@ void TForm1::printClick() {
     if (!answer) return;
     LastChoice() = answer->choice;
     QPrinter printer(QPrinter::HighResolution);
+    // As export does: the page the way round that prints the grid larger.
+    printer.setPageLayout(PaperLayout(*openCrossword, answer->choice));
     printer.setDocName(answer->choice.title.isEmpty() ? QStringLiteral("Tichopis")
                                                       : answer->choice.title);
     bool painted = true;

@@ -8,6 +8,10 @@
 #include "shell/keymap.h"
 #include "shell/main.h"
 
+namespace {
+bool IsLetterKey(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+}  // namespace
+
 bool TForm1::IsMenuShortcut(const QKeyEvent& event) const {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
@@ -24,6 +28,13 @@ bool TForm1::IsMenuShortcut(const QKeyEvent& event) const {
 void TForm1::RouteKey(const QKeyEvent& event) {
     // Qt passes on the shortcut of a disabled item; here such a key goes no further.
     if (IsMenuShortcut(event)) return;
+    // Alt with a letter is a menu's access key; one that opens no menu types nothing either.
+    // (Ctrl+Alt is AltGr on some systems, which types letters.)
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+        (IsLetterKey(event.key()) || AccentedLetterFromText(event.text()) != 0)) {
+        return;
+    }
     if (WordKey(event)) return;
     // A Slovak keyboard types accented letters on keys of their own; they go in as the
     // upper-case letter, just as A to Z do.
@@ -35,6 +46,21 @@ void TForm1::RouteKey(const QKeyEvent& event) {
     }
     const std::uint16_t key = VirtualKeyFromQt(event.key(), event.modifiers());
     if (key != 0) FormKeyDown(key);
+}
+
+void TForm1::TypeText(const QString& text) {
+    // Letters composed with dead keys (or by an input method) come as text, each one a step.
+    for (const QChar ch : text) {
+        const QString one(ch);
+        if (const char letter = AccentedLetterFromText(one)) {
+            if (openCrossword) {
+                UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword->PutLetter(letter); });
+            }
+            continue;
+        }
+        const QChar upper = ch.toUpper();
+        if (upper >= QLatin1Char('A') && upper <= QLatin1Char('Z')) FormKeyDown(upper.unicode());
+    }
 }
 
 bool TForm1::WordKey(const QKeyEvent& event) {

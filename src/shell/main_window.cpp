@@ -103,6 +103,7 @@ void TForm1::BuildWindow() {
         Guarded([&] { Image1MouseMove(shift, x, y); });
     };
     Image1->onKeyPress = [this](const QKeyEvent& event) { Guarded([&] { RouteKey(event); }); };
+    Image1->onCommitText = [this](const QString& text) { Guarded([&] { TypeText(text); }); };
     Image1->onZoomWheel = [this](int steps, QPoint at) {
         Guarded([&] { ZoomSteps(steps, Image1->mapTo(ScrollBox1->viewport(), at)); });
     };
@@ -185,7 +186,7 @@ void TForm1::BuildMenus() {
     addItem(options, legendwords, "legendwords", QStringLiteral("Slová pre legendu"), Qt::Key_F5,
             &TForm1::legendwordsClick);
 
-    addMenu(Editovanie, "Editovanie", QStringLiteral("Editovanie"));
+    addMenu(Editovanie, "Editovanie", QStringLiteral("&Editovanie"));
     addItem(Editovanie, undo, "undo", QStringLiteral("Späť"), Qt::CTRL | Qt::Key_Z,
             &TForm1::undoClick);
     addItem(Editovanie, redo, "redo", QStringLiteral("Znova"), Qt::CTRL | Qt::Key_Y,
@@ -204,7 +205,7 @@ void TForm1::BuildMenus() {
     addItem(Editovanie, searchdict, "searchdict", QStringLiteral("Doplň slovo..."), Qt::Key_F7,
             &TForm1::searchdictClick);
 
-    addMenu(design, "design", QStringLiteral("Návrh"));
+    addMenu(design, "design", QStringLiteral("Ná&vrh"));
     addItem(design, Vyznaovanieslova1, "Vyznaovanieslova1", QStringLiteral("Vyznačovanie slova"),
             none, &TForm1::selectClick);
     addItem(design, size, "size", QStringLiteral("Zmeň rozmery..."), Qt::CTRL | Qt::Key_R,
@@ -229,7 +230,7 @@ void TForm1::BuildMenus() {
     addItem(design, unique, "unique", QStringLiteral("Over jednoznačnosť"), none,
             &TForm1::uniqueClick);
 
-    addMenu(view, "view", QStringLiteral("Zobrazenie"));
+    addMenu(view, "view", QStringLiteral("&Zobrazenie"));
     addItem(view, zoomin, "zoomin", QStringLiteral("Zväčši"), Qt::CTRL | Qt::Key_Plus,
             &TForm1::zoominClick);
     // Ctrl+= too: on many keyboards "+" needs Shift, "=" lies on the same key without it.
@@ -282,6 +283,12 @@ void TForm1::FormCreate() {
         return;
     }
     introPicture.load(programFolder + QStringLiteral("../aplikacia/images/intro.bmp"));
+    // A sharp screen gets the picture drawn at twice the size, where it is shipped.
+    QImage sharp(programFolder + QStringLiteral("../aplikacia/images/intro@2x.bmp"));
+    if (devicePixelRatioF() > 1.0 && !sharp.isNull() && sharp.size() == introPicture.size() * 2) {
+        sharp.setDevicePixelRatio(2.0);
+        introPicture = sharp;
+    }
     openCrossword.reset();
     ZavriKrizovku();
     startedUp_ = true;
@@ -333,7 +340,8 @@ void TForm1::ShowIntroScreen() {
     Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SetOuterSize(std::max(introPicture.width() + 35, MIN_WINDOW_WIDTH), introPicture.height() + 75);
+    const QSize intro = introPicture.deviceIndependentSize().toSize();
+    SetOuterSize(std::max(intro.width() + 35, MIN_WINDOW_WIDTH), intro.height() + 75);
 }
 
 void TForm1::NovaKrizovka() {
@@ -364,7 +372,8 @@ void TForm1::FitPictureToGrid() {
 int TForm1::NeededInnerWidth() const {
     // Narrower, the menu bar hides its last menus behind "»" and the intro picture is cut
     // off; the picture keeps the same margin on its right as on its left.
-    const int intro = Image1->x() + INTRO_LEFT + introPicture.width() + Image1->x();
+    const int intro = Image1->x() + INTRO_LEFT +
+                      static_cast<int>(introPicture.deviceIndependentSize().width()) + Image1->x();
     return std::max(menuBar()->sizeHint().width(), intro);
 }
 

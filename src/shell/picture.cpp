@@ -1,6 +1,7 @@
 // The picture widget of the main window.
 #include "shell/picture.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,6 +21,8 @@ int Scaled(int v, double zoom) { return zoom == 1.0 ? v : static_cast<int>(std::
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), base_(800, 800) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Without it dead keys reach the grid as a bare accent and a bare letter.
+    setAttribute(Qt::WA_InputMethodEnabled);
     ApplySize();
 }
 
@@ -69,9 +72,8 @@ void PictureBox::Render(QPainter& painter, const QRect& rect) const {
             painter.drawImage(QPoint(30, 5), *intro_);
         } else {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(
-                QRectF(30 * zoom_, 5 * zoom_, intro_->width() * zoom_, intro_->height() * zoom_),
-                *intro_);
+            const QSizeF size = intro_->deviceIndependentSize() * zoom_;
+            painter.drawImage(QRectF(QPointF(30 * zoom_, 5 * zoom_), size), *intro_);
         }
         return;
     }
@@ -128,6 +130,18 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     if (onKeyPress) onKeyPress(*event);
     event->accept();
+}
+
+void PictureBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (onCommitText && !event->commitString().isEmpty()) onCommitText(event->commitString());
+    event->accept();
+}
+
+QVariant PictureBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The grid takes composed letters, but has no text to offer an input method.
+    if (query == Qt::ImEnabled) return true;
+    if (query == Qt::ImCursorRectangle) return QRect();
+    return QWidget::inputMethodQuery(query);
 }
 
 void PictureBox::wheelEvent(QWheelEvent* event) {

@@ -36,6 +36,8 @@ public:
     std::function<void(ShiftState, int, int)> onMouseDown;
     std::function<void(ShiftState, int, int)> onMouseMove;
     std::function<void(const QKeyEvent&)> onKeyPress;
+    // Text an input method committed: letters composed with dead keys.
+    std::function<void(const QString&)> onCommitText;
     // Ctrl with the wheel: steps up (positive) or down, at a point of the widget.
     std::function<void(int, QPoint)> onZoomWheel;
 
@@ -45,6 +47,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void wheelEvent(QWheelEvent* event) override;
     // Tab is a key for the crossword, not a move to another control.
     bool focusNextPrevChild(bool next) override;

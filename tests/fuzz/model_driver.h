@@ -32,6 +32,7 @@ public:
     void SetFontSize(int) override {}
     void SetFontColor(Color) override {}
     void TextOut(int, int, const std::string& text) override { drawnBytes_ += text.size(); }
+    double TextWidth(const std::string&) override { return 0; }
     void Draw(int, int, const Image& image) override { drawnBytes_ += image.Width() > 0; }
     void DrawTransparent(int, int, const Image&, Color) override {}
     void SetDefaultFont() override {}

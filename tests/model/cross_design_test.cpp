@@ -3,6 +3,7 @@
 
 namespace {
 
+using grid_fixture::FileText;
 using grid_fixture::GridTest;
 using grid_fixture::Kinds;
 using grid_fixture::kSecret;
@@ -13,20 +14,64 @@ using grid_fixture::Solutions;
 
 class DesignTest : public GridTest {};
 
-TEST_F(DesignTest, BeginDesignNormalisesAndDropsTheSecretPhrase) {
+TEST_F(DesignTest, BeginDesignNormalisesAndKeepsTheSecretPhrase) {
     auto k = Read(kSecret);
     ASSERT_EQ(Kinds(*k), "2444/3000/3011");
     k->Solve();
     k->SetMode(1);
     k->BeginDesign();
     EXPECT_FALSE(solvingMode);
-    EXPECT_EQ(Kinds(*k), "2222/2111/2111");
-    EXPECT_EQ(Solutions(*k), "****/*KOS/*ÁNO");
-    EXPECT_EQ(k->At(1, 0).letter, '*');
-    for (int r = 0; r < k->rows; ++r) {
-        for (int c = 0; c < k->cols; ++c) EXPECT_EQ(k->At(r, c).secretMark, 3);
-    }
+    EXPECT_EQ(Kinds(*k), "2222/2000/2011") << "the marked words keep the secret colour";
+    EXPECT_EQ(Solutions(*k), "*|**/-KOS/*ÁNO");
+    EXPECT_EQ(k->At(1, 0).secretMark, 0);
+    EXPECT_EQ(k->At(0, 1).secretMark, 2);
     EXPECT_EQ(Marks(*k), "..../.@hh/....") << "word marking is left as it was";
+}
+
+TEST_F(DesignTest, DesignWithoutChangesGivesBackTheSecretLegends) {
+    auto k = ReadForDesign(kSecret);
+    k->EraseLetters();
+    k->SetMode(0);
+    k->EndDesign();
+    EXPECT_EQ(k->At(1, 0).clueAcross, "* * *");
+    EXPECT_EQ(k->At(0, 1).clueDown, "* * *");
+    EXPECT_EQ(Kinds(*k), "2444/3000/3011");
+    std::ostringstream saved;
+    k->SaveTo(saved);
+    EXPECT_EQ(saved.str(), FileText(kSecret));
+}
+
+// A structural command drops the mark of a word it breaks and keeps every other mark.
+TEST_F(DesignTest, StructuralCommandsKeepTheMarksOfWordsTheyLeaveWhole) {
+    struct Case {
+        const char* name;
+        int row, col;  // the cursor
+        void (krizovka::*command)();
+        const char* solutions;
+        const char* kinds;
+    };
+    // Row 1 across ("-") and column 1 down ("|") are marked; row 3 is a plain word.
+    const Rows grid = {"*|***", "-ABCD", "*EFGH", "*IJKL"};
+    const Case cases[] = {
+        {"toggle in row 1 breaks it", 1, 3, &krizovka::ToggleLegend, "*|***/*AB*D/*EFGH/*IJKL",
+         "22222/20161/20111/20111"},
+        {"toggle in row 3 breaks neither", 3, 3, &krizovka::ToggleLegend, "*|***/-ABCD/*EFGH/*IJ*L",
+         "22222/20000/20111/20161"},
+        {"toggle of the marking legend", 0, 1, &krizovka::ToggleLegend, "*.***/-ABCD/*EFGH/*IJKL",
+         "21222/20000/21111/21111"},
+        {"fill legend changes no run", 1, 1, &krizovka::FillLegend, "*|***/-ABCD/*EFGH/*IJKL",
+         "22222/20000/20111/20111"},
+        {"all letters breaks both", 1, 1, &krizovka::AllLetters, "...../.ABCD/.EFGH/.IJKL",
+         "11111/11111/11111/11111"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = ReadForDesign(grid);
+        k->MoveCursor(&k->At(c.row, c.col));
+        (k.get()->*c.command)();
+        EXPECT_EQ(Solutions(*k), c.solutions);
+        EXPECT_EQ(Kinds(*k), c.kinds);
+    }
 }
 
 TEST_F(DesignTest, EndDesignDerivesTheLegendFromTheNewSolution) {
@@ -36,8 +81,10 @@ TEST_F(DesignTest, EndDesignDerivesTheLegendFromTheNewSolution) {
     k->SetMode(0);
     k->EndDesign();
     EXPECT_TRUE(solvingMode);
-    EXPECT_EQ(k->At(1, 0).clueAcross, "BZ");
-    EXPECT_EQ(Kinds(*k), "2444/3111/3111");
+    EXPECT_EQ(k->At(1, 0).clueAcross, "* * *") << "the marked word stays secret";
+    EXPECT_EQ(k->At(2, 0).clueAcross, "N");
+    EXPECT_EQ(k->At(0, 3).clueDown, "B") << "the new last letter of row 1";
+    EXPECT_EQ(Kinds(*k), "2444/3000/3011");
     EXPECT_EQ(Letters(*k), "####/#___/#___");
 }
 
@@ -70,13 +117,13 @@ TEST_F(DesignTest, DoubleClickAwayFromTheCursorTogglesThatCell) {
     k->MouseAt(x, y, press);
     k->MouseAt(x, y, doublePress);
     EXPECT_EQ(k->currentCell, &k->At(2, 3));
-    EXPECT_EQ(Kinds(*k), "2222/2111/2116");
+    EXPECT_EQ(Kinds(*k), "2222/2000/2016");
     EXPECT_EQ(Marks(*k), "..../..../...@");
     EXPECT_EQ(k->direction, DIRECTION_ACROSS) << "the first press moved, it did not turn";
 
     k->MouseAt(x, y, press);  // the first press of another double click turns the direction
     k->MouseAt(x, y, doublePress);
-    EXPECT_EQ(Kinds(*k), "2222/2111/2111");
+    EXPECT_EQ(Kinds(*k), "2222/2000/2011");
     EXPECT_EQ(k->At(2, 3).solution, ' ');
 
     const int legendX = 20, legendY = 16;  // row 0, column 0
@@ -84,7 +131,7 @@ TEST_F(DesignTest, DoubleClickAwayFromTheCursorTogglesThatCell) {
     EXPECT_EQ(k->currentCell, &k->At(2, 3)) << "a single click does not enter a legend cell";
     k->MouseAt(legendX, legendY, doublePress);
     EXPECT_EQ(k->currentCell, &k->At(0, 0));
-    EXPECT_EQ(Kinds(*k), "1222/2111/2111");
+    EXPECT_EQ(Kinds(*k), "1222/2000/2011");
 }
 
 TEST_F(DesignTest, WholeGridCommands) {
@@ -97,8 +144,8 @@ TEST_F(DesignTest, WholeGridCommands) {
     const Case cases[] = {
         {"all legend", &krizovka::AllLegend, "666/666", "***/***"},
         {"all letters", &krizovka::AllLetters, "111/111", ".../.BC"},
-        {"fill legend", &krizovka::FillLegend, "226/211", "***/*BC"},
-        {"erase solution", &krizovka::EraseSolution, "221/211", "**./*.."},
+        {"fill legend", &krizovka::FillLegend, "226/201", "*|*/*BC"},
+        {"erase solution", &krizovka::EraseSolution, "221/201", "*|./*.."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +197,7 @@ TEST_F(DesignTest, ToggleLegendWithoutACursorOnlyNormalises) {
     auto k = Read({"-*", "*|"});
     k->SetMode(1);
     k->ToggleLegend();
-    EXPECT_EQ(Solutions(*k), "**/**");
+    EXPECT_EQ(Solutions(*k), "-*/*|") << "the marks stay";
     EXPECT_EQ(Kinds(*k), "22/22");
     EXPECT_EQ(k->currentCell, nullptr);
 }

@@ -3,10 +3,12 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <sstream>
 
 #include "model/cross.h"
+#include "model/text1250.h"
 #include "platform/qtcanvas.h"
 #include "settings/config.h"
 
@@ -109,6 +111,75 @@ TEST_F(Drawing, LegendTextShowsOnlyWhileSolving) {
     k->At(0, 0).Draw();
     EXPECT_FALSE(CellHas(legend, qRgb(0, 0, 0)));
     EXPECT_TRUE(CellHas(legend, TEXTURE));
+}
+
+// A long legend line is drawn smaller instead of running up to the next cell: the last
+// columns of the legend cell stay free of text.
+TEST_F(Drawing, LongLegendLinesStayOffTheCellsRightEdge) {
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"one line", "1 6\r\n*BRRST\r\n"},
+        {"two lines", "2 7\r\n*BRRSTT\r\nVSTRNK*\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture.fill(qRgb(1, 2, 3));
+        auto k = Read(c.file);
+        const policko& legend = k->At(0, 0);
+        int rightmost = 0;
+        for (int y = legend.Top(); y < legend.Bottom(); ++y) {
+            for (int x = legend.Left(); x < legend.Right(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 100) rightmost = std::max(rightmost, x);
+            }
+        }
+        ASSERT_GT(rightmost, legend.Left() + 10) << "no legend text";
+        EXPECT_LT(rightmost, legend.Right() - 2) << "text reaches the cell's right edge";
+    }
+}
+
+// On paper a black-and-white secret cell is hatched; its letter stands on white, no hatching
+// line running through or along it.
+TEST(PaperDrawing, ALetterInAHatchedCellStandsOnWhite) {
+    const auto render = [](Color ground) {
+        QImage page(4 * CELL_WIDTH, 4 * CELL_HEIGHT, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.scale(4, 4);
+        QtCanvas canvas(&painter, QtCanvas::Medium::Paper);
+        canvas.SetPenColor(0);
+        canvas.SetBrushColor(ground);
+        canvas.Rectangle(0, 0, CELL_WIDTH, CELL_HEIGHT);
+        canvas.SetBrushClear();
+        canvas.SetFontColor(0);
+        canvas.SetFontSize(13);
+        canvas.TextOut(12, 5, Utf8ToCp1250("W"));
+        painter.end();
+        return page;
+    };
+    const QImage plain = render(ColorOf(255, 255, 255));
+    const QImage hatched = render(QtCanvas::HATCHED);
+    const auto dark = [](const QImage& image, int x, int y) {
+        return qGray(image.pixel(x, y)) < 160;
+    };
+    // The letter's ink, away from the outline.
+    QRect ink;
+    for (int y = 8; y < plain.height() - 8; ++y) {
+        for (int x = 8; x < plain.width() - 8; ++x) {
+            if (dark(plain, x, y)) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    int stray = 0;
+    const QRect around = ink.adjusted(-3, -3, 3, 3);
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (dark(hatched, x, y) && !dark(plain, x, y)) ++stray;
+        }
+    }
+    EXPECT_EQ(stray, 0) << "hatching pixels around the letter";
 }
 
 TEST_F(Drawing, AreaRightOfAndBelowTheGridIsButtonFaceAndTheLastFramesAreWhole) {

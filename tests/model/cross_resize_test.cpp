@@ -42,7 +42,7 @@ protected:
 };
 
 // Ten by ten: a legend cell wherever row + column is a multiple of 4, letters elsewhere;
-// the corner marks its across word as secret.
+// the corner marks its across word as secret, and so does (1, 7) the word at the right edge.
 Rows TenByTen() {
     Rows rows;
     for (int r = 0; r < 10; ++r) {
@@ -53,6 +53,7 @@ Rows TenByTen() {
         rows.push_back(line);
     }
     rows[0][0] = '-';
+    rows[1][7] = '-';
     return rows;
 }
 
@@ -72,7 +73,9 @@ TEST_F(ResizeTest, GrowingKeepsOldCellsAndAddsEmptyLetterCells) {
     ASSERT_EQ(k->cols, 12);
     ASSERT_EQ(k->rows, 11);
 
-    art[0][0] = '*';
+    // The corner's word keeps its length and its mark; the word at the right edge grows and
+    // loses it.
+    art[1][7] = '*';
     Rows expected;
     for (const std::string& row : art) expected.push_back(row + "..");
     expected.push_back(std::string(12, '.'));
@@ -82,12 +85,14 @@ TEST_F(ResizeTest, GrowingKeepsOldCellsAndAddsEmptyLetterCells) {
             const policko& cell = k->At(r, c);
             ASSERT_EQ(cell.row, r);
             ASSERT_EQ(cell.col, c);
-            EXPECT_EQ(cell.secretMark, 3);
+            EXPECT_EQ(cell.secretMark, r == 0 && c == 0 ? 0 : 3);
             if (r >= 10 || c >= 10) {
                 EXPECT_EQ(cell.kind, ckLetter);
                 EXPECT_EQ(cell.letter, ' ');
+            } else if ((r + c) % 4 == 0) {
+                EXPECT_EQ(cell.kind, ckLegendEmpty);
             } else {
-                EXPECT_EQ(cell.kind, (r + c) % 4 == 0 ? ckLegendEmpty : ckLetter);
+                EXPECT_EQ(cell.kind, r == 0 && c < 4 ? ckSecret : ckLetter);
             }
         }
     }

@@ -43,7 +43,7 @@ TEST_F(SecretTest, MarksAndUnmarksAcrossAndDownInOneLegendCell) {
 }
 
 TEST_F(SecretTest, AnUnmarkedWordLeavesCellsOfOtherMarkedWordsSecret) {
-    auto k = ReadForDesign({"*|**", "-KOS", "*ÁNO"});
+    auto k = ReadForDesign({"****", "*KOS", "*ÁNO"});
     ASSERT_EQ(Kinds(*k), "2222/2111/2111");
     k->SecretPhrase();  // cursor on K, across
     k->ToggleDirection();

@@ -2,6 +2,7 @@
 #include "model/rozmery.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -40,26 +41,28 @@ TEST_F(RozmeryTest, Layout) {
     EXPECT_EQ(dialog.SpinEdit2->geometry(), QRect(66, 35, 121, 22));
     EXPECT_EQ(dialog.Button1->text(), "OK");
     EXPECT_EQ(dialog.Button1->geometry(), QRect(40, 72, 75, 25));
-    EXPECT_EQ(dialog.Button2->text(), "Cancel");
+    EXPECT_EQ(dialog.Button2->text(), Text("Zrušiť"));
     EXPECT_EQ(dialog.Button2->geometry(), QRect(120, 72, 75, 25));
-    for (QPushButton* button : {dialog.Button1, dialog.Button2}) {
-        EXPECT_FALSE(button->isDefault());
-        EXPECT_FALSE(button->autoDefault());
-    }
+    EXPECT_TRUE(dialog.Button1->isDefault());
+    EXPECT_FALSE(dialog.Button2->isDefault());
+    EXPECT_FALSE(dialog.Button2->autoDefault());
 }
 
-TEST_F(RozmeryTest, FieldsStepByOneBetweenOneAndTheCapAndCannotBeTyped) {
+TEST_F(RozmeryTest, FieldsStepByOneOrAreTypedBetweenOneAndTheCap) {
     dialog.show();
     QSpinBox* width = dialog.SpinEdit1;
     dialog.SetWidth(5);
-    QTest::keyClicks(width, "7");
-    QTest::keyClick(width, Qt::Key_Backspace);
-    EXPECT_EQ(width->value(), 5);
     QTest::keyClick(width, Qt::Key_Up);
     EXPECT_EQ(width->value(), 6);
     QTest::keyClick(width, Qt::Key_Down);
     QTest::keyClick(width, Qt::Key_Down);
     EXPECT_EQ(width->value(), 4);
+    width->selectAll();
+    QTest::keyClicks(width, "42");
+    EXPECT_EQ(width->value(), 42);
+    width->selectAll();
+    QTest::keyClicks(width, "250");
+    EXPECT_LE(width->value(), MAX_GRID_SIZE) << "nothing beyond the cap can be typed";
 
     dialog.SetHeight(1);
     QTest::keyClick(dialog.SpinEdit2, Qt::Key_Down);
@@ -72,6 +75,25 @@ TEST_F(RozmeryTest, FieldsStepByOneBetweenOneAndTheCapAndCannotBeTyped) {
     dialog.SetWidth(MAX_GRID_SIZE + 50);
     EXPECT_EQ(dialog.Width(), MAX_GRID_SIZE);
     dialog.hide();
+}
+
+// 42 x 45 typed: the width field holds the keyboard with its number selected, Tab goes on
+// to the height, Enter is OK.
+TEST_F(RozmeryTest, TypedSizesAndEnterResize) {
+    auto k = ReadForDesign({"AB", "CD"});
+    WhileShown([this] {
+        EXPECT_EQ(dialog.focusWidget(), dialog.SpinEdit1);
+        EXPECT_EQ(dialog.SpinEdit1->findChild<QLineEdit*>()->selectedText(), QStringLiteral("2"));
+        QTest::keyClicks(dialog.SpinEdit1, "42");
+        QTest::keyClick(dialog.SpinEdit1, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.SpinEdit2);
+        dialog.SpinEdit2->selectAll();
+        QTest::keyClicks(dialog.SpinEdit2, "45");
+        QTest::keyClick(dialog.SpinEdit2, Qt::Key_Return);
+    });
+    k->Resize();
+    EXPECT_EQ(k->cols, 42);
+    EXPECT_EQ(k->rows, 45);
 }
 
 TEST_F(RozmeryTest, OkResizesTheGridToTheFields) {
@@ -95,13 +117,7 @@ TEST_F(RozmeryTest, CancelEscapeOrClosingChangeNothing) {
     const Case cases[] = {
         {"Cancel", [](TForm2& d) { QTest::mouseClick(d.Button2, Qt::LeftButton); }},
         {"window frame", [](TForm2& d) { d.close(); }},
-        {"Enter then Cancel",
-         [](TForm2& d) {
-             QTest::keyClick(d.SpinEdit1, Qt::Key_Return);
-             QTest::keyClick(&d, Qt::Key_Escape);
-             EXPECT_TRUE(d.isVisible()) << "neither button is the default or cancel button";
-             QTest::mouseClick(d.Button2, Qt::LeftButton);
-         }},
+        {"Esc", [](TForm2& d) { QTest::keyClick(d.SpinEdit1, Qt::Key_Escape); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +31,20 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 QColor TileColor(int n) { return QColor(30 * n, 100, 255 - 30 * n); }
 
 QColor SwatchColor(const QLabel* swatch) { return swatch->pixmap().toImage().pixelColor(20, 16); }
+
+// The font sample names the face the letters are really drawn in (without fontconfig's
+// foundry), cut short with "…" where the room ends.
+void ExpectShowsFaceUsed(const QLabel* sample, const char* requested) {
+    QString used = QFontInfo(QFont(Text(requested), 13)).family();
+    used.remove(QRegularExpression(QStringLiteral(" \\[[^\\]]*\\]$")));
+    const QString shown = sample->text();
+    if (shown.endsWith(QChar(0x2026))) {
+        EXPECT_TRUE(used.startsWith(shown.chopped(1))) << shown.toStdString();
+        EXPECT_GT(shown.size(), 3);
+    } else {
+        EXPECT_EQ(shown, used);
+    }
+}
 
 QColor SampleColor(const TForm4& form) {
     return form.Label1->palette().color(QPalette::WindowText);
@@ -149,7 +165,7 @@ TEST_F(SettingsDialogTest, CreationResetsToTheDefaultsAndShowsThem) {
     EXPECT_TRUE(s.showStopwatch);
     EXPECT_TRUE(form.CheckBox1->isChecked());
     EXPECT_EQ(form.CheckBox1->text(), Text("Zobrazovať stopky v titulku okna"));
-    EXPECT_EQ(form.Label1->text(), Text("MS Sans Serif"));
+    ExpectShowsFaceUsed(form.Label1, "MS Sans Serif");
     EXPECT_EQ(form.Label1->font().pointSize(), 13);
     EXPECT_EQ(SampleColor(form), QColor(0, 0, 0));
     EXPECT_EQ(SwatchColor(form.Image2), QColor(255, 255, 255));
@@ -166,15 +182,14 @@ TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
         QRect geometry;
     };
     for (const Place& p : {
-             Place{form.Button1, "OK", QRect(256, 360, 75, 25)},
-             Place{form.Button2, "Font...", QRect(238, 160, 40, 25)},
-             Place{form.Button3, "Ulož...", QRect(40, 360, 75, 25)},
-             Place{form.Button4, "Načítaj...", QRect(144, 360, 75, 25)},
+             Place{form.Button1, "OK", QRect(180, 360, 75, 25)},
+             Place{form.Button3, "Ulož...", QRect(16, 360, 75, 25)},
+             Place{form.Button4, "Načítaj...", QRect(98, 360, 75, 25)},
+             Place{form.Button10, "Zrušiť", QRect(262, 360, 75, 25)},
              Place{form.Button5, "Zmeniť...", QRect(26, 300, 60, 25)},
              Place{form.Button6, "Zmeniť...", QRect(107, 300, 60, 25)},
              Place{form.Button7, "Zmeniť...", QRect(188, 300, 60, 25)},
              Place{form.Button8, "Zmeniť...", QRect(268, 300, 60, 25)},
-             Place{form.Button9, "Farba...", QRect(280, 160, 40, 25)},
              Place{form.Image2, nullptr, QRect(36, 246, 40, 32)},
              Place{form.Image3, nullptr, QRect(117, 246, 40, 32)},
              Place{form.Image4, nullptr, QRect(198, 246, 40, 32)},
@@ -201,10 +216,23 @@ TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
           Label{form.Label3, "Pozadie:", {36, 216}}, Label{form.Label4, "Font:", {40, 168}},
           Label{form.Label5, "Zvýraznenie:", {108, 216}},
           Label{form.Label6, "Aktuálne:", {196, 216}}, Label{form.Label7, "Tajnička:", {276, 216}},
-          Label{form.Label1, "MS Sans Serif", {88, 164}}}) {
-        EXPECT_EQ(l.label->text(), Text(l.text));
+          Label{form.Label1, nullptr, {88, 164}}}) {
+        if (l.text) {
+            EXPECT_EQ(l.label->text(), Text(l.text));
+        }
         EXPECT_EQ(l.label->pos(), l.at);
     }
+    // The font buttons are as wide as their captions, side by side, "Farba..." ending where the
+    // texture strip ends.
+    EXPECT_EQ(form.Button2->text(), Text("Font..."));
+    EXPECT_EQ(form.Button9->text(), Text("Farba..."));
+    for (QPushButton* button : {form.Button2, form.Button9}) {
+        EXPECT_EQ(button->y(), 160);
+        EXPECT_GE(button->width(),
+                  std::max(40, button->fontMetrics().horizontalAdvance(button->text()) + 6));
+    }
+    EXPECT_EQ(form.Button9->geometry().right(), form.Image1->geometry().right());
+    EXPECT_LT(form.Button2->geometry().right(), form.Button9->x());
     const QList<QAbstractButton*> radios = form.RadioGroup1Buttons->buttons();
     ASSERT_EQ(radios.size(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(radios[i]->text(), QString::number(i + 1));
@@ -308,7 +336,7 @@ TEST_F(SettingsDialogTest, FontButtonTakesFaceBoldAndItalic) {
     EXPECT_EQ(font.face, "Courier New");
     EXPECT_TRUE(font.bold);
     EXPECT_FALSE(font.italic);
-    EXPECT_EQ(form->Label1->text(), Text("Courier New"));
+    ExpectShowsFaceUsed(form->Label1, "Courier New");
     EXPECT_TRUE(form->Label1->font().bold());
     EXPECT_FALSE(form->Label1->font().italic());
     EXPECT_EQ(form->Label1->font().pointSize(), 13);
@@ -322,6 +350,35 @@ TEST_F(SettingsDialogTest, OnlyOkClosesTheDialog) {
     EXPECT_TRUE(form->isVisible());
     Click(form->Button1);
     EXPECT_FALSE(form->isVisible());
+}
+
+// "Zrušiť" puts back every setting as it was when the dialog was shown, the controls too.
+TEST_F(SettingsDialogTest, CancelPutsBackTheLookItWasOpenedWith) {
+    auto form = ShownDialog();
+    Click(form->Button1);
+    const AppearanceSettings before = Appearance();
+    form->show();
+    colorAnswer_ = ColorOf(1, 2, 3);
+    Click(form->Button5);
+    Click(form->Button9);
+    fontAnswer_ = FontSpec{"Courier New", true, true};
+    Click(form->Button2);
+    Click(form->RadioGroup1Buttons->button(4));
+    Click(form->CheckBox1);
+    ASSERT_EQ(Appearance().textureIndex, 4);
+
+    Click(form->Button10);
+    EXPECT_FALSE(form->isVisible());
+    const AppearanceSettings& now = Appearance();
+    EXPECT_EQ(now.backgroundColor, before.backgroundColor);
+    EXPECT_EQ(now.letterColor, before.letterColor);
+    EXPECT_EQ(now.letterFont.face, before.letterFont.face);
+    EXPECT_EQ(now.letterFont.bold, before.letterFont.bold);
+    EXPECT_EQ(now.textureIndex, before.textureIndex);
+    EXPECT_EQ(now.texture, before.texture) << "the texture in effect too";
+    EXPECT_EQ(now.showStopwatch, before.showStopwatch);
+    EXPECT_TRUE(form->RadioGroup1Buttons->button(before.textureIndex)->isChecked());
+    EXPECT_EQ(SwatchColor(form->Image2), ToQColor(before.backgroundColor));
 }
 
 TEST_F(SettingsDialogTest, SaveAddsCfgOnlyWhenTheFileNameHasNoDot) {
@@ -407,7 +464,7 @@ TEST_F(SettingsDialogTest, LoadShowsTheNewSettingsInEveryControl) {
     EXPECT_EQ(form->RadioGroup1Buttons->checkedId(), 3);
     EXPECT_FALSE(form->CheckBox1->isChecked());
     EXPECT_FALSE(s.showStopwatch);
-    EXPECT_EQ(form->Label1->text(), Text("Courier New"));
+    ExpectShowsFaceUsed(form->Label1, "Courier New");
     EXPECT_TRUE(form->Label1->font().italic());
     EXPECT_EQ(SampleColor(*form), QColor(13, 14, 15));
     EXPECT_EQ(SwatchColor(form->Image2), QColor(1, 2, 3));
@@ -435,7 +492,7 @@ TEST_F(SettingsDialogTest, BadFileIsReportedAndTheDialogShowsWhatTookEffect) {
     EXPECT_EQ(form.RadioGroup1Buttons->checkedId(), 5);
     EXPECT_EQ(s.backgroundColor, 255);
     EXPECT_EQ(s.highlightColor, 16445680);
-    EXPECT_EQ(form.Label1->text(), Text("Arial"));
+    ExpectShowsFaceUsed(form.Label1, "Arial");
     EXPECT_TRUE(form.Label1->font().bold());
     EXPECT_EQ(SwatchColor(form.Image2), QColor(255, 0, 0));
     EXPECT_EQ(SwatchColor(form.Image3), QColor(240, 240, 250));

@@ -32,15 +32,39 @@ TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     EXPECT_EQ(requests.back().presetName, sample);
 }
 
-TEST_F(ShellTest, AFileStartingWithAWordIsRejectedAndNothingStaysOpen) {
+// A damaged file is refused before anything is asked or closed: the work stays open.
+TEST_F(ShellTest, AFileStartingWithAWordIsRejectedAndTheOpenCrosswordStays) {
     StartProgram();
-    Read(SampleCrossword());
+    const QString sample = SampleCrossword();
+    Read(sample);
+    form->UndoableEdit(QStringLiteral("x"), [] { openCrossword->PutLetter('X'); });
+    const krizovka* before = openCrossword.get();
     const QString bad = WriteCrossword(QStringLiteral("bad.tpy"), {"rows 3 4", "*|**"});
     Read(bad);
     EXPECT_EQ(messages, QStringList{BAD_FILE});
+    EXPECT_TRUE(questions.isEmpty()) << "nothing to decide about a file that cannot be read";
+    EXPECT_EQ(openCrossword.get(), before);
+    EXPECT_EQ(LetterAt(1, 1), 'X');
+    EXPECT_TRUE(form->IsModified());
+    EXPECT_EQ(Usable(), Expected("solving"));
+    EXPECT_EQ(form->OpenDialog1.FileName, sample) << "\"Ulož\" still goes to the open file";
+
+    // Without an open crossword nothing opens either.
+    form->Guarded([this] { form->close1Click(); });
+    Read(bad);
     EXPECT_EQ(openCrossword, nullptr);
     EXPECT_EQ(Usable(), Expected("none"));
-    EXPECT_EQ(form->OpenDialog1.FileName, bad);
+}
+
+// The chooser of "Ulož ako..." starts on the open crossword, not on a file made earlier.
+TEST_F(ShellTest, SaveAsSuggestsTheOpenCrosswordsName) {
+    StartProgram();
+    Create(Crosswords() + QStringLiteral("/prva"));
+    const QString osem = SampleCrossword();
+    Read(osem);
+    answers.push_back(std::nullopt);
+    form->Guarded([this] { form->saveasClick(); });
+    EXPECT_EQ(requests.back().presetName, osem);
 }
 
 TEST_F(ShellTest, CancelledOrImpossibleReadsLeaveTheOpenCrosswordAlone) {
@@ -166,7 +190,8 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndBecomesTheDocumentPath) {
     EXPECT_EQ(ReadBytes(copy),
               Utf8ToCp1250("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-K__\r\n*__O\r\n"));
     EXPECT_EQ(form->OpenDialog1.FileName, copy);
-    EXPECT_EQ(requests.back().initialFolder, requests.front().initialFolder);
+    EXPECT_EQ(QDir::cleanPath(requests.back().initialFolder),
+              QDir::cleanPath(requests.front().initialFolder));
 
     openCrossword->PutLetter('Q');
     form->Guarded([this] { form->saveClick(); });

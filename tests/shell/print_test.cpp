@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <sstream>
 
 #include "shell_fixture.h"
@@ -10,13 +11,23 @@
 
 namespace {
 
-int PdfPages(const QString& pdf) {
+// What pdfinfo tells of the file.
+QString PdfInfo(const QString& pdf) {
     QProcess process;
     process.start(QStringLiteral("pdfinfo"), {pdf});
     process.waitForFinished(60000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf) {
     const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(info).captured(1).toInt();
+    return pages.match(PdfInfo(pdf)).captured(1).toInt();
+}
+
+// "W x H pts": the first page's size.
+QString PdfPageSize(const QString& pdf) {
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+)"));
+    return size.match(PdfInfo(pdf)).captured(1);
 }
 
 std::string Saved(const krizovka& crossword) {
@@ -72,13 +83,48 @@ TEST_F(PrintTest, PrintingBothSheetsWithAHeadingOnTwoPages) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// Print and export turn the page the same way, the way that prints the grid larger.
+TEST_F(PrintTest, PrintAndExportChooseTheSameOrientation) {
+    StartProgram();
+    struct Case {
+        int rows, cols;
+        bool landscape;
+    };
+    for (const Case& c : {Case{12, 12, true}, Case{20, 8, false}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.cols));
+        std::string bytes = std::to_string(c.rows) + " " + std::to_string(c.cols) + "\r\n";
+        for (int r = 0; r < c.rows; ++r) bytes += "*" + std::string(c.cols - 1, 'A') + "\r\n";
+        bytes += "\r\n";
+        for (int r = 0; r < c.rows; ++r) bytes += "*" + std::string(c.cols - 1, '_') + "\r\n";
+        Read(WriteBytes(QStringLiteral("grid.tpy"), bytes));
+        ASSERT_NE(openCrossword, nullptr);
+        const QString printed = Path(QStringLiteral("tlac.pdf"));
+        PrintTo(printed);
+        printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, false});
+        form->print1->trigger();
+        const QString exported = Crosswords() + QStringLiteral("/export.pdf");
+        printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, false});
+        answers.push_back(exported);
+        form->export1->trigger();
+        ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        const QString size = PdfPageSize(printed);
+        EXPECT_EQ(size, PdfPageSize(exported));
+        const QStringList sides = size.split(QStringLiteral(" x "));
+        ASSERT_EQ(sides.size(), 2) << size.toStdString();
+        EXPECT_EQ(sides[0].toDouble() > sides[1].toDouble(), c.landscape) << size.toStdString();
+        QFile::remove(printed);
+        QFile::remove(exported);
+    }
+}
+
 TEST_F(PrintTest, DesignModePrintsDerivedLegendsAndStaysADesign) {
     StartProgram();
     Read(SampleCrossword());
     form->Guarded([this] { form->editClick(); });
     ASSERT_FALSE(solvingMode);
-    // A new word across in the design: its legend exists only once derived.
-    openCrossword->At(1, 1).solution = 'M';
+    // A new word down in the design: its legend exists only once derived. Row 1 and column 1
+    // stay the secret phrase.
+    openCrossword->At(2, 3).solution = 'M';
     const std::string before = Saved(*openCrossword);
     const QString pdf = Path(QStringLiteral("navrh.pdf"));
     PrintTo(pdf);
@@ -86,6 +132,7 @@ TEST_F(PrintTest, DesignModePrintsDerivedLegendsAndStaysADesign) {
     form->print1->trigger();
     const QString text = PdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("MS"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("***"))) << text.toStdString();
     EXPECT_FALSE(solvingMode);
     EXPECT_FALSE(shellSolving);
     EXPECT_EQ(Saved(*openCrossword), before);
@@ -123,6 +170,9 @@ TEST_F(PrintTest, ExportWritesByExtensionAndReportsFailures) {
     EXPECT_FALSE(printPresets.back().second);
     EXPECT_TRUE(requests.back().save);
     EXPECT_TRUE(requests.back().filter.contains(QStringLiteral("webová stránka (HTML)|*.html")));
+    // "*" as in the other choosers: Qt takes "*.*" literally, missing files with no extension.
+    EXPECT_TRUE(requests.back().filter.endsWith(QStringLiteral("|všetky súbory|*")))
+        << requests.back().filter.toStdString();
 
     QFile ipuz(Crosswords() + QStringLiteral("/a.ipuz"));
     ASSERT_TRUE(ipuz.open(QIODevice::ReadOnly));

@@ -1,5 +1,7 @@
 // Keys and mouse on the real window: shortcuts first, everything else to the crossword.
+#include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QSet>
 #include <functional>
 
 #include "shell_fixture.h"
@@ -67,7 +69,7 @@ TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
     Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(LetterAt(1, 1), 'B');
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));
-    Key(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+    Key(Qt::Key_C, Qt::ShiftModifier);
     EXPECT_EQ(LetterAt(1, 2), 'C');
     Key(Qt::Key_Left);
     EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));  // typing moved it on
@@ -195,6 +197,60 @@ TEST_F(ShellTest, AnAccentedKeyTypesItsUpperCaseLetter) {
     EXPECT_EQ(LetterAt(1, 2), Utf8ToCp1250("Ô")[0]);
 }
 
+// Alt with a letter is an access key: every menu has one, no two share it, and one that
+// opens no menu types nothing.
+TEST_F(ShellTest, AltWithALetterNeverTypes) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    QSet<QChar> letters;
+    for (const QAction* top : form->menuBar()->actions()) {
+        const QString caption = top->text();
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << caption.toStdString();
+        const QChar letter = caption.at(amp + 1).toUpper();
+        EXPECT_FALSE(letters.contains(letter)) << caption.toStdString();
+        letters.insert(letter);
+    }
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_E, Qt::Key_Z, Qt::Key_C}) {
+        SCOPED_TRACE(key);
+        form->Image1->setFocus();
+        Key(key, Qt::AltModifier);
+        Key(key, Qt::AltModifier | Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+    }
+    QTest::sendKeyEvent(QTest::Click, form->Image1, static_cast<Qt::Key>(0x010C),
+                        QString::fromUtf8("č"), Qt::AltModifier);
+    EXPECT_EQ(LetterAt(1, 1), 'K');
+    EXPECT_EQ(LetterAt(1, 2), ' ');
+    EXPECT_FALSE(form->IsModified());
+}
+
+// Dead keys: the input method hands the grid the composed letter, which goes in as one step.
+TEST_F(ShellTest, ComposedLettersTypeLikeTheirKeys) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    EXPECT_TRUE(form->Image1->testAttribute(Qt::WA_InputMethodEnabled));
+    const QWidget* grid = form->Image1;  // the query is public on a widget
+    EXPECT_TRUE(grid->inputMethodQuery(Qt::ImEnabled).toBool());
+    QInputMethodEvent composing(QStringLiteral("´"), {});
+    QCoreApplication::sendEvent(form->Image1, &composing);
+    EXPECT_EQ(LetterAt(1, 1), 'K') << "a bare accent types nothing";
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("óď"));
+    QCoreApplication::sendEvent(form->Image1, &composed);
+    EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Ó")[0]);
+    EXPECT_EQ(LetterAt(1, 2), Utf8ToCp1250("Ď")[0]);
+    form->undoClick();
+    EXPECT_EQ(LetterAt(1, 2), ' ') << "one step a letter";
+    EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Ó")[0]);
+}
+
 TEST_F(ShellTest, MouseReachesTheCrosswordWithItsShiftState) {
     StartProgram();
     ShowProgram();
@@ -240,5 +296,22 @@ TEST_F(ShellTest, AWordFromTheDictionaryIsWrittenIntoTheSolutionOnlyInDesign) {
     EXPECT_EQ(SolutionAt(2, 1), 'K');
     EXPECT_EQ(SolutionAt(2, 2), 'O');
     EXPECT_EQ(SolutionAt(2, 3), 'S');
+}
+
+// Once a word is chosen the keyboard is the grid's again, the dictionary window still open.
+TEST_F(ShellTest, AChosenWordGivesTheKeyboardBackToTheGrid) {
+    StartProgram();
+    ShowProgram();
+    Read(SampleCrossword());
+    form->Guarded([this] { form->editClick(); });
+    QWidget dictionary;  // stands for the dictionary window, which held the keyboard
+    dictionary.show();
+    QApplication::setActiveWindow(&dictionary);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dictionary));
+    openCrossword->MoveCursor(&openCrossword->At(2, 1));
+    form->SlovnikSelectWord("kos");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->Image1);
+    EXPECT_TRUE(dictionary.isVisible());
 }
 }  // namespace

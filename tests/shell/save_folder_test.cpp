@@ -87,6 +87,32 @@ TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsRea
         form.reset();
     }
 
+    // Once the user has saved looks or crosswords of his own, the open choosers start among
+    // them; the shipped folders stay one click away.
+    for (const QString& folder : {Crosswords(), Config()}) SetWritable(folder, false);
+    StartProgram();
+    ASSERT_TRUE(QDir().mkpath(Documents()));
+    for (const char* name : {"moje.tpy", "moje.cfg"}) {
+        QFile own(Documents() + QLatin1Char('/') + QString::fromUtf8(name));
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    }
+    {
+        TForm4 settings;
+        requests.clear();
+        answers = {std::nullopt, std::nullopt};
+        form->Guarded([this] { form->readClick(); });
+        settings.Button4Click(nullptr);
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(Clean(requests[0].initialFolder), Documents());
+        EXPECT_EQ(Clean(requests[1].initialFolder), Documents());
+        ASSERT_EQ(requests[0].places.size(), 1);
+        EXPECT_EQ(Clean(requests[0].places[0]), Crosswords());
+        ASSERT_EQ(requests[1].places.size(), 1);
+        EXPECT_EQ(Clean(requests[1].places[0]), Config());
+    }
+    form.reset();
+    for (const QString& folder : {Crosswords(), Config()}) SetWritable(folder, true);
+
     // A new crossword lands where the chooser started.
     StartProgram();
     Create(Documents() + QStringLiteral("/moja"));

@@ -190,6 +190,30 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     EXPECT_FALSE(form->redo->isEnabled());
 }
 
+// Going back to solving by undo or redo shows the solving time it had when it was left.
+TEST_F(UndoTest, UndoAndRedoOfAModeChangeGiveBackTheSolvingTime) {
+    StartProgram();
+    ShowProgram();
+    Read(sample_);
+    clock += 140 * 1000;
+    ASSERT_EQ(startTime.ElapsedText(), "0:02:20");
+    Key(Qt::Key_F4);             // "Zmeň túto"
+    clock += 60 * 1000;          // designing takes no solving time
+    form->enddesign->trigger();  // "Koniec zmien": a fresh start
+    clock += 5 * 1000;
+    ASSERT_EQ(startTime.ElapsedText(), "0:00:05");
+    Key(Qt::Key_Z, Qt::ControlModifier);  // back to design
+    clock += 30 * 1000;
+    Key(Qt::Key_Z, Qt::ControlModifier);  // back to solving
+    EXPECT_TRUE(shellSolving);
+    EXPECT_EQ(startTime.ElapsedText(), "0:02:20");
+    clock += 10 * 1000;
+    Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);  // design again
+    Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);  // the solving after it
+    EXPECT_TRUE(shellSolving);
+    EXPECT_EQ(startTime.ElapsedText(), "0:00:05");
+}
+
 TEST_F(UndoTest, TheShortcutsNeverTypeAndCursorMovesAreNoSteps) {
     StartProgram();
     ShowProgram();

@@ -91,3 +91,28 @@ TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sharp screen gets an intro picture of its own, drawn at twice the size.
+TEST(ShippedImages, TheIntroPictureComesAtTwiceTheSizeToo) {
+    const QString images = QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/images/");
+    const QImage intro(images + QStringLiteral("intro.bmp"));
+    const QImage sharp(images + QStringLiteral("intro@2x.bmp"));
+    ASSERT_FALSE(intro.isNull());
+    ASSERT_FALSE(sharp.isNull());
+    EXPECT_EQ(sharp.size(), intro.size() * 2);
+    // The same picture: scaled down it is close to the plain one.
+    const QImage small = sharp.scaled(intro.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage plain = intro.convertToFormat(QImage::Format_RGB32);
+    long long difference = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            difference += std::abs(qGray(plain.pixel(x, y)) - qGray(small.pixel(x, y)));
+        }
+    }
+    EXPECT_LT(difference / (plain.width() * plain.height()), 8);
+}
+
+}  // namespace

@@ -52,6 +52,11 @@ protected:
     // The cursor cell lies wholly inside the scroll area's viewport.
     bool CursorInView() const {
         const policko& cell = *openCrossword->currentCell;
+        return CellInView(cell.row, cell.col);
+    }
+
+    bool CellInView(int row, int col) const {
+        const policko& cell = openCrossword->At(row, col);
         const QRect inPicture =
             form->Image1->ToView(cell.Left(), cell.Top(), cell.Right(), cell.Bottom());
         const QRect inViewport(
@@ -60,6 +65,68 @@ protected:
         return form->ScrollBox1->viewport()->rect().contains(inViewport);
     }
 };
+
+// Zoom from the keyboard: the grid that fits the window is shown whole from its top left,
+// a larger one keeps the cursor cell in sight, and scroll bars come whenever it does not fit.
+TEST_F(ViewTest, KeyboardZoomKeepsTheGridInSight) {
+    StartProgram();
+    ShowProgram();
+    Read(Grid(10, 12));
+    QCoreApplication::processEvents();
+    QScrollBar* across = form->ScrollBox1->horizontalScrollBar();
+    QScrollBar* down = form->ScrollBox1->verticalScrollBar();
+    Key(Qt::Key_Minus, Qt::ControlModifier);
+    Key(Qt::Key_0, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Image1->Zoom(), 1.0);
+    EXPECT_TRUE(CellInView(0, 0));
+    EXPECT_TRUE(CellInView(9, 11));
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(down->value(), 0);
+
+    for (int i = 0; i < 3; ++i) {
+        Key(Qt::Key_Equal, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(CursorInView()) << "zoom " << form->Image1->Zoom();
+        EXPECT_TRUE(across->isVisible());
+        EXPECT_TRUE(down->isVisible());
+    }
+    Key(Qt::Key_0, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(CellInView(0, 0));
+    EXPECT_FALSE(across->isVisible());
+
+    // A window made smaller than the grid gets its scroll bars.
+    form->resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(across->isVisible());
+    EXPECT_TRUE(down->isVisible());
+}
+
+// Back at the start of a long word, the legend cell that owns it comes into view too.
+TEST_F(ViewTest, TheViewShowsTheLegendCellOfTheCurrentWord) {
+    StartProgram();
+    ShowProgram();
+    Read(Grid(40, 40));
+    form->resize(420, 320);
+    QCoreApplication::processEvents();
+    openCrossword->MoveCursor(&openCrossword->At(1, 5));
+    Key(Qt::Key_End);
+    QCoreApplication::processEvents();
+    Key(Qt::Key_Home);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+    EXPECT_TRUE(CellInView(1, 0)) << "across";
+
+    Key(Qt::Key_Space);  // down the column
+    openCrossword->MoveCursor(&openCrossword->At(5, 3));
+    Key(Qt::Key_End);
+    QCoreApplication::processEvents();
+    Key(Qt::Key_Home);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(openCrossword->currentCell, &openCrossword->At(1, 3));
+    EXPECT_TRUE(CellInView(0, 3)) << "down";
+}
 
 TEST_F(ViewTest, AtTwiceTheZoomEveryFrameLiesAtTwiceItsCoordinates) {
     StartProgram();

@@ -46,15 +46,18 @@ TEST_F(ShellTest, DamagedFilesOpenByTheRulesOrAreRefused) {
         ASSERT_NE(openCrossword, nullptr);
         messages.clear();
 
+        const krizovka* before = openCrossword.get();
         const QString path = WriteBytes(QStringLiteral("damaged.tpy"), bad.bytes);
         Read(path);
-        EXPECT_EQ(form->OpenDialog1.FileName, path);
         if (bad.rows < 0) {
+            // Refused before anything is closed: the open crossword stays, with its file.
             EXPECT_EQ(messages, QStringList{BAD_FILE});
-            EXPECT_EQ(openCrossword, nullptr);
-            EXPECT_EQ(Usable(), Expected("none"));
+            EXPECT_EQ(openCrossword.get(), before);
+            EXPECT_NE(form->OpenDialog1.FileName, path);
+            EXPECT_EQ(Usable(), Expected("solving"));
             continue;
         }
+        EXPECT_EQ(form->OpenDialog1.FileName, path);
         EXPECT_TRUE(messages.isEmpty());
         ASSERT_NE(openCrossword, nullptr);
         EXPECT_EQ(openCrossword->rows, bad.rows);

@@ -173,8 +173,10 @@ void DrawLetterCell(QPainter& painter, const QRect& cell, const QColor& back,
 // The intro: a small tichopis at the left, the name and subtitle at the right. The main
 // window is only 35 pixels wider than this picture and shows it from x = 41, so the right
 // edge stays plain background that may be cut off.
-QImage Intro(const QImage& paper, const QImage& linen) {
-    QImage image(400, 250, QImage::Format_RGB32);
+QImage Intro(const QImage& paper, const QImage& linen, int ratio) {
+    QImage image(400 * ratio, 250 * ratio, QImage::Format_RGB32);
+    // Drawn in the same coordinates at every ratio: a sharp screen gets the same picture.
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -280,7 +282,9 @@ int main(int argc, char** argv) {
         ok = Save(textures[i], folder, QStringLiteral("tile%1").arg(i + 1), preview) && ok;
     }
     ok = Save(PlainTile(), folder, QStringLiteral("tile"), preview) && ok;
-    ok = Save(Intro(textures[0], textures[1]), folder, QStringLiteral("intro"), preview) && ok;
+    ok = Save(Intro(textures[0], textures[1], 1), folder, QStringLiteral("intro"), preview) && ok;
+    ok =
+        Save(Intro(textures[0], textures[1], 2), folder, QStringLiteral("intro@2x"), preview) && ok;
     if (!ok) {
         err << "could not write the pictures into " << folder << "\n";
         return 1;
