@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +49,9 @@ struct Document {
         edit(*crossword);
         return std::make_unique<GridStep>(
             QStringLiteral("krok"), shadow.Record(*crossword, before),
-            [this](const std::string& change, bool forward) { Apply(change, forward); });
+            [this](const std::string& change, bool forward, std::optional<int>&) {
+                Apply(change, forward);
+            });
     }
 
     QImage picture;
