@@ -25,7 +25,8 @@ std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
     std::error_code error;
     const auto time = std::filesystem::last_write_time(path, error);
     const auto size = error ? 0 : std::filesystem::file_size(path, error);
-    if (error) throw WordListError("the word list cannot be opened: " + path);
+    // No time or size to key the cache on: the reader says why, or reads it anyway.
+    if (error) return std::make_shared<const WordIndex>(WordIndex::FromFile(path));
     std::lock_guard<std::mutex> lock(mutex);
     Entry& entry = entries[path];
     if (!entry.index || entry.time != time || entry.size != size) {

@@ -11,10 +11,20 @@
 
 namespace design {
 
-// Raised when a word list cannot be read to its end.
+// A word list larger than any real one is refused rather than read without bound.
+constexpr std::uintmax_t kWordListByteLimit = 64 * 1024 * 1024;
+constexpr std::size_t kWordListLineLimit = 2'000'000;
+
+// Raised when a word list cannot be read to its end, or is refused.
 class WordListError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Reason { Unreadable, NotAFile, TooLarge, TooManyLines };
+    explicit WordListError(const std::string& what, Reason reason = Reason::Unreadable)
+        : std::runtime_error(what), reason_(reason) {}
+    Reason reason() const { return reason_; }
+
+private:
+    Reason reason_;
 };
 
 // The sorted-consonant key of a word as a solver sees it in a legend: the word's consonants,
@@ -31,8 +41,10 @@ class WordIndex {
 public:
     static constexpr std::size_t kIndexedLength = 100;
 
-    // Reads the list from its first line; throws WordListError on a read error.
+    // Reads the list from its first line; throws WordListError on a read error or past
+    // kWordListLineLimit lines.
     static WordIndex FromStream(std::istream& in);
+    // Only a regular file (links followed) of at most kWordListByteLimit bytes is read.
     static WordIndex FromFile(const std::string& path);
 
     std::size_t Size() const { return offsets_.size() - 1; }

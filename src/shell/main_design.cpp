@@ -12,6 +12,7 @@
 #include "platform/qtext.h"
 #include "shell/fill_dialog.h"
 #include "shell/main.h"
+#include "shell/verb_input.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void TForm1::autofillClick() {
     std::atomic<bool> cancel{false};
     std::atomic<int> attempts{0};
     design::FillResult result;
-    bool listRead = true;
+    QString listError;
     // The grid stays untouched until the worker has finished and a fill was found.
     QThread* worker = QThread::create([&] {
         try {
@@ -74,8 +75,8 @@ void TForm1::autofillClick() {
             const auto words = design::SharedFillWords(listPath, index);
             result = design::Fill(start, *words, *index, options, &cancel,
                                   [&](const design::FillProgress& p) { attempts = p.attempts; });
-        } catch (const design::WordListError&) {
-            listRead = false;
+        } catch (const design::WordListError& error) {
+            listError = WordListErrorText(dialog.ListPath(), error);
         }
     });
     QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0,
@@ -98,9 +99,8 @@ void TForm1::autofillClick() {
     tick.stop();
     progress.reset();
 
-    if (!listRead) {
-        ShowMessageBox(this, QStringLiteral("Zoznam slov %1 sa nedá prečítať.")
-                                 .arg(QString::fromLocal8Bit(listPath.c_str())));
+    if (!listError.isEmpty()) {
+        ShowMessageBox(this, listError);
         return;
     }
     switch (result.outcome) {
@@ -131,17 +131,16 @@ void TForm1::uniqueClick() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     design::Uniqueness result;
-    bool listRead = true;
+    QString listError;
     try {
         const auto index = design::SharedIndex(SlovakListPath().toLocal8Bit().toStdString());
         result = design::CheckUniqueness(puzzle, *index);
-    } catch (const design::WordListError&) {
-        listRead = false;
+    } catch (const design::WordListError& error) {
+        listError = WordListErrorText(SlovakListPath(), error);
     }
     QApplication::restoreOverrideCursor();
-    if (!listRead) {
-        ShowMessageBox(this,
-                       QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(SlovakListPath()));
+    if (!listError.isEmpty()) {
+        ShowMessageBox(this, listError);
         return;
     }
     for (int cell : result.cells) {

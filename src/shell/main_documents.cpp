@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/outside_file.h"
 #include "platform/platform.h"
 #include "shell/main.h"
 #include "shell/picture.h"
@@ -34,14 +35,9 @@ void WriteFileSafely(const QString& path, const std::string& bytes) {
     }
 }
 
-std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
-    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!file.is_open()) {
-        throw std::runtime_error(
-            CannotOpenText(path, QString::fromLocal8Bit(std::strerror(errno))).toStdString());
-    }
+std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDamage* damage) {
     // The picture is a view: it repaints from the cells and needs no drawing of its own.
-    return krizovka::Create(file, nullptr);
+    return ReadCrosswordPath(path, damage);
 }
 
 void TForm1::readClick() {
@@ -53,14 +49,20 @@ void TForm1::readClick() {
 }
 
 bool TForm1::OpenCrosswordFile(const QString& path) {
-    // A folder is no crossword file either; reading it would pass for an empty file.
-    if (!QFileInfo(path).isFile()) return false;
+    if (!OutsideFileExists(path)) return false;
+    // A folder, a device or a file too large for any crossword is refused before the open
+    // crossword is put away.
+    if (const auto problem = OutsideFileProblem(path, CROSSWORD_FILE_LIMIT)) {
+        ShowMessageBox(this, CannotOpenText(path, *problem));
+        return true;
+    }
     // Unsaved work kept: the open crossword stays as it was.
     if (!MayDiscard()) return true;
     OpenDialog1.FileName = path;
     ZavriKrizovku();
+    FileDamage damage;
     try {
-        openCrossword = ReadCrosswordFile(path);
+        openCrossword = ReadCrosswordFile(path, &damage);
     } catch (const CrosswordIoError&) {
         ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
         ZavriKrizovku();
@@ -69,6 +71,10 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     SwitchMode(true);
     NovaKrizovka();
     StartHistory();
+    if (damage.Any()) {
+        ShowMessageBox(this, QStringLiteral("Súbor je poškodený: %1. Otvorí sa, ale skontrolujte ho.")
+                                 .arg(DamageText(damage)));
+    }
     return true;
 }
 
