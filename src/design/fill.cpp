@@ -336,7 +336,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return result;
         Grid base = start;
         if (options.freeLayout) {
-            if (!MakeLayout(start, options.maxLegendPercent, rng, base)) {
+            if (!MakeLayout(start, options.maxLegendPercent, rng, base, deadline)) {
                 if (++layoutFailures > 50) return result;
                 continue;
             }

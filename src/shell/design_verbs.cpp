@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -129,6 +130,8 @@ int RunFillCommand(const FillCommand& command) {
     const auto words = design::MakeFillWords(
         *index, design::LoadFillPreferences(QFile::encodeName(wordsPath).toStdString()),
         design::LongestRun(start));
+    // The time the command reports and the user limits includes making the words ready.
+    options.timeoutSeconds = std::max(0.1, options.timeoutSeconds - timer.elapsed() / 1000.0);
     const design::FillResult result = design::Fill(start, *words, *index, options);
     const double seconds = timer.elapsed() / 1000.0;
     if (const std::string why = design::FillFailureText(result); !why.empty()) {
