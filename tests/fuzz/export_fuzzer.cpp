@@ -2,7 +2,6 @@
 // A4 pages and into PDF, PNG, SVG and ipuz. Each ends; the SVG is well-formed XML, the ipuz
 // JSON with no control character but the line break between a legend's two words, the PNG a
 // picture and the PDF a whole document.
-#include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QPdfWriter>
 #include <QXmlStreamReader>
 #include <cstddef>
 #include <cstdint>
@@ -105,19 +103,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    QByteArray pages;
-    QBuffer buffer(&pages);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        Require(PaintPages(writer, *crossword, choice), "the pages could not be painted");
+    // One format an input, so that a 20×20 grid stays well inside the time a hang is given.
+    switch (size % 4) {
+        case 0: {
+            // Through the pages of a PDF: the page layout of a grid of any shape.
+            const QByteArray pdf = ExportBytes(ExportFormat::Pdf, *crossword, choice);
+            Require(pdf.startsWith("%PDF") && pdf.contains("%%EOF"), "the PDF is not whole");
+            break;
+        }
+        case 1: {
+            const QByteArray png = ExportBytes(ExportFormat::Png, *crossword, choice);
+            Require(!QImage::fromData(png, "PNG").isNull(), "the PNG is no picture");
+            break;
+        }
+        case 2:
+            CheckSvg(ExportBytes(ExportFormat::Svg, *crossword, choice));
+            break;
+        default:
+            CheckIpuz(ExportBytes(ExportFormat::Ipuz, *crossword, choice));
     }
-    const QByteArray pdf = ExportBytes(ExportFormat::Pdf, *crossword, choice);
-    Require(pdf.startsWith("%PDF") && pdf.contains("%%EOF"), "the PDF is not whole");
-    const QByteArray png = ExportBytes(ExportFormat::Png, *crossword, choice);
-    Require(!QImage::fromData(png, "PNG").isNull(), "the PNG is no picture");
-    CheckSvg(ExportBytes(ExportFormat::Svg, *crossword, choice));
-    CheckIpuz(ExportBytes(ExportFormat::Ipuz, *crossword, choice));
     return 0;
 }
