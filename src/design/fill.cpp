@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <unordered_map>
@@ -108,9 +109,15 @@ int LongestRun(const Grid& grid) {
 FillPreferences LoadFillPreferences(const std::string& listPath) {
     FillPreferences preferences;
     const auto read = [](const std::string& path, std::unordered_set<std::string>& into) {
+        // Held to the word list's limits; anything else is no preference file.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error) ||
+            std::filesystem::file_size(path, error) > kWordListByteLimit || error) {
+            return;
+        }
         std::ifstream in(path, std::ios::binary);
         std::string line;
-        while (std::getline(in, line)) {
+        for (std::size_t count = 0; count < kWordListLineLimit && std::getline(in, line); ++count) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (!line.empty()) into.insert(line);
         }
@@ -223,6 +230,7 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     // Words whose legend few others share leave a solver less to guess.
     solver.SetRarityWeight(unique ? 2.0f : 0.5f);
     solver.SetCancel(cancel);
+    solver.SetDeadline(deadline);
     for (std::size_t s = 0; s < slots.size(); ++s) {
         const int length = static_cast<int>(slots[s].cells.size());
         const std::unordered_set<std::string>* kept[] = {&fixedWords, &banned};
@@ -328,7 +336,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return result;
         Grid base = start;
         if (options.freeLayout) {
-            if (!MakeLayout(start, options.maxLegendPercent, rng, base)) {
+            if (!MakeLayout(start, options.maxLegendPercent, rng, base, deadline)) {
                 if (++layoutFailures > 50) return result;
                 continue;
             }

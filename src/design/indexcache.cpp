@@ -42,7 +42,8 @@ std::map<std::string, Entry> entries;
 std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
     const std::array<Stamp, 3> stamps = {StampOf(path), StampOf(path + ".skore"),
                                          StampOf(path + ".vynechat")};
-    if (!stamps[0].exists) throw WordListError("the word list cannot be opened: " + path);
+    // No time or size to key the cache on: the reader says why, or reads it anyway.
+    if (!stamps[0].exists) return std::make_shared<const WordIndex>(WordIndex::FromFile(path));
     std::lock_guard<std::mutex> lock(mutex);
     Entry& entry = entries[path];
     if (!entry.index || entry.stamps != stamps) {

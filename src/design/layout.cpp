@@ -46,7 +46,8 @@ double SplitCost(const Grid& grid, int row, int col, int maxLength) {
     return cost;
 }
 
-bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rng, Grid& grid) {
+bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rng, Grid& grid,
+               std::chrono::steady_clock::time_point deadline) {
     grid = start;
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.cols; ++c) {
@@ -56,6 +57,8 @@ bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rn
     std::uniform_real_distribution<double> noise(0, 1.5);
     int placed = 0;
     for (;;) {
+        // A large grid places many legends, each after a look at every run.
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         // The longest run still too long.
         int bestLength = maxLength;
         std::vector<std::pair<int, int>> longest;
@@ -94,7 +97,8 @@ bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rn
 
 }  // namespace
 
-bool MakeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout) {
+bool MakeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout,
+                std::chrono::steady_clock::time_point deadline) {
     int empty = 0;
     for (int r = 1; r < start.rows; ++r) {
         for (int c = 1; c < start.cols; ++c) empty += start.At(r, c) == ' ' ? 1 : 0;
@@ -102,7 +106,8 @@ bool MakeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, G
     const int budget = empty * std::clamp(maxLegendPercent, 0, 100) / 100;
     for (int maxLength = 5; maxLength <= std::max(start.rows, start.cols); ++maxLength) {
         for (int tries = 0; tries < 4; ++tries) {
-            if (TryLayout(start, maxLength, budget, rng, layout)) return true;
+            if (TryLayout(start, maxLength, budget, rng, layout, deadline)) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
         }
     }
     return false;

@@ -305,6 +305,9 @@ Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
     if ((++nodes_ & 63) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
         return Outcome::Cancelled;
     }
+    // The caller's time is up: it sees a spent budget and looks at its clock. Read at every
+    // node: on a large grid one node's propagation costs far more than the clock.
+    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) return Outcome::OverBudget;
     const int s = ChooseSlot();
     if (s < 0) return onSolution() ? Outcome::Exhausted : Outcome::Stopped;
 
@@ -351,6 +354,9 @@ Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
         }
         level_ = parentLevel;
         if (budget_ >= 0 && failures_ > budget_) return Outcome::OverBudget;
+        if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
+            return Outcome::OverBudget;
+        }
         if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
             return Outcome::Cancelled;
         }

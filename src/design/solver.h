@@ -4,8 +4,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -95,6 +97,8 @@ public:
     // How much a word's rarity adds to its score.
     void SetRarityWeight(float weight) { rarityWeight_ = weight; }
     void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+    // A search still running at the deadline ends as OverBudget.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
     // Entries a run must not take (kept across searches).
     void Forbid(int slot, int entry);
 
@@ -148,6 +152,7 @@ private:
     float noise_ = 0;
     float rarityWeight_ = 0;
     const std::atomic<bool>* cancel_ = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
     long failures_ = 0;
     long budget_ = -1;
     long nodes_ = 0;

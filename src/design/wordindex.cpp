@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <system_error>
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
@@ -101,6 +104,12 @@ WordIndex WordIndex::FromStream(std::istream& in) {
     WordIndex index;
     // One read of the whole list; the lines are split as getline would split them.
     const std::string all = ReadAll(in);
+    const auto lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) +
+                       (!all.empty() && all.back() != '\n' ? 1 : 0);
+    if (lines > kWordListLineLimit) {
+        throw WordListError("the word list has too many lines",
+                            WordListError::Reason::TooManyLines);
+    }
     index.text_.reserve(all.size());
     std::size_t number = 0;
     ForEachLine(all, [&](std::string_view line) {
@@ -116,11 +125,37 @@ WordIndex WordIndex::FromStream(std::istream& in) {
 }
 
 WordIndex WordIndex::FromFile(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found || error) {
+        throw WordListError("the word list cannot be opened: " + path);
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        throw WordListError("the word list is not a file: " + path,
+                            WordListError::Reason::NotAFile);
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kWordListByteLimit) {
+        throw WordListError("the word list is too large: " + path, WordListError::Reason::TooLarge);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw WordListError("the word list cannot be opened: " + path);
+    std::string all;
+    all.reserve(static_cast<std::size_t>(size));
+    std::vector<char> chunk(1 << 16);
+    // A file that grows while it is read is held to the same limit.
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        all.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (all.size() > kWordListByteLimit) {
+            throw WordListError("the word list is too large: " + path,
+                                WordListError::Reason::TooLarge);
+        }
+    }
+    if (in.bad()) throw WordListError("the word list could not be read to its end");
+    std::istringstream bytes(std::move(all), std::ios::binary);
     WordIndex index;
     try {
-        index = FromStream(in);
+        index = FromStream(bytes);
     } catch (const WordScoreError& e) {
         throw WordScoreError(path, e.Line());
     }

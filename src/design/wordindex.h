@@ -12,10 +12,20 @@
 
 namespace design {
 
-// Raised when a word list cannot be read to its end.
+// A word list larger than any real one is refused rather than read without bound.
+constexpr std::uintmax_t kWordListByteLimit = 64 * 1024 * 1024;
+constexpr std::size_t kWordListLineLimit = 2'000'000;
+
+// Raised when a word list cannot be read to its end, or is refused.
 class WordListError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Reason { Unreadable, NotAFile, TooLarge, TooManyLines };
+    explicit WordListError(const std::string& what, Reason reason = Reason::Unreadable)
+        : std::runtime_error(what), reason_(reason) {}
+    Reason reason() const { return reason_; }
+
+private:
+    Reason reason_;
 };
 
 // Raised for a line "slovo;skóre" whose score is not a whole number from 0 to 100, or that
@@ -57,12 +67,12 @@ class WordIndex {
 public:
     static constexpr std::size_t kIndexedLength = 100;
 
-    // Reads the list from its first line; throws WordListError on a read error and
-    // WordScoreError on a bad score.
+    // Reads the list from its first line; throws WordListError on a read error or past
+    // kWordListLineLimit lines, and WordScoreError on a bad score.
     static WordIndex FromStream(std::istream& in);
-    // The same, then the scores of "<path>.skore" ("slovo;skóre" lines, for the words it
-    // names) when it exists, and score 0 for the words of "<path>.vynechat", which the
-    // designer never wants.
+    // Only a regular file (links followed) of at most kWordListByteLimit bytes is read; then
+    // the scores of "<path>.skore" ("slovo;skóre" lines, for the words it names) when it
+    // exists, and score 0 for the words of "<path>.vynechat", which the designer never wants.
     static WordIndex FromFile(const std::string& path);
 
     std::size_t Size() const { return offsets_.size() - 1; }

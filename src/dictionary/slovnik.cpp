@@ -39,7 +39,22 @@ QString WordListErrorText(const design::WordListError& error, const QString& pat
             .arg(score->File().empty() ? path : QFile::decodeName(score->File().c_str()))
             .arg(score->Line());
     }
-    return QStringLiteral("Zoznam slov %1 sa nedá prečítať.").arg(path);
+    QString reason;
+    switch (error.reason()) {
+        case design::WordListError::Reason::Unreadable:
+            break;
+        case design::WordListError::Reason::NotAFile:
+            reason = QStringLiteral(": nie je to súbor");
+            break;
+        case design::WordListError::Reason::TooLarge:
+            reason = QStringLiteral(": je väčší ako %1 MB").arg(design::kWordListByteLimit >> 20);
+            break;
+        case design::WordListError::Reason::TooManyLines:
+            reason = QStringLiteral(": má viac ako %L1 riadkov")
+                         .arg(static_cast<qulonglong>(design::kWordListLineLimit));
+            break;
+    }
+    return QStringLiteral("Zoznam slov %1 sa nedá prečítať%2.").arg(path, reason);
 }
 
 namespace {

@@ -50,6 +50,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the reader noticed in a file it could still read. Cells the file did not fill with an
+// allowed character come out as empty letter cells, so no control byte reaches a legend,
+// a drawing, an export or a save.
+struct FileDamage {
+    int missingRows = 0;  // row lines of either block that the file ends before
+    int rowLines = 0;     // row lines both blocks should hold
+    int missingChars = 0;  // cells of row lines that stop short
+    int extraChars = 0;    // characters past the end of a row line, skipped
+    int badChars = 0;      // control characters and bytes Windows-1250 leaves undefined
+    bool Any() const { return missingRows + missingChars + extraChars + badChars > 0; }
+};
+
+// True for a byte no crossword file holds in a cell: a control character, or one of the
+// five bytes Windows-1250 leaves undefined.
+bool IsForbiddenFileChar(char c);
+
 // Mouse state as the shell passes it on (the Windows shift state).
 struct ShiftState {
     bool shift = false;
@@ -142,8 +158,10 @@ class krizovka {
 public:
     krizovka() = default;
 
-    // Reads a crossword file from its start; throws CrosswordIoError on a bad file.
-    static std::unique_ptr<krizovka> Create(std::istream& file, Canvas* picture);
+    // Reads a crossword file from its start; throws CrosswordIoError on a bad file. What a
+    // readable file lacked goes to damage when given.
+    static std::unique_ptr<krizovka> Create(std::istream& file, Canvas* picture,
+                                            FileDamage* damage = nullptr);
     // Throws CrosswordIoError when the stream fails.
     void SaveTo(std::ostream& file) const;
 

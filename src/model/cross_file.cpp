@@ -33,11 +33,27 @@ public:
                                                   : static_cast<char>(c);
     }
 
-    // Consumes the rest of the line, its line feed included.
-    void SkipLine() {
+    // Consumes the rest of the line, its line feed included; how many characters stood
+    // before its line end.
+    int SkipLine() {
+        int skipped = 0;
         while (!AtEnd()) {
-            if (Next() == '\n') return;
+            const char c = Next();
+            if (c == '\n') return skipped;
+            if (c != '\r' || Peek() != '\n') ++skipped;
         }
+        return skipped;
+    }
+
+    // At a line feed, or at a carriage return directly before one.
+    bool AtLineEnd() {
+        if (Peek() == '\n') return true;
+        if (Peek() != '\r') return false;
+        in_.get();
+        Check();
+        const bool end = Peek() == '\n';
+        in_.unget();
+        return end;
     }
 
     // A header number: blanks and line ends are skipped, then the run of characters
@@ -103,9 +119,41 @@ void SetFromSolutionChar(policko& cell, char c) {
     }
 }
 
+// One row line of a block: up to cols characters, each handed to put. A line that ends
+// early, or a file that does, leaves its remaining cells empty: the next line belongs to
+// the next row. What is missing, skipped or not allowed is counted in damage.
+template <typename Put>
+void ReadRowLine(CharReader& reader, int cols, FileDamage& damage, Put put) {
+    if (reader.AtEnd()) {
+        ++damage.missingRows;
+        for (int c = 0; c < cols; ++c) put(c, ' ');
+        return;
+    }
+    int c = 0;
+    for (; c < cols && !reader.AtEnd() && !reader.AtLineEnd(); ++c) {
+        const char ch = reader.Next();
+        if (IsForbiddenFileChar(ch)) {
+            ++damage.badChars;
+            put(c, ' ');
+        } else {
+            put(c, ch);
+        }
+    }
+    damage.missingChars += cols - c;
+    for (; c < cols; ++c) put(c, ' ');
+    damage.extraChars += reader.SkipLine();
+}
+
 }  // namespace
 
-std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture) {
+bool IsForbiddenFileChar(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127 || byte == 0x81 || byte == 0x83 || byte == 0x88 ||
+           byte == 0x90 || byte == 0x98;
+}
+
+std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture,
+                                           FileDamage* damage) {
     auto k = std::make_unique<krizovka>();
     solvingMode = true;
     k->wordMarking = true;
@@ -117,24 +165,21 @@ std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture) 
     k->cols = GridDimension(reader);
     reader.SkipLine();
 
+    FileDamage found;
+    found.rowLines = 2 * k->rows;
     k->grid.resize(k->rows);
     for (int r = 0; r < k->rows; ++r) {
         k->grid[r].reserve(k->cols);
-        for (int c = 0; c < k->cols; ++c) {
-            auto cell = std::make_unique<policko>(r, c);
-            SetFromSolutionChar(*cell, reader.Next());
-            k->grid[r].push_back(std::move(cell));
-        }
-        reader.SkipLine();
+        for (int c = 0; c < k->cols; ++c) k->grid[r].push_back(std::make_unique<policko>(r, c));
+        ReadRowLine(reader, k->cols, found,
+                    [&k, r](int c, char ch) { SetFromSolutionChar(k->At(r, c), ch); });
     }
     reader.SkipLine();
     for (int r = 0; r < k->rows; ++r) {
-        for (int c = 0; c < k->cols; ++c) {
-            const char ch = reader.Next();
-            k->At(r, c).letter = ch == '_' ? ' ' : ch;
-        }
-        reader.SkipLine();
+        ReadRowLine(reader, k->cols, found,
+                    [&k, r](int c, char ch) { k->At(r, c).letter = ch == '_' ? ' ' : ch; });
     }
+    if (damage != nullptr) *damage = found;
 
     targetPicture = picture;
     k->DeriveClues();

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSpacerItem>
 #include <QStandardPaths>
@@ -151,6 +152,26 @@ QString SlovakFileErrorReason(const QString& reason) {
     };
     for (const Known& entry : known) {
         if (reason == qt_error_string(entry.code)) return QString::fromUtf8(entry.text);
+    }
+    // Reasons Qt words itself when it saves a file whole, the file's name cut out.
+    struct Worded {
+        const char* pattern;
+        const char* text;
+    };
+    static const Worded worded[] = {
+        {"^Existing file .* is not writable$", "do súboru sa nedá zapisovať"},
+        {"^Filename refers to a directory$", "je to priečinok"},
+        {"^Writing canceled by application$", "zápis bol zrušený"},
+        {"^Unknown error$", "neznáma chyba"},
+        {"^Destination file is the same file\\.$", "cieľ je ten istý súbor"},
+        {"^Cannot (open|create) .*", "súbor sa nedá vytvoriť"},
+        {"^Failure to write block", "chyba pri zápise"},
+        {"^Cannot remove source file$", "pôvodný súbor sa nedá odstrániť"},
+    };
+    for (const Worded& entry : worded) {
+        if (QRegularExpression(QString::fromLatin1(entry.pattern)).match(reason).hasMatch()) {
+            return QString::fromUtf8(entry.text);
+        }
     }
     return reason;
 }

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+
+#include "platform/outside_file.h"
 
 namespace {
 
@@ -42,19 +45,67 @@ void ErrorLine(const QString& text) {
     Print(stderr, QStringLiteral("tichopisy: ") + line + QLatin1Char('\n'));
 }
 
+namespace {
+
+// The display the window would need, named for the user: what DISPLAY or WAYLAND_DISPLAY says.
+QString DisplayName() {
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return !wayland.isEmpty() ? wayland : x11;
+}
+
+[[noreturn]] void NoDisplay() {
+    const QString name = DisplayName();
+    ErrorLine(name.isEmpty()
+                  ? QStringLiteral("Okno programu sa nedá otvoriť: nie je nastavený žiadny "
+                                   "displej (DISPLAY ani WAYLAND_DISPLAY).")
+                  : QStringLiteral("Okno programu sa nedá otvoriť: displej %1 nie je dostupný.")
+                        .arg(name));
+    std::_Exit(EXIT_BAD_INPUT);
+}
+
+// The window program's messages: the window system's complaints about a display it cannot
+// reach end in one Slovak line instead of Qt's English text and an abort.
+void WindowMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const QLatin1String category(context.category ? context.category : "");
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) NoDisplay();
+    if (category == QLatin1String("qt.qpa.plugin") ||
+        (category == QLatin1String("qt.qpa.xcb") &&
+         text.contains(QLatin1String("could not connect to display")))) {
+        return;
+    }
+    std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
+    if (type == QtFatalMsg) std::abort();
+}
+
+}  // namespace
+
 void PrepareForJobs(int argc, char** argv) {
+    RememberArgumentBytes(argc, argv);
+#ifdef SIGXFSZ
+    // A file grown past the size limit must fail its write and be reported, not end the
+    // program: a job's output, or the window's save with the user's work still open.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    if (CommandLine(arguments, CommandLineVerbs()).job() == CommandLine::Job::Window) return;
+    if (CommandLine(arguments, CommandLineVerbs()).job() == CommandLine::Job::Window) {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+        const bool platformGiven = arguments.contains(QStringLiteral("-platform")) ||
+                                   arguments.contains(QStringLiteral("--platform"));
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !platformGiven &&
+            DisplayName().isEmpty()) {
+            NoDisplay();
+        }
+        qInstallMessageHandler(WindowMessages);
+#endif
+        return;
+    }
     // What a job prints on stderr is its own one line; Qt's notes on the environment
     // (no XDG_RUNTIME_DIR, a missing font) would bury it.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg) ErrorLine(text);
     });
-#ifdef SIGXFSZ
-    // A file grown past the size limit must fail its write and be reported, not kill the job.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -95,7 +146,7 @@ CommandLine::CommandLine(const QStringList& arguments, const std::vector<Command
 void CommandLine::Decide(const QStringList& arguments) {
     job_ = Job::Error;
     if (!parser_.parse(arguments)) {
-        error_ = UnknownText();
+        error_ = UnknownText(arguments);
         return;
     }
     if (parser_.isSet(help_)) {
@@ -138,11 +189,30 @@ void CommandLine::Decide(const QStringList& arguments) {
     if (!files.isEmpty()) file_ = files.constFirst();
 }
 
-QString CommandLine::UnknownText() const {
+QString CommandLine::UnknownText(const QStringList& arguments) const {
     const QStringList unknown = parser_.unknownOptionNames();
     if (!unknown.isEmpty()) {
         return QStringLiteral("Neznáma voľba %1; zoznam volieb vypíše tichopisy --help.")
             .arg(Dashed(unknown.constFirst()));
+    }
+    // The parser takes any next argument as a value, so only the last one can lack its value.
+    const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
+    const auto missing = [&last](const QString& name, const QString& valueName) {
+        return !valueName.isEmpty() && (last == QStringLiteral("--") + name ||
+                                        last == QStringLiteral("-") + name);
+    };
+    for (const CommandLineVerb& verb : verbs_) {
+        QStringList names{verb.name};
+        QStringList values{verb.valueName};
+        for (const QCommandLineOption& option : verb.options) {
+            names << option.names().constFirst();
+            values << option.valueName();
+        }
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (!missing(names[i], values[i])) continue;
+            return QStringLiteral("Za voľbou %1 chýba %2; zoznam volieb vypíše tichopisy --help.")
+                .arg(Dashed(names[i]), values[i]);
+        }
     }
     // A value is missing only after the last argument: the parser takes any next one as it.
     return QStringLiteral(

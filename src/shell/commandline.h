@@ -57,10 +57,13 @@ public:
     // the program's exit status.
     int RunWithoutWindow() const;
     QString HelpText() const;
+    // The manual page's SYNOPSIS and OPTIONS sections in roff, from the same table.
+    QString ManualSynopsis() const;
+    QString ManualOptions() const;
 
 private:
     void Decide(const QStringList& arguments);
-    QString UnknownText() const;
+    QString UnknownText(const QStringList& arguments) const;
 
     const std::vector<CommandLineVerb>& verbs_;
     QCommandLineParser parser_;

@@ -2,8 +2,10 @@
 #include "shell/design_verbs.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -16,6 +18,7 @@
 #include "platform/qtext.h"
 #include "shell/check_grade.h"
 #include "shell/commandline.h"
+#include "shell/verb_input.h"
 
 namespace {
 
@@ -32,27 +35,24 @@ int Fail(const QString& text) {
     return EXIT_BAD_INPUT;
 }
 
-// Reads a crossword file; the error text for the user when it cannot.
-std::optional<design::Grid> ReadGrid(const QString& path, QString& error) {
-    std::ifstream in(path.toLocal8Bit().toStdString(), std::ios::binary);
-    if (!in || QFileInfo(path).isDir()) {
-        error = QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(path);
+// Reads a crossword file; the error text for the user when it cannot, and what a damaged
+// file read anyway lacked.
+std::optional<design::Grid> ReadGrid(const QString& path, bool refuseDamaged, QString& error,
+                                     QString& warning) {
+    const VerbCrossword read = ReadVerbCrossword(path, refuseDamaged);
+    if (!read.crossword) {
+        error = read.error;
         return std::nullopt;
     }
-    try {
-        const auto crossword = krizovka::Create(in, nullptr);
-        return design::GridOf(*crossword);
-    } catch (const CrosswordIoError&) {
-        error = QStringLiteral("Chybný súbor %1.").arg(path);
-        return std::nullopt;
-    }
+    warning = read.warning;
+    return design::GridOf(*read.crossword);
 }
 
 std::optional<design::WordIndex> ReadWords(const QString& path, QString& error) {
     try {
-        return design::WordIndex::FromFile(path.toLocal8Bit().toStdString());
-    } catch (const design::WordListError& e) {
-        error = WordListErrorText(e, path);
+        return design::WordIndex::FromFile(QFile::encodeName(path).toStdString());
+    } catch (const design::WordListError& failure) {
+        error = WordListErrorText(failure, path);
         return std::nullopt;
     }
 }
@@ -70,14 +70,18 @@ QString DefaultWordListPath() {
 
 int RunFillCommand(const FillCommand& command) {
     design::FillOptions options;
-    options.freeLayout = command.freeLayout;
+    // An empty grid of a size has only its frame of legends: the filler places the rest, as
+    // with --free-layout, or no word would fit its rows.
+    options.freeLayout = command.freeLayout || !command.size.isEmpty();
     options.unique = command.unique;
     bool ok = true;
     if (command.seed.isEmpty()) {
         options.seed = std::random_device{}() % 1000000;
     } else {
         options.seed = command.seed.toULongLong(&ok);
-        if (!ok) return Fail(QStringLiteral("Semienko %1 nie je číslo.").arg(command.seed));
+        if (!ok) {
+            return Fail(QStringLiteral("Semienko %1 nie je celé číslo od 0 vyššie.").arg(command.seed));
+        }
     }
     if (!command.maxLegend.isEmpty()) {
         options.maxLegendPercent = command.maxLegend.toInt(&ok);
@@ -94,18 +98,19 @@ int RunFillCommand(const FillCommand& command) {
     }
     if (command.out.isEmpty()) return Fail(QStringLiteral("Chýba súbor, do ktorého zapísať."));
     if (command.file.isEmpty() == command.size.isEmpty()) {
-        return Fail(QStringLiteral("Zadajte buď krížovku, alebo --size RxC."));
+        return Fail(QStringLiteral("Zadajte buď krížovku, alebo --size RxS."));
     }
 
     design::Grid start;
     QString error;
+    QString warning;
     if (!command.size.isEmpty()) {
         static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3})[xX×](\\d{1,3})$"));
         const QRegularExpressionMatch match = pattern.match(command.size);
         const int rows = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int cols = match.hasMatch() ? match.captured(2).toInt() : 0;
         if (rows < 3 || rows > MAX_GRID_SIZE || cols < 3 || cols > MAX_GRID_SIZE) {
-            return Fail(QStringLiteral("Rozmer %1 nie je RxC s číslami od 3 do %2.")
+            return Fail(QStringLiteral("Rozmer %1 nie je RxS s číslami od 3 do %2.")
                             .arg(command.size)
                             .arg(MAX_GRID_SIZE));
         }
@@ -113,19 +118,22 @@ int RunFillCommand(const FillCommand& command) {
         for (int r = 0; r < rows; ++r) start.At(r, 0) = '*';
         for (int c = 0; c < cols; ++c) start.At(0, c) = '*';
     } else {
-        std::optional<design::Grid> grid = ReadGrid(command.file, error);
+        std::optional<design::Grid> grid = ReadGrid(command.file, !command.force, error, warning);
         if (!grid) return Fail(error);
         start = *grid;
     }
     const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
     std::optional<design::WordIndex> index = ReadWords(wordsPath, error);
     if (!index) return Fail(error);
+    if (!warning.isEmpty()) ErrorLine(warning);
 
     QElapsedTimer timer;
     timer.start();
     const auto words = design::MakeFillWords(
-        *index, design::LoadFillPreferences(wordsPath.toLocal8Bit().toStdString()),
+        *index, design::LoadFillPreferences(QFile::encodeName(wordsPath).toStdString()),
         design::LongestRun(start));
+    // The time the command reports and the user limits includes making the words ready.
+    options.timeoutSeconds = std::max(0.1, options.timeoutSeconds - timer.elapsed() / 1000.0);
     const design::FillResult result = design::Fill(start, *words, *index, options);
     const double seconds = timer.elapsed() / 1000.0;
     if (const std::string why = design::FillFailureText(result); !why.empty()) {
@@ -158,16 +166,22 @@ int RunFillCommand(const FillCommand& command) {
 
 int RunCheckCommand(const CheckCommand& command) {
     QString error;
-    std::optional<design::Grid> grid = ReadGrid(command.file, error);
+    QString warning;
+    std::optional<design::Grid> grid = ReadGrid(command.file, false, error, warning);
     if (!grid) return Fail(error);
     design::Puzzle puzzle;
+    // The empty cells of a damaged file are what it lacked: that is the one line to tell.
     if (!design::PuzzleOf(*grid, puzzle)) {
-        return Fail(QStringLiteral("Krížovka %1 má prázdne políčko, nie je to hotová krížovka.")
-                        .arg(command.file));
+        return Fail(!warning.isEmpty()
+                        ? warning
+                        : QStringLiteral(
+                              "Krížovka %1 má prázdne políčko, nie je to hotová krížovka.")
+                              .arg(command.file));
     }
     const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
     std::optional<design::WordIndex> index = ReadWords(wordsPath, error);
     if (!index) return Fail(error);
+    if (!warning.isEmpty()) ErrorLine(warning);
     const design::Uniqueness result = design::CheckUniqueness(puzzle, *index);
     QString report = FromCp1250(design::ReportText(puzzle, result));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
@@ -189,13 +203,15 @@ CommandLineVerb FillVerb() {
     verb.name = QStringLiteral("fill");
     verb.valueName = QStringLiteral("VÝSTUP");
     verb.synopsis = QStringLiteral(
-        "(SÚBOR.tpy | --size RxS) [--free-layout] [--unique] [--seed N] [--words ZOZNAM] "
+        "VÝSTUP (SÚBOR.tpy | --size RxS) [--force] [--free-layout] [--unique] [--seed N] [--words ZOZNAM] "
         "[--max-legend PERCENTO] [--timeout SEKUNDY]");
     verb.description = QStringLiteral("Vyplní krížovku slovami a zapíše ju ako hotovú úlohu.");
     verb.options = {
         QCommandLineOption(QStringLiteral("size"),
-                           QStringLiteral("Prázdna mriežka R riadkov a S stĺpcov (3 až 100)."),
+                           QStringLiteral("Prázdna mriežka R riadkov a S stĺpcov (3 až 100); "
+                                          "legendu rozmiestni program ako s --free-layout."),
                            QStringLiteral("RxS")),
+        ForceOption(),
         QCommandLineOption(QStringLiteral("free-layout"),
                            QStringLiteral("Aj prázdne políčka sa môžu stať legendou.")),
         QCommandLineOption(QStringLiteral("unique"),
@@ -219,6 +235,7 @@ CommandLineVerb FillVerb() {
         command.file = files.isEmpty() ? QString() : files[0];
         command.size = parser.value(QStringLiteral("size"));
         command.freeLayout = parser.isSet(QStringLiteral("free-layout"));
+        command.force = parser.isSet(QStringLiteral("force"));
         command.unique = parser.isSet(QStringLiteral("unique"));
         command.seed = parser.value(QStringLiteral("seed"));
         command.words = parser.value(QStringLiteral("words"));
@@ -233,7 +250,7 @@ CommandLineVerb CheckVerb() {
     CommandLineVerb verb;
     verb.name = QStringLiteral("check");
     verb.valueName = QStringLiteral("SÚBOR.tpy");
-    verb.synopsis = QStringLiteral("[--words ZOZNAM]");
+    verb.synopsis = QStringLiteral("SÚBOR.tpy [--words ZOZNAM]");
     verb.description = QStringLiteral("Overí, či má krížovka jednoznačné riešenie.");
     verb.options = {kWordsOption};
     verb.run = [](const QCommandLineParser& parser) {

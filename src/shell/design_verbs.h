@@ -11,6 +11,7 @@ struct FillCommand {
     QString file;  // the design to fill, or empty with size
     QString size;  // "RxC"
     bool freeLayout = false;
+    bool force = false;  // fill a damaged file as read
     bool unique = false;
     QString seed;       // empty: a random one, shown in the summary
     QString words;      // empty: the shipped Slovak list

@@ -221,8 +221,9 @@ bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const Prin
         const qreal fit = std::min(page.width() / std::max(grid.PixelWidth(), 1),
                                    (page.height() - top) / std::max(grid.PixelHeight(), 1));
         qreal scale = std::min(fit, LARGEST_SCALE * unit);
-        int rowsPerPage = grid.rows;
-        int colsPerPage = grid.cols;
+        // At least one: a grid of no rows or no columns still makes its one page.
+        int rowsPerPage = std::max(grid.rows, 1);
+        int colsPerPage = std::max(grid.cols, 1);
         qreal numbers = 0;
         if (fit < SMALLEST_SCALE * unit) {
             scale = SMALLEST_SCALE * unit;

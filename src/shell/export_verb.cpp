@@ -1,9 +1,5 @@
 // tichopisy --export: a crossword file written as PDF, PNG, SVG, ipuz or a web page, with no window.
-#include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 #include "model/cross.h"
 #include "platform/platform.h"
@@ -11,6 +7,7 @@
 #include "settings/config_form.h"
 #include "shell/commandline.h"
 #include "shell/export_render.h"
+#include "shell/verb_input.h"
 
 namespace {
 
@@ -34,22 +31,10 @@ int RunExport(const QCommandLineParser& parser) {
                                      ".ipuz a .html.")
                           .arg(QFileInfo(out).fileName()));
     }
-    const QString path = files.constFirst();
-    if (!QFileInfo(path).isFile()) {
-        return Failed(CannotOpenText(path, QFileInfo::exists(path)
-                                               ? QStringLiteral("nie je to súbor")
-                                               : QStringLiteral("súbor neexistuje")));
-    }
-    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!file.is_open()) {
-        return Failed(CannotOpenText(path, QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    std::unique_ptr<krizovka> crossword;
-    try {
-        crossword = krizovka::Create(file, nullptr);
-    } catch (const CrosswordIoError&) {
-        return Failed(QStringLiteral("Chybný súbor: %1").arg(path));
-    }
+    const VerbCrossword read =
+        ReadVerbCrossword(files.constFirst(), !parser.isSet(QStringLiteral("force")));
+    if (!read.crossword) return Failed(read.error);
+    const krizovka* crossword = read.crossword.get();
 
     // The look of a fresh start: default colours on the first texture.
     Appearance() = AppearanceSettings{};
@@ -63,6 +48,7 @@ int RunExport(const QCommandLineParser& parser) {
     choice.blackAndWhite = parser.isSet(QStringLiteral("bw"));
     choice.title = parser.value(QStringLiteral("title"));
     if (const auto failure = ExportToFile(out, *crossword, choice)) return Failed(*failure);
+    if (!read.warning.isEmpty()) ErrorLine(read.warning);
     return 0;
 }
 
@@ -71,7 +57,7 @@ int RunExport(const QCommandLineParser& parser) {
 CommandLineVerb ExportVerb() {
     return {QStringLiteral("export"),
             QStringLiteral("VÝSTUP"),
-            QStringLiteral("VÝSTUP SÚBOR.tpy [--solution] [--both] [--bw] [--title TEXT]"),
+            QStringLiteral("VÝSTUP SÚBOR.tpy [--solution] [--both] [--bw] [--title TEXT] [--force]"),
             QStringLiteral("Zapíše krížovku zo SÚBORU do VÝSTUPU podľa jeho prípony: "
                            ".pdf, .png (300 dpi), .svg, .ipuz alebo .html (stránka na lúštenie)."),
             {QCommandLineOption(QStringLiteral("solution"),
@@ -81,6 +67,7 @@ CommandLineVerb ExportVerb() {
              QCommandLineOption(QStringLiteral("bw"),
                                 QStringLiteral("Čiernobielo: tajnička šrafovaná.")),
              QCommandLineOption(QStringLiteral("title"), QStringLiteral("Nadpis nad krížovkou."),
-                                QStringLiteral("TEXT"))},
+                                QStringLiteral("TEXT")),
+             ForceOption()},
             RunExport};
 }

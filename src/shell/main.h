@@ -316,7 +316,7 @@ private:
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
     // Reads the crossword file at path, drawing on the picture; throws on failure.
-    std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path);
+    std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path, FileDamage* damage = nullptr);
     // The menus of each mode; the items inside follow their menus.
     void ShowSolvingMenus();
     void ShowDesignMenus();

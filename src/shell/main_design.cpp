@@ -14,6 +14,7 @@
 #include "shell/check_grade.h"
 #include "shell/fill_dialog.h"
 #include "shell/main.h"
+#include "shell/verb_input.h"
 
 namespace {
 

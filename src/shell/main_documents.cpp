@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/outside_file.h"
 #include "platform/platform.h"
 #include "shell/main.h"
 #include "shell/picture.h"
@@ -35,14 +36,9 @@ void WriteFileSafely(const QString& path, const std::string& bytes) {
     }
 }
 
-std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path) {
-    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!file.is_open()) {
-        throw std::runtime_error(
-            CannotOpenText(path, QString::fromLocal8Bit(std::strerror(errno))).toStdString());
-    }
+std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDamage* damage) {
     // The picture is a view: it repaints from the cells and needs no drawing of its own.
-    return krizovka::Create(file, nullptr);
+    return ReadCrosswordPath(path, damage);
 }
 
 void TForm1::readClick() {
@@ -56,13 +52,19 @@ void TForm1::readClick() {
 }
 
 bool TForm1::OpenCrosswordFile(const QString& path) {
-    // A folder is no crossword file either; reading it would pass for an empty file.
-    if (!QFileInfo(path).isFile()) return false;
+    if (!OutsideFileExists(path)) return false;
+    // A folder, a device or a file too large for any crossword is refused before the open
+    // crossword is put away.
+    if (const auto problem = OutsideFileProblem(path, CROSSWORD_FILE_LIMIT)) {
+        ShowMessageBox(this, CannotOpenText(path, *problem));
+        return true;
+    }
     // The file is read aside first: a damaged one must not cost the open crossword.
     std::unique_ptr<krizovka> read;
+    FileDamage damage;
     try {
         DrawingRedirect aside(nullptr);
-        read = ReadCrosswordFile(path);
+        read = ReadCrosswordFile(path, &damage);
     } catch (const CrosswordIoError&) {
         ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
         return true;
@@ -77,6 +79,10 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     NovaKrizovka();
     StartHistory();
     DocumentOpened(path);
+    if (damage.Any()) {
+        ShowMessageBox(this, QStringLiteral("Súbor je poškodený: %1. Otvorí sa, ale skontrolujte ho.")
+                                 .arg(DamageText(damage)));
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <stdexcept>
 
+#include "platform/outside_file.h"
 #include "platform/platform.h"
 #include "shell/export_render.h"
 #include "shell/main.h"
@@ -25,8 +26,17 @@ PrintChoice Preset(const QString& documentPath) {
 }
 }  // namespace
 
+namespace {
+// A crossword without a letter cell is no puzzle to put on paper; true when told so.
+bool RefusedAsNoPuzzle(QWidget* parent, const krizovka& crossword) {
+    if (HasLetterCell(crossword)) return false;
+    ShowMessageBox(parent, QString::fromUtf8(NO_LETTER_CELL_TEXT));
+    return true;
+}
+}  // namespace
+
 void TForm1::printClick() {
-    if (!openCrossword) return;
+    if (!openCrossword || RefusedAsNoPuzzle(this, *openCrossword)) return;
     const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), true);
     if (!answer) return;
     LastChoice() = answer->choice;
@@ -43,7 +53,7 @@ void TForm1::printClick() {
 }
 
 void TForm1::exportClick() {
-    if (!openCrossword) return;
+    if (!openCrossword || RefusedAsNoPuzzle(this, *openCrossword)) return;
     const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), false);
     if (!answer) return;
     LastChoice() = answer->choice;

@@ -85,6 +85,8 @@ void CheckShape(const krizovka& k) {
                 Require(cell.secretMark <= 3, "secret mark out of range");
             }
             Require(cell.cursor == (&cell == k.currentCell), "cursor flag disagrees");
+            Require(!IsForbiddenFileChar(cell.solution) && !IsForbiddenFileChar(cell.letter),
+                    "a control byte reached a cell");
         }
     }
     Require(k.currentCell == firstLetter, "cursor is not on the first letter cell");
@@ -158,22 +160,25 @@ ReferenceCrossword ReadByTheRules(const std::string& bytes) {
     ref.rows = static_cast<int>(rows);
     ref.cols = static_cast<int>(cols);
     skipLine();
-    for (int r = 0; r < ref.rows; ++r) {
-        std::string line;
-        for (int c = 0; c < ref.cols; ++c) line.push_back(UpperChar(next()));
-        ref.solutions.push_back(line);
-        skipLine();
-    }
-    skipLine();
-    for (int r = 0; r < ref.rows; ++r) {
-        std::string line;
-        for (int c = 0; c < ref.cols; ++c) {
+    // A row line ends at its line feed (a carriage return before it included) or at the end
+    // of the file; cells it does not reach, and forbidden characters, are spaces.
+    const auto atLineEnd = [&] {
+        return bytes[pos] == '\n' ||
+               (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n');
+    };
+    const auto rowLine = [&](bool solution) {
+        std::string line(ref.cols, ' ');
+        for (int c = 0; c < ref.cols && pos < bytes.size() && !atLineEnd(); ++c) {
             const char ch = next();
-            line.push_back(ch == '_' ? ' ' : ch);
+            if (IsForbiddenFileChar(ch)) continue;
+            line[c] = solution ? UpperChar(ch) : ch == '_' ? ' ' : ch;
         }
-        ref.letters.push_back(line);
         skipLine();
-    }
+        return line;
+    };
+    for (int r = 0; r < ref.rows; ++r) ref.solutions.push_back(rowLine(true));
+    skipLine();
+    for (int r = 0; r < ref.rows; ++r) ref.letters.push_back(rowLine(false));
     return ref;
 }
 

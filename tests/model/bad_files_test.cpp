@@ -36,7 +36,8 @@ constexpr auto TIME_LIMIT = std::chrono::seconds(2);
 constexpr auto TIME_LIMIT = std::chrono::seconds(2);
 #endif
 
-constexpr char EOF_CHAR = 26;
+// What the file does not fill, or fills with a byte no crossword file holds, is an empty cell.
+constexpr char EMPTY = ' ';
 const std::string TEN_MEGABYTES(10 * 1024 * 1024, 'A');
 
 // A literal with its NUL bytes kept.
@@ -74,12 +75,13 @@ TEST(BadFiles, CrosswordFilesReadByTheRulesOrAreRefused) {
         {"empty", "", false, 0, 0, [](const krizovka& k) { EXPECT_EQ(k.currentCell, nullptr); }},
         {"binary garbage", GARBAGE, true},
         {"only NUL bytes", std::string(4096, '\0'), false, 0, 0},
+        // A NUL byte is no character a crossword file holds: its cell is an empty letter cell.
         {"NUL bytes in the grid", Bytes("2 2\r\n\0A\r\n*\0\r\n\r\n\0_\r\n*\0\r\n"), false, 2, 2,
          [](const krizovka& k) {
              EXPECT_EQ(k.At(0, 0).kind, ckLetter);
-             EXPECT_EQ(k.At(0, 0).solution, '\0');
-             EXPECT_EQ(k.At(0, 0).letter, '\0');
-             EXPECT_EQ(k.At(1, 1).letter, '\0');
+             EXPECT_EQ(k.At(0, 0).solution, ' ');
+             EXPECT_EQ(k.At(0, 0).letter, ' ');
+             EXPECT_EQ(k.At(1, 1).letter, ' ');
              EXPECT_EQ(k.currentCell, &k.At(0, 0));
          }},
         {"10 MB single line", TEN_MEGABYTES, true},
@@ -93,8 +95,8 @@ TEST(BadFiles, CrosswordFilesReadByTheRulesOrAreRefused) {
         // A line ends only at a line feed: the header's skip swallows the whole file.
         {"CR-only line ends", "2 2\r*A\rBC\r\r*_\r__\r", false, 2, 2,
          [](const krizovka& k) {
-             EXPECT_EQ(Row(k, 0), std::string(2, EOF_CHAR));
-             EXPECT_EQ(Row(k, 1), std::string(2, EOF_CHAR));
+             EXPECT_EQ(Row(k, 0), std::string(2, EMPTY));
+             EXPECT_EQ(Row(k, 1), std::string(2, EMPTY));
          }},
         {"header 99999999999 5", "99999999999 5\r\n", true},
         {"header -1 3", "-1 3\r\n*AB\r\n", true},
@@ -102,12 +104,12 @@ TEST(BadFiles, CrosswordFilesReadByTheRulesOrAreRefused) {
         {"header -0 4", "-0 4\r\n", false, 0, 4},
         {"truncated in the solution block", "3 4\r\n*|**\r\n-K", false, 3, 4,
          [](const krizovka& k) {
-             EXPECT_EQ(Row(k, 1), std::string("-K") + EOF_CHAR + EOF_CHAR);
-             EXPECT_EQ(Row(k, 2), std::string(4, EOF_CHAR));
-             EXPECT_EQ(k.At(1, 1).letter, EOF_CHAR);
+             EXPECT_EQ(Row(k, 1), std::string("-K") + EMPTY + EMPTY);
+             EXPECT_EQ(Row(k, 2), std::string(4, EMPTY));
+             EXPECT_EQ(k.At(1, 1).letter, EMPTY);
          }},
         {"largest header with no body", "100 100", false, 100, 100,
-         [](const krizovka& k) { EXPECT_EQ(k.At(99, 99).solution, EOF_CHAR); }},
+         [](const krizovka& k) { EXPECT_EQ(k.At(99, 99).solution, EMPTY); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

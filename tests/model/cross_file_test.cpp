@@ -114,26 +114,49 @@ TEST(CrosswordFile, UpperCasesSolutionsButNotEntries) {
     EXPECT_EQ(k->At(0, 2).letter, 'X');
 }
 
-TEST(CrosswordFile, ShortRowsBorrowLineEndsAndTheEndOfFileReadsAsChar26) {
-    // The first row is two characters short: its CR and LF become cells and the
-    // skip after the row swallows the next line.
-    auto k = Read("2 3\r\n*\r\nlost\r\n*BC\r\n");
-    EXPECT_EQ(Solutions(*k), (std::vector<std::string>{"*\r\n", "*BC"}));
-    EXPECT_EQ(k->At(0, 2).kind, ckLetter);
-    // One short: only the CR is lent and the next row starts on the next line.
-    auto oneShort = Read("2 3\r\n*A\r\nbcd\r\n");
-    EXPECT_EQ(Solutions(*oneShort), (std::vector<std::string>{"*A\r", "BCD"}));
-
-    // Missing rows and a missing letters block read as character 26, which makes letter cells.
-    auto truncated = Read("10 10\r\n**********\r\n");
-    EXPECT_EQ(truncated->At(5, 5).solution, '\x1A');
-    EXPECT_EQ(truncated->At(5, 5).kind, ckLetter);
-    EXPECT_EQ(truncated->At(0, 0).letter, '\x1A');
-
-    // A longer row has its extra characters skipped.
-    auto longer = Read("1 2\r\n*ABCD\r\n\r\n*_\r\n");
-    EXPECT_EQ(Solutions(*longer), (std::vector<std::string>{"*A"}));
-    EXPECT_EQ(longer->At(0, 1).letter, ' ');
+TEST(CrosswordFile, CellsTheFileDoesNotFillAreEmptyAndTheDamageIsTold) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> solutions;
+        FileDamage damage;
+    };
+    const Case cases[] = {
+        // A short row ends at its line: the next line is the next row.
+        {"short rows", "2 3\r\n*\r\n*BC\r\n\r\n*\r\n*__\r\n", {"*  ", "*BC"}, {0, 4, 4, 0, 0}},
+        {"no letters block", "2 3\r\n*A\r\nbcd\r\n", {"*A ", "BCD"}, {2, 4, 1, 0, 0}},
+        {"cut after one row", "10 10\r\n**********\r\n", {}, {19, 20, 0, 0, 0}},
+        {"a longer row", "1 2\r\n*ABCD\r\n\r\n*_\r\n", {"*A"}, {0, 2, 0, 3, 0}},
+        {"control and undefined bytes", "1 3\r\n*\x1A\x81\r\n\r\n*\x01\x98\r\n", {"*  "},
+         {0, 2, 0, 0, 4}},
+        {"a whole file", EXAMPLE, {"*|**", "-KOS", Cp("*ÁNO")}, {0, 6, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.file);
+        FileDamage damage;
+        const auto k = krizovka::Create(in, nullptr, &damage);
+        if (!c.solutions.empty()) {
+            EXPECT_EQ(Solutions(*k), c.solutions);
+        }
+        EXPECT_EQ(damage.missingRows, c.damage.missingRows);
+        EXPECT_EQ(damage.rowLines, c.damage.rowLines);
+        EXPECT_EQ(damage.missingChars, c.damage.missingChars);
+        EXPECT_EQ(damage.extraChars, c.damage.extraChars);
+        EXPECT_EQ(damage.badChars, c.damage.badChars);
+        for (int r = 0; r < k->rows; ++r) {
+            for (int col = 0; col < k->cols; ++col) {
+                const policko& cell = k->At(r, col);
+                EXPECT_FALSE(IsForbiddenFileChar(cell.solution)) << r << ',' << col;
+                EXPECT_FALSE(IsForbiddenFileChar(cell.letter)) << r << ',' << col;
+                // What the file left out is an empty letter cell, written back as one.
+                if (cell.solution == ' ') {
+                    EXPECT_EQ(cell.kind, ckLetter);
+                    EXPECT_EQ(cell.letter, ' ');
+                }
+            }
+        }
+    }
 }
 
 TEST(CrosswordFile, UnderscoreInTheSolutionIsALetter) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "platform/translations.h"
 #include "settings/config_form.h"
+#include "shell/commandline.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -165,6 +167,28 @@ TEST(FileErrors, TheSystemsReasonIsToldInSlovak) {
     EXPECT_EQ(SlovakFileErrorReason(QStringLiteral("Iný dôvod")), QStringLiteral("Iný dôvod"));
 }
 
+// The reasons Qt words itself when a whole-file save fails are told in Slovak too.
+TEST(FileErrors, QtsOwnReasonsForAFailedSaveAreToldInSlovak) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Existing file /x/a.tpy is not writable", "do súboru sa nedá zapisovať"},
+        {"Filename refers to a directory", "je to priečinok"},
+        {"Writing canceled by application", "zápis bol zrušený"},
+        {"Unknown error", "neznáma chyba"},
+    };
+    for (const auto& [qt, slovak] : cases) {
+        EXPECT_EQ(CannotSaveText(QStringLiteral("/x/a.tpy"), QString::fromLatin1(qt)),
+                  QStringLiteral("Súbor sa nedá uložiť: /x/a.tpy (") + QString::fromUtf8(slovak) +
+                      QLatin1Char(')'))
+            << qt;
+    }
+    // A folder where the file should be: Qt's own wording, told in Slovak.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::optional<QString> failure = SaveWholeFile(folder.path(), "x");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->endsWith(QStringLiteral("(je to priečinok)"))) << failure->toStdString();
+}
+
 TEST_F(FailedSaveTest, AFullDiskKeepsTheOldFilesAndTheOpenCrossword) {
     const int faults = InChild([this] {
         return SaveEverythingUnder([] {
@@ -176,6 +200,26 @@ TEST_F(FailedSaveTest, AFullDiskKeepsTheOldFilesAndTheOpenCrossword) {
             setrlimit(RLIMIT_FSIZE, &limit);
         });
     });
+    EXPECT_EQ(faults, 0);
+    ExpectFilesUnchanged();
+}
+
+// The window program's own start-up, not the test, must keep the signal of a file grown past
+// `ulimit -f` from ending it: the saves fail with their reason and the work stays.
+TEST_F(FailedSaveTest, TheWindowProgramOutlivesAFileSizeLimit) {
+    const int faults = InChild([this] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        char program[] = "tichopisy";
+        char* argv[] = {program, nullptr};
+        PrepareForJobs(1, argv);
+        return SaveEverythingUnder([] {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 10;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    });
+    EXPECT_NE(faults, 200 + SIGXFSZ) << "the program died of SIGXFSZ";
     EXPECT_EQ(faults, 0);
     ExpectFilesUnchanged();
 }
