@@ -66,7 +66,7 @@ TEST(CommandLineTest, EachLineAsksForItsJob) {
          QStringLiteral("export")},
         {{QStringLiteral("a.tpy"), QStringLiteral("--export")},
          Job::Error,
-         QStringLiteral("bez hodnoty")},
+         QStringLiteral("Za voľbou --export chýba VÝSTUP")},
         {{QStringLiteral("--bogus")}, Job::Error, QStringLiteral("Neznáma voľba --bogus")},
         {{QStringLiteral("a.tpy"), QStringLiteral("b.tpy")}, Job::Error, QStringLiteral("jedna")},
         {{QStringLiteral("--export"), QStringLiteral("o.pdf"), QStringLiteral("--check")},

@@ -76,11 +76,13 @@ TEST_F(ShellTest, CancelledOrImpossibleReadsLeaveTheOpenCrosswordAlone) {
     answers.push_back(std::nullopt);  // cancelled
     form->Guarded([this] { form->readClick(); });
     Read(Crosswords() + QStringLiteral("/none.tpy"));  // does not exist
-    Read(Crosswords());                                // a folder
+    EXPECT_TRUE(messages.isEmpty());
+    Read(Crosswords());  // a folder: refused with its reason
     EXPECT_EQ(openCrossword.get(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');
     EXPECT_EQ(form->OpenDialog1.FileName, sample);
-    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("nie je to súbor"))) << messages[0].toStdString();
 }
 
 TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {

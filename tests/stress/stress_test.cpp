@@ -637,11 +637,16 @@ protected:
             QStringLiteral("V zozname nie sú žiadne slová."),
             QStringLiteral("Žiadne slovo nie je označené!"),
             QStringLiteral("Slovo tajničky nemá legendu."),
+            QStringLiteral("Krížovka nemá žiadne políčko s písmenom."),
         };
-        // The uniqueness check reports its finding, or why it could not check.
+        // The uniqueness check reports its finding, or why it could not check; a damaged file
+        // warns once as it opens.
         static const QStringList checkReports = {
             QStringLiteral("Riešenie "), QStringLiteral("Krížovka nemá riešenie"),
-            QStringLiteral("Krížovka má prázdne políčko"), QStringLiteral("Zoznam slov ")};
+            QStringLiteral("Krížovka má prázdne políčko"), QStringLiteral("Zoznam slov "),
+            // A damaged file the random reads pick is opened with one warning; a folder is
+            // refused with its reason.
+            QStringLiteral("Súbor je poškodený: "), QStringLiteral("Súbor sa nedá otvoriť: ")};
         for (const QString& start : checkReports) {
             if (text.startsWith(start)) return true;
         }
