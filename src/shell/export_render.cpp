@@ -317,7 +317,9 @@ QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const Pri
     svg.setResolution(static_cast<int>(SCREEN_DPI));
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
-    svg.setTitle(choice.title.isEmpty() ? QStringLiteral("Tichopis") : choice.title);
+    // The generator writes the title into the XML as it is given: a user's "&" or "<" would
+    // leave a file no SVG reader takes.
+    svg.setTitle(choice.title.isEmpty() ? QStringLiteral("Tichopis") : choice.title.toHtmlEscaped());
     svg.setDescription(QStringLiteral("Tichopis z programu Tichopisy"));
     {
         QPainter painter(&svg);
