@@ -53,6 +53,8 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
             const std::string_view word = index.Word(id);
             const std::string key(word);
             if (preferences.avoided.count(key) != 0) continue;
+            const int listScore = index.Score(id);
+            if (listScore < std::max(1, preferences.minScore)) continue;
             // Only lower-case words: a capital marks a name or an abbreviation.
             if (UpperText(word) == word || LowerText(word) != word) continue;
             const bool preferred = preferences.preferred.count(key) != 0;
@@ -66,12 +68,14 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
             // Words whose legend few other words share make fairer puzzles.
             const auto rarity =
                 static_cast<float>(1.0 / index.WithKey(ConsonantKey(word), word.size()).size());
+            // The better known a word, the sooner the search tries it.
+            const float score = static_cast<float>(listScore - kDefaultWordScore) / 10.0f;
             if (preferred && words->known && words->known->alphabet.AddWord(word)) {
                 words->known->entry[length].emplace(upper, knownDict->Count());
-                knownDict->Add(word, 2.0f, rarity);
+                knownDict->Add(word, 2.0f + score, rarity);
             }
             words->entry[length].emplace(std::move(upper), dict->Count());
-            dict->Add(word, preferred ? 2.0f : 0.0f, rarity);
+            dict->Add(word, (preferred ? 2.0f : 0.0f) + score, rarity);
         }
         dict->Finish();
         words->byLength[length] = std::move(dict);
@@ -98,6 +102,14 @@ std::string FillFailureText(const FillResult& result) {
         default:
             return {};
     }
+}
+
+std::vector<std::string> WordsOf(const Grid& grid) {
+    std::vector<std::string> words;
+    for (const Run& run : RunsOf(grid)) {
+        if (run.cells.size() >= 2 && !run.secret) words.push_back(LowerText(TextOf(grid, run)));
+    }
+    return words;
 }
 
 int LongestRun(const Grid& grid) {
@@ -310,6 +322,79 @@ int UnboundSecretCell(const Grid& grid) {
     return -1;
 }
 
+// How far a layout's two-letter words go over the share a reader accepts (0: within it).
+int TwoLetterExcess(const Grid& layout) {
+    int words = 0;
+    int twoLetter = 0;
+    for (const Run& run : RunsOf(layout)) {
+        if (run.cells.size() < 2) continue;
+        ++words;
+        twoLetter += run.cells.size() == 2 ? 1 : 0;
+    }
+    return std::max(0, twoLetter * 100 - words * kMaxTwoLetterPercent);
+}
+
+// A free layout with few two-letter words: layouts are cheap, so a few are made and the
+// first within the share taken, or else the one closest to it.
+bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+                    Grid& layout) {
+    constexpr int kTries = 24;
+    int bestExcess = -1;
+    Grid candidate;
+    for (int i = 0; i < kTries; ++i) {
+        if (!MakeLayout(start, maxLegendPercent, rng, candidate)) return bestExcess >= 0;
+        const int excess = TwoLetterExcess(candidate);
+        if (bestExcess < 0 || excess < bestExcess) {
+            bestExcess = excess;
+            layout = candidate;
+        }
+        if (excess == 0) break;
+    }
+    return true;
+}
+
+// What a found fill is worth: fair at the grade asked for, unique against the whole list,
+// and, where it falls short, the words to ban and the cells to search again.
+struct Judgement {
+    bool cancelled = false;
+    bool fair = true;
+    bool unique = false;
+    std::optional<Grading> grading;
+    std::vector<std::string> ban;  // upper case
+    std::vector<int> redo;
+};
+
+Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
+                const FillOptions& options, const std::atomic<bool>* cancel) {
+    Judgement judgement;
+    const auto redoRun = [&](int r) {
+        const Run& run = runs[r];
+        if (run.cells.size() >= 2 && !run.secret) judgement.ban.push_back(TextOf(filled, run));
+        judgement.redo.insert(judgement.redo.end(), run.cells.begin(), run.cells.end());
+    };
+    if (options.grade) {
+        Puzzle puzzle;
+        if (!PuzzleOf(filled, puzzle)) return judgement;
+        judgement.grading =
+            GradePuzzle(puzzle, index, Vocabulary{&index.Scores(), options.commonScore});
+        judgement.fair = judgement.grading->grade <= *options.grade;
+        if (!judgement.fair) {
+            // Where the solver gets stuck, other words must come.
+            for (const StuckRun& stuck : judgement.grading->stuck) redoRun(stuck.run);
+            judgement.redo.insert(judgement.redo.end(), judgement.grading->open.begin(),
+                                  judgement.grading->open.end());
+            return judgement;
+        }
+    }
+    const Uniqueness check = CheckSolved(filled, index, cancel);
+    judgement.cancelled = check.verdict == Uniqueness::Verdict::Cancelled;
+    judgement.unique = check.verdict == Uniqueness::Verdict::Unique;
+    // The word a rare alternative reading comes from goes, never to come back.
+    for (const Reading& reading : check.readings) redoRun(reading.run);
+    judgement.redo.insert(judgement.redo.end(), check.cells.begin(), check.cells.end());
+    return judgement;
+}
+
 // One tier of words: searches until a fill is found, the deadline passes or roundLimit
 // layouts are spent (a kept layout: one round of that many restarts); -1 for no limit.
 FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& index,
@@ -320,6 +405,13 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     result.attempts = attemptsBefore;
     std::mt19937_64 rng(options.seed);
     std::unordered_set<std::string> banned;
+    for (const std::string& word : options.avoided) banned.insert(UpperText(word));
+    // A fair fill that other words of the whole list also fit, kept while a few more
+    // layouts look for one they do not.
+    std::optional<FillResult> fallback;
+    int fallbackRound = 0;
+    constexpr int kRoundsForUnique = 3;
+    const bool strict = options.unique || options.grade.has_value();
     auto onSearch = [&] {
         ++result.attempts;
         if (progress) {
@@ -331,18 +423,24 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     int layoutFailures = 0;
     // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
     // such runs may need vowels there, left for the check to judge.
-    bool oneLetterConsonants = options.unique;
+    bool oneLetterConsonants = strict;
+    const auto giveUp = [&] {
+        if (!fallback) return result;
+        fallback->attempts = result.attempts;
+        return *fallback;
+    };
     for (int round = 0; Clock::now() < deadline && !cancelled(); ++round) {
-        if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return result;
+        if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return giveUp();
+        if (fallback && round >= fallbackRound + kRoundsForUnique) return giveUp();
         Grid base = start;
         if (options.freeLayout) {
             if (!MakeLayout(start, options.maxLegendPercent, rng, base, deadline)) {
-                if (++layoutFailures > 50) return result;
+                if (++layoutFailures > 50) return giveUp();
                 continue;
             }
             // Layouts are cheap: one that leaves a secret letter unbound is not tried.
-            if (options.unique && UnboundSecretCell(base) >= 0) continue;
-        } else if (const int cell = options.unique ? UnboundSecretCell(base) : -1; cell >= 0) {
+            if (strict && UnboundSecretCell(base) >= 0) continue;
+        } else if (const int cell = strict ? UnboundSecretCell(base) : -1; cell >= 0) {
             // No fill of this layout can be unique: say where, instead of searching in vain.
             result.outcome = FillResult::Outcome::SecretUnbound;
             result.row = cell / base.cols;
@@ -354,7 +452,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
             Attempt attempt =
-                FillLayout(base, words, rng, banned, deadline, restartLimit, options.unique,
+                FillLayout(base, words, rng, banned, deadline, restartLimit, strict,
                            oneLetterConsonants, cancel, onSearch, runs);
             if (attempt.result == Attempt::Result::Cancelled) {
                 result.outcome = FillResult::Outcome::Cancelled;
@@ -371,46 +469,48 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             if (attempt.result != Attempt::Result::Found) {
                 if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
                     banned.empty()) {
-                    if (!oneLetterConsonants) return result;
+                    if (!oneLetterConsonants) return giveUp();
                     oneLetterConsonants = false;
                     --repair;
                     continue;
                 }
                 break;
             }
-            if (!options.unique) {
+            if (!strict) {
                 result.outcome = FillResult::Outcome::Filled;
                 result.grid = attempt.grid;
                 return result;
             }
-            const Uniqueness check = CheckSolved(attempt.grid, index, cancel);
-            if (check.verdict == Uniqueness::Verdict::Cancelled) {
+            const Judgement judgement = Judge(attempt.grid, runs, index, options, cancel);
+            if (judgement.cancelled) {
                 result.outcome = FillResult::Outcome::Cancelled;
                 return result;
             }
-            if (check.verdict == Uniqueness::Verdict::Unique) {
-                result.outcome = FillResult::Outcome::Filled;
-                result.grid = attempt.grid;
-                return result;
+            if (judgement.fair && (judgement.unique || !options.unique)) {
+                FillResult found = result;
+                found.outcome = FillResult::Outcome::Filled;
+                found.grid = attempt.grid;
+                found.uniqueInList = judgement.unique;
+                found.grading = judgement.grading;
+                if (judgement.unique) return found;
+                if (!fallback) fallbackRound = round;
+                fallback = std::move(found);
             }
-            // Repair: the ambiguous words go, never to come back, and only their cells are
-            // searched again.
+            // Repair: the words that failed go, never to come back, and only their cells
+            // are searched again.
             base = attempt.grid;
-            for (const Reading& reading : check.readings) {
-                const Run& run = runs[reading.run];
-                if (run.cells.size() >= 2) banned.insert(reading.first);
-                for (int cell : run.cells) {
-                    if (start.cells[cell] == ' ') base.cells[cell] = ' ';
-                }
-            }
-            for (int cell : check.cells) {
+            for (const std::string& word : judgement.ban) banned.insert(word);
+            for (int cell : judgement.redo) {
                 if (start.cells[cell] == ' ') base.cells[cell] = ' ';
             }
             if (Clock::now() >= deadline) break;
         }
     }
-    if (cancelled()) result.outcome = FillResult::Outcome::Cancelled;
-    return result;
+    if (cancelled()) {
+        result.outcome = FillResult::Outcome::Cancelled;
+        return result;
+    }
+    return giveUp();
 }
 
 }  // namespace
@@ -427,7 +527,7 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
     // Words a reader knows first, for some layouts; then the whole list. Counted in layouts,
     // not seconds, so that a seed gives the same fill on any machine. A unique fill skips
     // them: known words share their legends with too many others to be told apart.
-    if (words.known && !options.unique) {
+    if (words.known && !options.unique && !options.grade) {
         const auto empty = std::count(start.cells.begin(), start.cells.end(), ' ');
         const int layouts = empty <= kLargeGridCells ? kKnownLayouts : kKnownLayoutsLarge;
         FillResult result = FillFrom(start, *words.known, index, options, begin, deadline, 0,

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "design/grade.h"
 #include "design/grid.h"
 #include "design/wordindex.h"
 
@@ -21,9 +23,21 @@ struct FillOptions {
     int maxLegendPercent = 20;
     // Keep searching until the uniqueness check passes.
     bool unique = false;
+    // Fair: a fill is kept only when a solver who knows the common words (score
+    // commonScore or more) solves it without guessing at this grade or an easier one.
+    std::optional<Grade> grade;
+    int commonScore = kCommonWordScore;
+    // Words never to use, lower case (e.g. the words of last week's puzzles).
+    std::unordered_set<std::string> avoided;
     std::uint64_t seed = 1;
     double timeoutSeconds = 60;
 };
+
+// The lowest score a fill takes by default: the common words, since a word the solver of a
+// fair puzzle does not know leaves its cells to the crossings at best.
+inline constexpr int kDefaultFillMinScore = kCommonWordScore;
+// A free layout keeps at most this share of its words two letters long.
+inline constexpr int kMaxTwoLetterPercent = 15;
 
 // Words to prefer and words never to use, lower case, Windows-1250. When some words are
 // preferred, the others come later and only when they hold a vowel: the vowel-less among
@@ -31,6 +45,8 @@ struct FillOptions {
 struct FillPreferences {
     std::unordered_set<std::string> preferred;
     std::unordered_set<std::string> avoided;
+    // Words scored below this never fill a grid; a word scored 0 never does.
+    int minScore = 0;
 };
 
 // The preferences that come with a list: "<list>.prednost" and "<list>.vynechat", one word
@@ -53,7 +69,13 @@ struct FillResult {
     int row = 0;
     int col = 0;
     bool across = true;
+    // Filled: no other words of the whole list fit the legends; the grade of a fair fill.
+    bool uniqueInList = false;
+    std::optional<Grading> grading;
 };
+
+// The words of a filled grid (runs of two or more letters), lower case, in run order.
+std::vector<std::string> WordsOf(const Grid& grid);
 
 // Why a fill that ended NoWordFits or SecretUnbound could not be done, for the designer
 // (Windows-1250, one sentence); empty for the other outcomes.

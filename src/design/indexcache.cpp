@@ -32,6 +32,7 @@ struct Entry {
     std::array<Stamp, 3> stamps;
     std::shared_ptr<const WordIndex> index;
     std::shared_ptr<const FillWords> words;
+    int wordsMinScore = 0;
 };
 
 std::mutex mutex;
@@ -55,12 +56,18 @@ std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
 }
 
 std::shared_ptr<const FillWords> SharedFillWords(const std::string& path,
-                                                 const std::shared_ptr<const WordIndex>& index) {
+                                                 const std::shared_ptr<const WordIndex>& index,
+                                                 int minScore) {
     std::lock_guard<std::mutex> lock(mutex);
     Entry& entry = entries[path];
-    if (entry.index != index || !entry.words) {
-        auto words = MakeFillWords(*index, LoadFillPreferences(path));
-        if (entry.index == index) entry.words = words;
+    if (entry.index != index || !entry.words || entry.wordsMinScore != minScore) {
+        FillPreferences preferences = LoadFillPreferences(path);
+        preferences.minScore = minScore;
+        auto words = MakeFillWords(*index, preferences);
+        if (entry.index == index) {
+            entry.words = words;
+            entry.wordsMinScore = minScore;
+        }
         return words;
     }
     return entry.words;

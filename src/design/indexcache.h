@@ -13,8 +13,10 @@ namespace design {
 // call. Throws WordListError when it cannot be read. Safe to call from any thread.
 std::shared_ptr<const WordIndex> SharedIndex(const std::string& path);
 
-// The filler's words of that index with the list's own preferences, made once per index.
+// The filler's words of that index with the list's own preferences and words of minScore
+// or more, made once per index and lowest score.
 std::shared_ptr<const FillWords> SharedFillWords(const std::string& path,
-                                                 const std::shared_ptr<const WordIndex>& index);
+                                                 const std::shared_ptr<const WordIndex>& index,
+                                                 int minScore);
 
 }  // namespace design

@@ -36,6 +36,8 @@ double SplitCost(const Grid& grid, int row, int col, int maxLength) {
         const RunAt run = RunThrough(grid, row, col, across);
         for (int piece : {run.before, run.after}) {
             if (piece == 1) cost += 4;
+            // Two-letter words are few in a language and dull in a crossword.
+            if (piece == 2) cost += 1.5;
             if (piece == 0 && run.Length() > 1) cost += 2;
             if (piece > maxLength) cost += 0.5;
         }

@@ -18,6 +18,7 @@
 #include "platform/qtext.h"
 #include "shell/check_grade.h"
 #include "shell/commandline.h"
+#include "shell/fill_fair_options.h"
 #include "shell/verb_input.h"
 
 namespace {
@@ -96,6 +97,28 @@ int RunFillCommand(const FillCommand& command) {
             return Fail(QStringLiteral("Čas %1 nie je kladný počet sekúnd.").arg(command.timeout));
         }
     }
+    options.grade = design::Grade::Medium;
+    if (!command.grade.isEmpty()) {
+        options.grade = GradeOfName(command.grade);
+        if (!options.grade) {
+            return Fail(QStringLiteral("Obťažnosť %1 nie je lahka, stredna ani tazka.")
+                            .arg(command.grade));
+        }
+    }
+    int minScore = design::kDefaultFillMinScore;
+    if (!command.minScore.isEmpty()) {
+        minScore = command.minScore.toInt(&ok);
+        if (!ok || minScore < 0 || minScore > 100) {
+            return Fail(QStringLiteral("Skóre %1 nie je od 0 do 100.").arg(command.minScore));
+        }
+    }
+    if (!command.avoid.isEmpty()) {
+        auto avoided = ReadAvoidedWords(command.avoid);
+        if (!avoided) {
+            return Fail(QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(command.avoid));
+        }
+        options.avoided = std::move(*avoided);
+    }
     if (command.out.isEmpty()) return Fail(QStringLiteral("Chýba súbor, do ktorého zapísať."));
     if (command.file.isEmpty() == command.size.isEmpty()) {
         return Fail(QStringLiteral("Zadajte buď krížovku, alebo --size RxS."));
@@ -129,9 +152,10 @@ int RunFillCommand(const FillCommand& command) {
 
     QElapsedTimer timer;
     timer.start();
-    const auto words = design::MakeFillWords(
-        *index, design::LoadFillPreferences(QFile::encodeName(wordsPath).toStdString()),
-        design::LongestRun(start));
+    design::FillPreferences preferences =
+        design::LoadFillPreferences(QFile::encodeName(wordsPath).toStdString());
+    preferences.minScore = minScore;
+    const auto words = design::MakeFillWords(*index, preferences, design::LongestRun(start));
     // The time the command reports and the user limits includes making the words ready.
     options.timeoutSeconds = std::max(0.1, options.timeoutSeconds - timer.elapsed() / 1000.0);
     const design::FillResult result = design::Fill(start, *words, *index, options);
@@ -150,17 +174,23 @@ int RunFillCommand(const FillCommand& command) {
     if (const auto failure = SaveWholeFile(command.out, design::PuzzleFileText(result.grid))) {
         return Fail(*failure);
     }
+    if (!command.wordsOut.isEmpty()) {
+        if (const auto failure = SaveWholeFile(command.wordsOut, UsedWordsText(result.grid))) {
+            return Fail(*failure);
+        }
+    }
     int wordCount = 0;
     for (const design::Run& run : design::RunsOf(result.grid)) {
         wordCount += run.cells.size() >= 2 ? 1 : 0;
     }
     Print(stdout, QStringLiteral("%1×%2, %3 slov, %4 políčok s legendou, semienko %5, %6")
-                      .arg(result.grid.rows)
-                      .arg(result.grid.cols)
-                      .arg(wordCount)
-                      .arg(result.grid.LegendCount())
-                      .arg(options.seed)
-                      .arg(Seconds(seconds)));
+                          .arg(result.grid.rows)
+                          .arg(result.grid.cols)
+                          .arg(wordCount)
+                          .arg(result.grid.LegendCount())
+                          .arg(options.seed)
+                          .arg(Seconds(seconds)) +
+                      FairFillSummary(result));
     return 0;
 }
 
@@ -203,8 +233,9 @@ CommandLineVerb FillVerb() {
     verb.name = QStringLiteral("fill");
     verb.valueName = QStringLiteral("VÝSTUP");
     verb.synopsis = QStringLiteral(
-        "VÝSTUP (SÚBOR.tpy | --size RxS) [--force] [--free-layout] [--unique] [--seed N] [--words ZOZNAM] "
-        "[--max-legend PERCENTO] [--timeout SEKUNDY]");
+        "VÝSTUP (SÚBOR.tpy | --size RxS) [--force] [--free-layout] [--unique] [--seed N] "
+        "[--words ZOZNAM] [--max-legend PERCENTO] [--timeout SEKUNDY] "
+        "[--grade lahka|stredna|tazka] [--min-score N] [--avoid SÚBOR] [--words-out SÚBOR]");
     verb.description = QStringLiteral("Vyplní krížovku slovami a zapíše ju ako hotovú úlohu.");
     verb.options = {
         QCommandLineOption(QStringLiteral("size"),
@@ -226,6 +257,19 @@ CommandLineVerb FillVerb() {
         QCommandLineOption(QStringLiteral("timeout"),
                            QStringLiteral("Najdlhší čas hľadania v sekundách (60)."),
                            QStringLiteral("SEKUNDY")),
+        QCommandLineOption(QStringLiteral("grade"),
+                           QStringLiteral("Obťažnosť: lahka, stredna (predvolená) alebo tazka; "
+                                          "krížovka sa musí dať vylúštiť bez hádania."),
+                           QStringLiteral("OBŤAŽNOSŤ")),
+        QCommandLineOption(QStringLiteral("min-score"),
+                           QStringLiteral("Najnižšie skóre slova, 0 až 100 (50)."),
+                           QStringLiteral("N")),
+        QCommandLineOption(QStringLiteral("avoid"),
+                           QStringLiteral("Slová, ktoré nepoužiť (jedno na riadok)."),
+                           QStringLiteral("SÚBOR")),
+        QCommandLineOption(QStringLiteral("words-out"),
+                           QStringLiteral("Zapíše slová, ktoré výplň použila."),
+                           QStringLiteral("SÚBOR")),
     };
     verb.run = [](const QCommandLineParser& parser) {
         const QStringList files = parser.positionalArguments();
@@ -241,6 +285,10 @@ CommandLineVerb FillVerb() {
         command.words = parser.value(QStringLiteral("words"));
         command.maxLegend = parser.value(QStringLiteral("max-legend"));
         command.timeout = parser.value(QStringLiteral("timeout"));
+        command.grade = parser.value(QStringLiteral("grade"));
+        command.minScore = parser.value(QStringLiteral("min-score"));
+        command.avoid = parser.value(QStringLiteral("avoid"));
+        command.wordsOut = parser.value(QStringLiteral("words-out"));
         return RunFillCommand(command);
     };
     return verb;

@@ -17,6 +17,10 @@ struct FillCommand {
     QString words;      // empty: the shipped Slovak list
     QString maxLegend;  // percent, empty: 20
     QString timeout;    // seconds, empty: 60
+    QString grade;      // lahka, stredna, tazka; empty: stredna
+    QString minScore;   // 0-100, empty: the common words
+    QString avoid;      // a file of words not to use
+    QString wordsOut;   // where to write the words the fill used
 };
 
 struct CheckCommand {

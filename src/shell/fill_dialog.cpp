@@ -6,14 +6,17 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/platform.h"
+#include "shell/fill_fair_options.h"
 
 namespace {
 
@@ -55,6 +58,24 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     unique_->setChecked(true);
     form->addRow(QString(), unique_);
 
+    grade_ = new QComboBox(this);
+    grade_->addItems({QStringLiteral("ľahká"), QStringLiteral("stredná"), QStringLiteral("ťažká")});
+    grade_->setCurrentIndex(1);
+    form->addRow(QStringLiteral("Obťažnosť:"), grade_);
+
+    minScore_ = new QSpinBox(this);
+    minScore_->setRange(0, 100);
+    minScore_->setValue(design::kDefaultFillMinScore);
+    form->addRow(QStringLiteral("Najnižšie skóre slova:"), minScore_);
+
+    avoidFile_ = new QLineEdit(this);
+    auto* browse = new QPushButton(QStringLiteral("Vybrať..."), this);
+    connect(browse, &QPushButton::clicked, this, &FillDialog::ChooseAvoidFile);
+    auto* avoidBox = new QHBoxLayout;
+    avoidBox->addWidget(avoidFile_);
+    avoidBox->addWidget(browse);
+    form->addRow(QStringLiteral("Nepoužiť slová zo súboru:"), avoidBox);
+
     seed_ = new QLineEdit(QString::number(QRandomGenerator::global()->bounded(1000000)), this);
     seed_->setInputMask(QStringLiteral("0000000000"));
     form->addRow(QStringLiteral("Semienko:"), seed_);
@@ -83,6 +104,27 @@ void FillDialog::ListChanged(int index) {
     }
 }
 
+void FillDialog::ChooseAvoidFile() {
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Zoznam slov|*");
+    if (const auto path = RunFileDialog(this, request)) avoidFile_->setText(*path);
+}
+
+void FillDialog::accept() {
+    avoided_.clear();
+    if (!avoidFile_->text().isEmpty()) {
+        auto words = ReadAvoidedWords(avoidFile_->text());
+        if (!words) {
+            ShowMessageBox(this, QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(avoidFile_->text()));
+            return;
+        }
+        avoided_ = std::move(*words);
+    }
+    QDialog::accept();
+}
+
+int FillDialog::MinScore() const { return minScore_->value(); }
+
 QString FillDialog::ListPath() const {
     switch (list_->currentIndex()) {
         case 1:
@@ -101,5 +143,9 @@ design::FillOptions FillDialog::Options() const {
     options.unique = unique_->isChecked();
     options.seed = seed_->text().toULongLong();
     options.timeoutSeconds = 600;
+    constexpr design::Grade kGrades[] = {design::Grade::Easy, design::Grade::Medium,
+                                         design::Grade::Hard};
+    options.grade = kGrades[std::clamp(grade_->currentIndex(), 0, 2)];
+    options.avoided = avoided_;
     return options;
 }

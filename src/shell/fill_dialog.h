@@ -1,8 +1,11 @@
-// The dialog of "Vyplň automaticky...": word list, layout, share of legend cells, seed.
+// The dialog of "Vyplň automaticky...": word list, layout, share of legend cells, grade,
+// lowest word score, words to avoid, seed.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+#include <string>
+#include <unordered_set>
 
 #include "design/fill.h"
 
@@ -21,9 +24,14 @@ public:
     // The chosen list's path.
     QString ListPath() const;
     design::FillOptions Options() const;
+    // The lowest score of a word the fill may use.
+    int MinScore() const;
+
+    void accept() override;
 
 private:
     void ListChanged(int index);
+    void ChooseAvoidFile();
 
     QComboBox* list_ = nullptr;
     QString otherList_;
@@ -31,4 +39,8 @@ private:
     QSpinBox* legendShare_ = nullptr;
     QCheckBox* unique_ = nullptr;
     QLineEdit* seed_ = nullptr;
+    QComboBox* grade_ = nullptr;
+    QSpinBox* minScore_ = nullptr;
+    QLineEdit* avoidFile_ = nullptr;
+    std::unordered_set<std::string> avoided_;
 };

@@ -1,5 +1,6 @@
 // The design assistant's commands: fill the grid on a worker thread, check uniqueness.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -66,6 +67,7 @@ void TForm1::autofillClick() {
     WriteRecoveryCopyNow();
     const std::string listPath = dialog.ListPath().toLocal8Bit().toStdString();
     const design::FillOptions options = dialog.Options();
+    const int minScore = dialog.MinScore();
     const design::Grid start = design::GridOf(*openCrossword);
 
     std::atomic<bool> cancel{false};
@@ -76,7 +78,7 @@ void TForm1::autofillClick() {
     QThread* worker = QThread::create([&] {
         try {
             const auto index = design::SharedIndex(listPath);
-            const auto words = design::SharedFillWords(listPath, index);
+            const auto words = design::SharedFillWords(listPath, index, minScore);
             result = design::Fill(start, *words, *index, options, &cancel,
                                   [&](const design::FillProgress& p) { attempts = p.attempts; });
         } catch (const design::WordListError& error) {
@@ -91,8 +93,13 @@ void TForm1::autofillClick() {
     progress.setMinimumDuration(0);
     connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });
     QTimer tick;
+    QElapsedTimer elapsed;
+    elapsed.start();
     connect(&tick, &QTimer::timeout, &progress, [&] {
-        progress.setLabelText(QStringLiteral("Hľadám slová... (pokus %1)").arg(attempts.load()));
+        progress.setLabelText(QStringLiteral("Hľadám slová... (pokus %1, %2 s z %3 s)")
+                                  .arg(attempts.load())
+                                  .arg(elapsed.elapsed() / 1000)
+                                  .arg(static_cast<int>(options.timeoutSeconds)));
     });
     QEventLoop loop;
     connect(worker, &QThread::finished, &loop, &QEventLoop::quit);

@@ -38,6 +38,10 @@ TEST(DesignVerbsTest, BadInputIsStatusTwoWithoutOutput) {
         {"--fill", out, "--size", "5x5", "--seed", "x"},
         {"--fill", out, "--size", "5x5", "--max-legend", "101"},
         {"--fill", out, "--size", "5x5", "--timeout", "0"},
+        {"--fill", out, "--size", "5x5", "--grade", "hravá"},
+        {"--fill", out, "--size", "5x5", "--min-score", "101"},
+        {"--fill", out, "--size", "5x5", "--min-score", "-1"},
+        {"--fill", out, "--size", "5x5", "--avoid", missing},
         {"--check", missing},
         {"--check", bad},
         {"--check", open},
@@ -72,6 +76,33 @@ TEST(DesignVerbsTest, UniqueFillPassesTheCheck) {
         QStringLiteral("^obťažnosť: (ľahká|stredná|ťažká|nedá sa vylúštiť bez hádania) "
                        "\\(bez hádania \\d+ %, len jediné kandidáty \\d+ %\\)$"));
     EXPECT_TRUE(grade.match(lines[1]).hasMatch()) << check.out.toStdString();
+}
+
+// A series never repeats itself: the words one fill used are avoided by the next.
+TEST(DesignVerbsTest, WordsOutThenAvoidGivesOtherWords) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.tpy"));
+    const QString used = dir.filePath(QStringLiteral("used"));
+    const ProgramRun fill = RunProgram({"--fill", first, "--size", "7x7", "--free-layout",
+                                        "--seed", "4", "--words-out", used});
+    ASSERT_EQ(fill.exitCode, 0) << fill.err.toStdString();
+    EXPECT_TRUE(fill.out.contains(QStringLiteral(", obťažnosť: "))) << fill.out.toStdString();
+    QFile usedFile(used);
+    ASSERT_TRUE(usedFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> words = usedFile.readAll().split('\n');
+    ASSERT_GT(words.size(), 5);
+    const QString second = dir.filePath(QStringLiteral("second.tpy"));
+    const QString usedAgain = dir.filePath(QStringLiteral("used-again"));
+    const ProgramRun again = RunProgram({"--fill", second, "--size", "7x7", "--free-layout",
+                                         "--seed", "4", "--avoid", used, "--words-out", usedAgain});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    QFile againFile(usedAgain);
+    ASSERT_TRUE(againFile.open(QIODevice::ReadOnly));
+    for (const QByteArray& word : againFile.readAll().split('\n')) {
+        if (word.trimmed().isEmpty()) continue;
+        EXPECT_FALSE(words.contains(word)) << word.toStdString();
+    }
 }
 
 TEST(DesignVerbsTest, NoFillIsStatusOneWithoutOutput) {

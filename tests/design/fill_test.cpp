@@ -7,6 +7,7 @@
 #include <atomic>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "design/unique.h"
 #include "design_support.h"
@@ -275,6 +276,47 @@ TEST(FillTest, AvoidedWordsNeverComeBack) {
         design::Fill(GridOf({"****", "*...", "****"}), *words, index, FillOptions{});
     ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
     EXPECT_EQ(result.grid.cells.substr(5, 3), "AKO");
+}
+
+}  // namespace
+
+namespace {
+
+// A fair fill: common words only, graded as asked, no avoided word, few two-letter words.
+TEST(FillTest, FairFillUsesCommonWordsAndMeetsItsGrade) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    design::FillPreferences preferences;
+    preferences.minScore = design::kDefaultFillMinScore;
+    const auto words = design::MakeFillWords(index, preferences, 10);
+    std::unordered_map<std::string, int> best;
+    for (std::uint32_t id = 0; id < index.Size(); ++id) {
+        int& score = best[UpperText(index.Word(id))];
+        score = std::max(score, int{index.Score(id)});
+    }
+    for (const auto grade : {design::Grade::Easy, design::Grade::Medium}) {
+        FillOptions options;
+        options.freeLayout = true;
+        options.grade = grade;
+        options.avoided = {"pes", "mama", "oko"};
+        options.seed = 3;
+        const Grid start = GridOf({"*********", "*........", "*........", "*........",
+                                   "*........", "*........", "*........", "*........",
+                                   "*........"});
+        const FillResult result = design::Fill(start, *words, index, options);
+        ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
+        ExpectSoundFill(start, result.grid, index, true, "fair");
+        ASSERT_TRUE(result.grading.has_value());
+        EXPECT_LE(result.grading->grade, grade);
+        int all = 0;
+        int twoLetter = 0;
+        for (const std::string& word : design::WordsOf(result.grid)) {
+            ++all;
+            twoLetter += word.size() == 2 ? 1 : 0;
+            EXPECT_GE(best[UpperText(word)], design::kDefaultFillMinScore) << Cp1250ToUtf8(word);
+            EXPECT_EQ(options.avoided.count(word), 0u) << Cp1250ToUtf8(word);
+        }
+        EXPECT_LE(twoLetter * 100, all * design::kMaxTwoLetterPercent);
+    }
 }
 
 }  // namespace
