@@ -410,7 +410,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     // layouts look for one they do not.
     std::optional<FillResult> fallback;
     int fallbackRound = 0;
-    constexpr int kRoundsForUnique = 3;
+    constexpr int kRoundsForUnique = 12;
     const bool strict = options.unique || options.grade.has_value();
     auto onSearch = [&] {
         ++result.attempts;
