@@ -55,7 +55,8 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Najviac legendy z prázdnych políčok:"), legendShare_);
 
     unique_ = new QCheckBox(QStringLiteral("iba jednoznačné riešenie"), this);
-    unique_->setChecked(true);
+    // A fair fill is unique with the common words already; the whole list asks much more.
+    unique_->setChecked(false);
     form->addRow(QString(), unique_);
 
     grade_ = new QComboBox(this);
