@@ -336,8 +336,7 @@ int TwoLetterExcess(const Grid& layout) {
 
 // A free layout with few two-letter words: layouts are cheap, so a few are made and the
 // first within the share taken, or else the one closest to it.
-bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
-                    Grid& layout) {
+bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout) {
     constexpr int kTries = 24;
     int bestExcess = -1;
     Grid candidate;
@@ -451,9 +450,8 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         const int restartLimit = options.freeLayout ? 12 : roundLimit;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
-            Attempt attempt =
-                FillLayout(base, words, rng, banned, deadline, restartLimit, strict,
-                           oneLetterConsonants, cancel, onSearch, runs);
+            Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit, strict,
+                                         oneLetterConsonants, cancel, onSearch, runs);
             if (attempt.result == Attempt::Result::Cancelled) {
                 result.outcome = FillResult::Outcome::Cancelled;
                 return result;

@@ -101,8 +101,8 @@ int RunFillCommand(const FillCommand& command) {
     if (!command.grade.isEmpty()) {
         options.grade = GradeOfName(command.grade);
         if (!options.grade) {
-            return Fail(QStringLiteral("Obťažnosť %1 nie je lahka, stredna ani tazka.")
-                            .arg(command.grade));
+            return Fail(
+                QStringLiteral("Obťažnosť %1 nie je lahka, stredna ani tazka.").arg(command.grade));
         }
     }
     int minScore = design::kDefaultFillMinScore;

@@ -116,7 +116,8 @@ void FillDialog::accept() {
     if (!avoidFile_->text().isEmpty()) {
         auto words = ReadAvoidedWords(avoidFile_->text());
         if (!words) {
-            ShowMessageBox(this, QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(avoidFile_->text()));
+            ShowMessageBox(this,
+                           QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(avoidFile_->text()));
             return;
         }
         avoided_ = std::move(*words);

@@ -40,8 +40,8 @@ std::string UsedWordsText(const design::Grid& filled) {
 QString FairFillSummary(const design::FillResult& result) {
     QString summary;
     if (result.grading) {
-        summary += QStringLiteral(", obťažnosť: ") +
-                   FromCp1250(design::GradeName(result.grading->grade));
+        summary +=
+            QStringLiteral(", obťažnosť: ") + FromCp1250(design::GradeName(result.grading->grade));
     }
     summary += result.uniqueInList ? QStringLiteral(", jednoznačná")
                                    : QStringLiteral(", jednoznačná len s bežnými slovami");

@@ -84,8 +84,8 @@ TEST(DesignVerbsTest, WordsOutThenAvoidGivesOtherWords) {
     ASSERT_TRUE(dir.isValid());
     const QString first = dir.filePath(QStringLiteral("first.tpy"));
     const QString used = dir.filePath(QStringLiteral("used"));
-    const ProgramRun fill = RunProgram({"--fill", first, "--size", "7x7", "--free-layout",
-                                        "--seed", "4", "--words-out", used});
+    const ProgramRun fill = RunProgram(
+        {"--fill", first, "--size", "7x7", "--free-layout", "--seed", "4", "--words-out", used});
     ASSERT_EQ(fill.exitCode, 0) << fill.err.toStdString();
     EXPECT_TRUE(fill.out.contains(QStringLiteral(", obťažnosť: "))) << fill.out.toStdString();
     QFile usedFile(used);
@@ -159,8 +159,8 @@ TEST(DesignVerbsTest, ABadScoreInTheListNamesItsLineAndFile) {
     ASSERT_TRUE(dir.isValid());
     const QString out = dir.filePath(QStringLiteral("out.tpy"));
     const QString list = Write(dir, QStringLiteral("zoznam"), "pes;60\r\nosa\r\nkos;120\r\n");
-    const QString done = Write(dir, QStringLiteral("done.tpy"),
-                               "2 4\r\n****\r\n*SPE\r\n\r\n****\r\n*___\r\n");
+    const QString done =
+        Write(dir, QStringLiteral("done.tpy"), "2 4\r\n****\r\n*SPE\r\n\r\n****\r\n*___\r\n");
     for (const QStringList& arguments :
          {QStringList{"--fill", out, "--size", "5x5", "--words", list},
           QStringList{"--check", done, "--words", list}}) {

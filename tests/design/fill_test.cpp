@@ -299,9 +299,8 @@ TEST(FillTest, FairFillUsesCommonWordsAndMeetsItsGrade) {
         options.grade = grade;
         options.avoided = {"pes", "mama", "oko"};
         options.seed = 3;
-        const Grid start = GridOf({"*********", "*........", "*........", "*........",
-                                   "*........", "*........", "*........", "*........",
-                                   "*........"});
+        const Grid start = GridOf({"*********", "*........", "*........", "*........", "*........",
+                                   "*........", "*........", "*........", "*........"});
         const FillResult result = design::Fill(start, *words, index, options);
         ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
         ExpectSoundFill(start, result.grid, index, true, "fair");
