@@ -70,6 +70,7 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Najnižšie skóre slova:"), minScore_);
 
     avoidFile_ = new QLineEdit(this);
+    avoidFile_->setObjectName(QStringLiteral("avoidFile"));
     auto* browse = new QPushButton(QStringLiteral("Vybrať..."), this);
     connect(browse, &QPushButton::clicked, this, &FillDialog::ChooseAvoidFile);
     auto* avoidBox = new QHBoxLayout;
