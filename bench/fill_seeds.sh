@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the command-line fill over ten seeds and prints each time, the median and how many
 # fills were found. Usage: bench/fill_seeds.sh BUILD_DIR ARGS...
-#   bench/fill_seeds.sh build-release --size 15x15 --free-layout
+#   bench/fill_seeds.sh build-release --size 15x15 --free-layout          (fair, stredná)
+#   bench/fill_seeds.sh build-release --size 15x15 --free-layout --grade lahka
 #   bench/fill_seeds.sh build-release --size 15x15 --free-layout --unique
 #   bench/fill_seeds.sh build-release data/aplikacia/crosswords/velka.tpy
 # A FILE.tpy argument is filled in its own layout with its solution erased first.

@@ -405,6 +405,8 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     std::mt19937_64 rng(options.seed);
     std::unordered_set<std::string> banned;
     for (const std::string& word : options.avoided) banned.insert(UpperText(word));
+    // Words banned by a repair, not by the designer: an impossible layout then proves less.
+    bool repaired = false;
     // A fair fill that other words of the whole list also fit, kept while a few more
     // layouts look for one they do not.
     std::optional<FillResult> fallback;
@@ -466,7 +468,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             }
             if (attempt.result != Attempt::Result::Found) {
                 if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
-                    banned.empty()) {
+                    !repaired) {
                     if (!oneLetterConsonants) return giveUp();
                     oneLetterConsonants = false;
                     --repair;
@@ -498,6 +500,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             // are searched again.
             base = attempt.grid;
             for (const std::string& word : judgement.ban) banned.insert(word);
+            repaired = true;
             for (int cell : judgement.redo) {
                 if (start.cells[cell] == ' ') base.cells[cell] = ' ';
             }
