@@ -336,12 +336,13 @@ int TwoLetterExcess(const Grid& layout) {
 
 // A free layout with few two-letter words: layouts are cheap, so a few are made and the
 // first within the share taken, or else the one closest to it.
-bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout) {
+bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout,
+                    Clock::time_point deadline) {
     constexpr int kTries = 24;
     int bestExcess = -1;
     Grid candidate;
     for (int i = 0; i < kTries; ++i) {
-        if (!MakeLayout(start, maxLegendPercent, rng, candidate)) return bestExcess >= 0;
+        if (!MakeLayout(start, maxLegendPercent, rng, candidate, deadline)) return bestExcess >= 0;
         const int excess = TwoLetterExcess(candidate);
         if (bestExcess < 0 || excess < bestExcess) {
             bestExcess = excess;
@@ -435,7 +436,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         if (fallback && round >= fallbackRound + kRoundsForUnique) return giveUp();
         Grid base = start;
         if (options.freeLayout) {
-            if (!MakeLayout(start, options.maxLegendPercent, rng, base, deadline)) {
+            if (!MakeFreeLayout(start, options.maxLegendPercent, rng, base, deadline)) {
                 if (++layoutFailures > 50) return giveUp();
                 continue;
             }
