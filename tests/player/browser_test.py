@@ -221,7 +221,8 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(page.letters(), typed)
             page.button('Začať odznova').click()
             page.answer(True)
-            self.assertEqual(page.letters(), empty)
+            # The dialog's answer is handled in its close event, a task after the click.
+            WebDriverWait(driver, 5).until(lambda d: page.letters() == empty)
             self.assertEqual(page.clock(), '0:00:00')
             # The browser writes storage behind the page; a reader comes back a moment later.
             time.sleep(1)
@@ -247,7 +248,7 @@ class BrowserTest(unittest.TestCase):
             self.assertNotEqual(page.letters(), expected)
             page.button('Vyriešiť').click()
             page.answer(True)
-            self.assertEqual(page.letters(), expected)
+            WebDriverWait(driver, 5).until(lambda d: page.letters() == expected)
             self.assertIn('Riešenie je doplnené', page.status())
 
             # Printed, the solved page is the empty puzzle on one sheet: legends, no letters.
