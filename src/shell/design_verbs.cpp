@@ -113,11 +113,11 @@ int RunFillCommand(const FillCommand& command) {
         }
     }
     if (!command.avoid.isEmpty()) {
-        auto avoided = ReadAvoidedWords(command.avoid);
-        if (!avoided) {
-            return Fail(QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(command.avoid));
+        try {
+            options.avoided = ReadAvoidedWords(command.avoid);
+        } catch (const OutsideFileError& error) {
+            return Fail(QString::fromStdString(error.what()));
         }
-        options.avoided = std::move(*avoided);
     }
     if (command.out.isEmpty()) return Fail(QStringLiteral("Chýba súbor, do ktorého zapísať."));
     if (command.file.isEmpty() == command.size.isEmpty()) {

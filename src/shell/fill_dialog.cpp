@@ -115,13 +115,12 @@ void FillDialog::ChooseAvoidFile() {
 void FillDialog::accept() {
     avoided_.clear();
     if (!avoidFile_->text().isEmpty()) {
-        auto words = ReadAvoidedWords(avoidFile_->text());
-        if (!words) {
-            ShowMessageBox(this,
-                           QStringLiteral("Súbor %1 sa nedá otvoriť.").arg(avoidFile_->text()));
+        try {
+            avoided_ = ReadAvoidedWords(avoidFile_->text());
+        } catch (const OutsideFileError& error) {
+            ShowMessageBox(this, QString::fromStdString(error.what()));
             return;
         }
-        avoided_ = std::move(*words);
     }
     QDialog::accept();
 }

@@ -1,11 +1,11 @@
 // The fair-fill options: names, files and the summary a designer reads.
 #include "shell/fill_fair_options.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <fstream>
+#include <sstream>
 
 #include "model/text1250.h"
+#include "platform/outside_file.h"
 #include "platform/qtext.h"
 
 std::optional<design::Grade> GradeOfName(const QString& name) {
@@ -18,16 +18,14 @@ std::optional<design::Grade> GradeOfName(const QString& name) {
     return std::nullopt;
 }
 
-std::optional<std::unordered_set<std::string>> ReadAvoidedWords(const QString& path) {
-    std::ifstream in(path.toLocal8Bit().toStdString(), std::ios::binary);
-    if (!in || QFileInfo(path).isDir()) return std::nullopt;
+std::unordered_set<std::string> ReadAvoidedWords(const QString& path) {
+    std::istringstream in(ReadOutsideFile(path, WORD_LIST_BYTE_LIMIT), std::ios::binary);
     std::unordered_set<std::string> words;
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) words.insert(LowerText(line));
     }
-    if (in.bad()) return std::nullopt;
     return words;
 }
 

@@ -8,12 +8,13 @@
 #include <unordered_set>
 
 #include "design/fill.h"
+#include "platform/outside_file.h"
 
 // "lahka", "stredna", "tazka" (with or without diacritics); nullopt for another name.
 std::optional<design::Grade> GradeOfName(const QString& name);
-// Reads the words of a file, one a line, lower case (Windows-1250); nullopt when the file
-// cannot be read.
-std::optional<std::unordered_set<std::string>> ReadAvoidedWords(const QString& path);
+// Reads the words of a file, one a line, lower case (Windows-1250), through the gate for
+// outside files (a word list's size limit); throws OutsideFileError with the one line to show.
+std::unordered_set<std::string> ReadAvoidedWords(const QString& path);
 // The words of a filled grid, one a line, for a later --avoid.
 std::string UsedWordsText(const design::Grid& filled);
 // ", obťažnosť: stredná, jednoznačná": what a fair fill is worth, for the summary line.

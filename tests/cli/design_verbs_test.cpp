@@ -42,6 +42,8 @@ TEST(DesignVerbsTest, BadInputIsStatusTwoWithoutOutput) {
         {"--fill", out, "--size", "5x5", "--min-score", "101"},
         {"--fill", out, "--size", "5x5", "--min-score", "-1"},
         {"--fill", out, "--size", "5x5", "--avoid", missing},
+        {"--fill", out, "--size", "5x5", "--avoid", dir.path()},
+        {"--fill", out, "--size", "5x5", "--avoid", "/dev/zero"},
         {"--check", missing},
         {"--check", bad},
         {"--check", open},
