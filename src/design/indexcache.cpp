@@ -57,6 +57,24 @@ struct MappedFile {
 
 QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
+// A file's size and hash, read through a mapping: the page cache's pages, no copy. A file that
+// cannot be opened is a missing one, as the reader of the list takes it.
+IndexSources::Source MappedSource(const std::string& path) {
+    QFile file(FromPath(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const qint64 size = file.size();
+    if (size == 0) return SourceOf({});
+    uchar* bytes = file.map(0, size);
+    if (bytes == nullptr) {
+        const QByteArray all = file.readAll();
+        return SourceOf(std::string_view(all.constData(), static_cast<std::size_t>(all.size())));
+    }
+    const IndexSources::Source source =
+        SourceOf(std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    file.unmap(bytes);
+    return source;
+}
+
 // The index in a file, when it is one made of the files the list has now.
 std::shared_ptr<const WordIndex> MatchingIndex(const std::string& file,
                                                const IndexSources& sources) {
@@ -113,8 +131,11 @@ std::shared_ptr<const WordIndex> MapIndexFile(const std::string& path) {
 }
 
 LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
-    const WordListFiles files = ReadWordListFiles(path);
-    const IndexSources sources = SourcesOf(files);
+    CheckWordListFile(path);
+    IndexSources sources{MappedSource(path), MappedSource(path + ".skore"),
+                         MappedSource(path + ".vynechat")};
+    // The list itself must read, or the reader of the list says why.
+    if (!sources.list.exists) sources.list = SourceOf(ReadWordListFiles(path).list);
     if (auto index = MatchingIndex(IndexFileBeside(path), sources)) {
         return {std::move(index), IndexOrigin::Beside};
     }
@@ -122,7 +143,7 @@ LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
     if (!cached.empty()) {
         if (auto index = MatchingIndex(cached, sources)) return {std::move(index), IndexOrigin::Cache};
     }
-    auto index = std::make_shared<const WordIndex>(WordIndex::FromFiles(files));
+    auto index = std::make_shared<const WordIndex>(WordIndex::FromFile(path));
     const bool written = !cached.empty() && WriteIndexFile(*index, cached);
     return {std::move(index), written ? IndexOrigin::Built : IndexOrigin::InMemory};
 }

@@ -299,6 +299,10 @@ std::uint64_t HashText(std::string_view text) {
     return HashBytes(std::as_bytes(std::span(text.data(), text.size())));
 }
 
+IndexSources::Source SourceOf(std::string_view bytes) {
+    return {bytes.size(), HashText(bytes), true};
+}
+
 std::vector<std::uint64_t> MakeIndexImage(const IndexWords& words, const IndexSources& sources) {
     Header header{};
     header.magic = kMagic;

@@ -26,6 +26,8 @@ struct IndexSources {
 // A fast 64-bit hash of bytes (not cryptographic): damage and edits, not attacks, change it.
 std::uint64_t HashBytes(std::span<const std::byte> bytes);
 std::uint64_t HashText(std::string_view text);
+// The source of those bytes.
+IndexSources::Source SourceOf(std::string_view bytes);
 
 // The words and scores an image is made from; the word ids are the line numbers from 0.
 struct IndexWords {

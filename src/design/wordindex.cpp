@@ -168,7 +168,7 @@ std::string KeyOfLegendText(std::string_view consonants) {
     return key;
 }
 
-WordListFiles ReadWordListFiles(const std::string& path) {
+std::uintmax_t CheckWordListFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found || error) {
@@ -182,6 +182,11 @@ WordListFiles ReadWordListFiles(const std::string& path) {
     if (error || size > kWordListByteLimit) {
         throw WordListError("the word list is too large: " + path, WordListError::Reason::TooLarge);
     }
+    return size;
+}
+
+WordListFiles ReadWordListFiles(const std::string& path) {
+    const std::uintmax_t size = CheckWordListFile(path);
     WordListFiles files;
     files.path = path;
     std::ifstream in(path, std::ios::binary);
@@ -209,12 +214,8 @@ WordListFiles ReadWordListFiles(const std::string& path) {
 }
 
 IndexSources SourcesOf(const WordListFiles& files) {
-    const auto source = [](const std::string& bytes, bool exists) {
-        return exists ? IndexSources::Source{bytes.size(), HashText(bytes), true}
-                      : IndexSources::Source{};
-    };
-    return {source(files.list, true), source(files.scores, files.hasScores),
-            source(files.avoided, files.hasAvoided)};
+    return {SourceOf(files.list), files.hasScores ? SourceOf(files.scores) : IndexSources::Source{},
+            files.hasAvoided ? SourceOf(files.avoided) : IndexSources::Source{}};
 }
 
 WordIndex WordIndex::FromStream(std::istream& in) {

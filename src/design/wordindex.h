@@ -75,6 +75,8 @@ struct WordListFiles {
 // Only a regular file (links followed) of at most kWordListByteLimit bytes is read; throws
 // WordListError otherwise.
 WordListFiles ReadWordListFiles(const std::string& path);
+// The same check alone; the list's size.
+std::uintmax_t CheckWordListFile(const std::string& path);
 // What an index made of those files is keyed by.
 IndexSources SourcesOf(const WordListFiles& files);
 
