@@ -1,0 +1,58 @@
+// The word index of the Slovak list: made from the list, against mapped from its index file;
+// the first search of a session; the filler's words for a 15 x 15 grid and for every length.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "design/fill.h"
+#include "design/indexcache.h"
+#include "design/wordindex.h"
+
+namespace {
+
+const std::string kSlovakList = TICHOPISY_WORDLIST_DIR "/slovak";
+
+void BM_IndexFromList(benchmark::State& state) {
+    for (auto _ : state) {
+        const design::WordIndex index = design::WordIndex::FromFile(kSlovakList);
+        benchmark::DoNotOptimize(index.Size());
+    }
+}
+BENCHMARK(BM_IndexFromList)->Unit(benchmark::kMillisecond);
+
+// What a session's first use costs: the list's files hashed, the index file mapped and checked.
+void BM_IndexMapped(benchmark::State& state) {
+    for (auto _ : state) {
+        const design::LoadedIndex loaded = design::LoadIndex(kSlovakList, {});
+        if (loaded.origin != design::IndexOrigin::Beside) state.SkipWithError("no index file");
+        benchmark::DoNotOptimize(loaded.index->Size());
+    }
+}
+BENCHMARK(BM_IndexMapped)->Unit(benchmark::kMillisecond);
+
+// The dictionary window's first search: the index, then ten best of a pattern's words.
+void BM_FirstSearch(benchmark::State& state) {
+    for (auto _ : state) {
+        const design::LoadedIndex loaded = design::LoadIndex(kSlovakList, {});
+        const auto found = loaded.index->BestFirst(loaded.index->Match("m*st*", 1000000), 10);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+BENCHMARK(BM_FirstSearch)->Unit(benchmark::kMillisecond);
+
+// The filler's words up to a longest run (0: every length), as a fill of a grid makes them.
+void BM_FillWords(benchmark::State& state) {
+    const auto index = design::LoadIndex(kSlovakList, {}).index;
+    design::FillPreferences preferences = design::LoadFillPreferences(kSlovakList);
+    preferences.minScore = design::kDefaultFillMinScore;
+    for (auto _ : state) {
+        const auto words =
+            design::MakeFillWords(*index, preferences, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(words.get());
+    }
+}
+BENCHMARK(BM_FillWords)->Arg(14)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
