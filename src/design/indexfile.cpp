@@ -277,17 +277,33 @@ bool ReadKeys(IndexTables& tables) {
 }  // namespace
 
 std::uint64_t HashBytes(std::span<const std::byte> bytes) {
-    std::array<std::uint64_t, 4> lanes = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
+    // Eight lanes of 32 x 32-bit products, which the compiler turns into vector multiplies:
+    // the files are hashed at every start, so the hash runs at the speed of memory.
+    constexpr std::array<std::uint64_t, 8> kKeys = {
+        0xbe4ba423396cfeb8ULL, 0x1cad21f72c81017cULL, 0xdb979083e96dd4deULL,
+        0x1f67b3b7a4a44072ULL, 0x78e5c0cc4ee679cbULL, 0x2172ffcc7dd05a82ULL,
+        0x8e2443f7744608b8ULL, 0x4c263a81e69035e0ULL};
+    std::array<std::uint64_t, 8> lanes = {kPrime1, kPrime2, ~kPrime1, ~kPrime2,
+                                          kPrime1 ^ kPrime2, kPrime2 * 3, kPrime1 * 5, 1};
     std::size_t at = 0;
-    for (; at + 32 <= bytes.size(); at += 32) {
-        for (std::size_t lane = 0; lane < 4; ++lane) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at + lane * 8, 8);
-            lanes[lane] = std::rotl(lanes[lane] + word * kPrime2, 31) * kPrime1;
+    std::size_t stripes = 0;
+    for (; at + 64 <= bytes.size(); at += 64) {
+        std::array<std::uint64_t, 8> words;
+        std::memcpy(words.data(), bytes.data() + at, 64);
+        for (std::size_t lane = 0; lane < 8; ++lane) {
+            const std::uint64_t keyed = words[lane] ^ kKeys[lane];
+            lanes[lane ^ 1] += words[lane];
+            lanes[lane] += (keyed & 0xffffffffULL) * (keyed >> 32);
+        }
+        // Stirred now and then, so that no lane's high bits stay out of the sum.
+        if (++stripes % 16 == 0) {
+            for (std::size_t lane = 0; lane < 8; ++lane) {
+                lanes[lane] = (lanes[lane] ^ (lanes[lane] >> 47) ^ kKeys[lane]) * 0x9E3779B1ULL;
+            }
         }
     }
     std::uint64_t h = bytes.size() * kPrime1;
-    for (std::uint64_t lane : lanes) h = Mix(h ^ lane);
+    for (std::uint64_t lane : lanes) h = Mix(h ^ lane) + kPrime2;
     for (; at < bytes.size(); ++at) {
         h = (h ^ static_cast<std::uint64_t>(bytes[at])) * kPrime1;
         h = std::rotl(h, 23);

@@ -18,8 +18,6 @@ namespace design {
 
 namespace {
 
-const std::vector<std::uint32_t> kNoWords;
-
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
