@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/fill.h"
+#include "design/grid.h"
 #include "design/indexcache.h"
 #include "design/wordindex.h"
 
@@ -52,6 +53,27 @@ void BM_FillWords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillWords)->Arg(14)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The window's first fill of an empty 15 x 15 grid in a session: the index mapped, the words up
+// to the longest run, the fill. The command line's whole `--fill OUT --size 15x15 --seed 1`
+// does the same after the program starts (bench/command_paired.sh).
+void BM_WindowFirstFill(benchmark::State& state) {
+    design::Grid start(15, 15);
+    for (int i = 0; i < 15; ++i) start.At(i, 0) = start.At(0, i) = '*';
+    design::FillOptions options;
+    options.freeLayout = true;
+    options.grade = design::Grade::Medium;
+    options.seed = 1;
+    for (auto _ : state) {
+        const auto index = design::LoadIndex(kSlovakList, {}).index;
+        design::FillPreferences preferences = design::LoadFillPreferences(kSlovakList);
+        preferences.minScore = design::kDefaultFillMinScore;
+        const auto words = design::MakeFillWords(*index, preferences, design::LongestRun(start));
+        const design::FillResult result = design::Fill(start, *words, *index, options);
+        if (result.outcome != design::FillResult::Outcome::Filled) state.SkipWithError("no fill");
+    }
+}
+BENCHMARK(BM_WindowFirstFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
