@@ -49,12 +49,29 @@ void BM_ExportPdf100(benchmark::State& state) {
 BENCHMARK(BM_ExportPdf100)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The reference: the plainest QPdfWriter program that draws what the export draws for the same
-// grid on the same pages: the title, the row and column numbers, a texture tile in each legend
-// cell and a framed white square in each letter cell.
+// grid on the same pages: the title, the row and column numbers, a texture tile and the
+// consonants in each legend cell and a framed white square in each letter cell, each with the
+// cheapest calls.
 void BM_MinimalPdf100(benchmark::State& state) {
     constexpr int kSize = 100;
     QImage tile(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
     tile.fill(QColor(230, 220, 200));
+    const auto crossword = LargeCrossword(kSize);
+    // The legends' texts as the export shows them, one line or two.
+    std::vector<std::vector<QString>> legends(kSize * kSize);
+    for (int r = 0; r < kSize; ++r) {
+        for (int c = 0; c < kSize; ++c) {
+            const policko& cell = crossword->At(r, c);
+            if (!cell.IsLegend()) continue;
+            auto& lines = legends[static_cast<std::size_t>(r * kSize + c)];
+            if (cell.kind == ckLegendBoth) {
+                lines = {QString::fromLatin1(cell.clueAcross.c_str()),
+                         QString::fromLatin1(cell.clueDown.c_str())};
+            } else {
+                lines = {QString::fromLatin1((cell.clueDown + cell.clueAcross).c_str())};
+            }
+        }
+    }
     for (auto _ : state) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -92,8 +109,9 @@ void BM_MinimalPdf100(benchmark::State& state) {
                 painter.save();
                 painter.translate(origin);
                 painter.scale(scale, scale);
-                painter.setPen(QPen(Qt::black, 1));
-                painter.setBrush(Qt::white);
+                QFont legendFont(QStringLiteral("DejaVu Sans"));
+                legendFont.setPixelSize(11);
+                painter.setFont(legendFont);
                 for (int r = r0; r < std::min(kSize, r0 + rows); ++r) {
                     for (int c = c0; c < std::min(kSize, c0 + cols); ++c) {
                         const QRectF cell((c - c0) * CELL_WIDTH, (r - r0) * CELL_HEIGHT,
@@ -101,8 +119,15 @@ void BM_MinimalPdf100(benchmark::State& state) {
                         const bool legend = r == 0 || c == 0 || (r * kSize + c) % 7 == 0;
                         if (legend) {
                             painter.drawImage(cell.topLeft(), tile);
+                            const auto& lines = legends[static_cast<std::size_t>(r * kSize + c)];
+                            for (std::size_t i = 0; i < lines.size(); ++i) {
+                                painter.drawText(cell.topLeft() + QPointF(2, 11 + 14 * i),
+                                                 lines[i]);
+                            }
                         } else {
-                            painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+                            // The cheapest frame on a page: a black square under a white.
+                            painter.fillRect(cell, Qt::black);
+                            painter.fillRect(cell.adjusted(1, 1, -1, -1), Qt::white);
                         }
                     }
                 }
