@@ -114,8 +114,8 @@ void BM_MinimalPdf100(benchmark::State& state) {
                 painter.setFont(legendFont);
                 for (int r = r0; r < std::min(kSize, r0 + rows); ++r) {
                     for (int c = c0; c < std::min(kSize, c0 + cols); ++c) {
-                        const QRectF cell((c - c0) * CELL_WIDTH, (r - r0) * CELL_HEIGHT,
-                                          CELL_WIDTH, CELL_HEIGHT);
+                        const QRectF cell((c - c0) * CELL_WIDTH, (r - r0) * CELL_HEIGHT, CELL_WIDTH,
+                                          CELL_HEIGHT);
                         const bool legend = r == 0 || c == 0 || (r * kSize + c) % 7 == 0;
                         if (legend) {
                             painter.drawImage(cell.topLeft(), tile);

@@ -55,7 +55,9 @@ struct MappedFile {
     }
 };
 
-QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString FromPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 // A file's size and hash, read through a mapping: the page cache's pages, no copy. A file that
 // cannot be opened is a missing one, as the reader of the list takes it.
@@ -69,8 +71,8 @@ IndexSources::Source MappedSource(const std::string& path) {
         const QByteArray all = file.readAll();
         return SourceOf(std::string_view(all.constData(), static_cast<std::size_t>(all.size())));
     }
-    const IndexSources::Source source =
-        SourceOf(std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    const IndexSources::Source source = SourceOf(
+        std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
     file.unmap(bytes);
     return source;
 }
@@ -139,9 +141,11 @@ LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
     if (auto index = MatchingIndex(IndexFileBeside(path), sources)) {
         return {std::move(index), IndexOrigin::Beside};
     }
-    const std::string cached = cacheFolder.empty() ? std::string() : CachedIndexFile(path, cacheFolder);
+    const std::string cached =
+        cacheFolder.empty() ? std::string() : CachedIndexFile(path, cacheFolder);
     if (!cached.empty()) {
-        if (auto index = MatchingIndex(cached, sources)) return {std::move(index), IndexOrigin::Cache};
+        if (auto index = MatchingIndex(cached, sources))
+            return {std::move(index), IndexOrigin::Cache};
     }
     auto index = std::make_shared<const WordIndex>(WordIndex::FromFile(path));
     const bool written = !cached.empty() && WriteIndexFile(*index, cached);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -21,8 +21,19 @@ constexpr std::uint32_t kImageVersion = 1;
 constexpr std::array<char, 8> kMagic = {'T', 'I', 'C', 'H', 'I', 'D', 'X', '\x1a'};
 
 enum Section : std::size_t {
-    kText, kOffsets, kScores, kLonger, kBuckets, kBucketIds, kTables, kSets,
-    kKeyText, kKeyEnds, kKeyIdEnds, kKeyIds, kSectionCount
+    kText,
+    kOffsets,
+    kScores,
+    kLonger,
+    kBuckets,
+    kBucketIds,
+    kTables,
+    kSets,
+    kKeyText,
+    kKeyEnds,
+    kKeyIdEnds,
+    kKeyIds,
+    kSectionCount
 };
 
 struct SectionEntry {
@@ -194,8 +205,8 @@ void PutKeys(const IndexWords& words, ImageWriter& writer, Header& header) {
 
 // A table of the image, or nothing when it would reach past the image's end.
 template <typename T>
-std::optional<std::span<const T>> SectionOf(std::span<const std::byte> image,
-                                            const Header& header, Section which) {
+std::optional<std::span<const T>> SectionOf(std::span<const std::byte> image, const Header& header,
+                                            Section which) {
     const SectionEntry& entry = header.sections[which];
     if (entry.offset % 8 != 0 || entry.offset > image.size()) return std::nullopt;
     if (entry.count > (image.size() - entry.offset) / sizeof(T)) return std::nullopt;
@@ -261,8 +272,8 @@ bool ReadKeys(IndexTables& tables) {
     }
     std::string_view previous;
     for (std::size_t k = 0; k + 1 < keys; ++k) {
-        const std::string_view key = tables.keyText.substr(
-            tables.keyEnds[k], tables.keyEnds[k + 1] - tables.keyEnds[k]);
+        const std::string_view key =
+            tables.keyText.substr(tables.keyEnds[k], tables.keyEnds[k + 1] - tables.keyEnds[k]);
         // A lookup halves the range by order and trusts the length byte of what it finds.
         if (key.empty() || (k != 0 && !(previous < key))) return false;
         previous = key;
@@ -280,10 +291,9 @@ std::uint64_t HashBytes(std::span<const std::byte> bytes) {
     // Eight lanes of 32 x 32-bit products, which the compiler turns into vector multiplies:
     // the files are hashed at every start, so the hash runs at the speed of memory.
     constexpr std::array<std::uint64_t, 8> kKeys = {
-        0xbe4ba423396cfeb8ULL, 0x1cad21f72c81017cULL, 0xdb979083e96dd4deULL,
-        0x1f67b3b7a4a44072ULL, 0x78e5c0cc4ee679cbULL, 0x2172ffcc7dd05a82ULL,
-        0x8e2443f7744608b8ULL, 0x4c263a81e69035e0ULL};
-    std::array<std::uint64_t, 8> lanes = {kPrime1, kPrime2, ~kPrime1, ~kPrime2,
+        0xbe4ba423396cfeb8ULL, 0x1cad21f72c81017cULL, 0xdb979083e96dd4deULL, 0x1f67b3b7a4a44072ULL,
+        0x78e5c0cc4ee679cbULL, 0x2172ffcc7dd05a82ULL, 0x8e2443f7744608b8ULL, 0x4c263a81e69035e0ULL};
+    std::array<std::uint64_t, 8> lanes = {kPrime1,           kPrime2,     ~kPrime1,    ~kPrime2,
                                           kPrime1 ^ kPrime2, kPrime2 * 3, kPrime1 * 5, 1};
     std::size_t at = 0;
     std::size_t stripes = 0;
@@ -353,9 +363,8 @@ std::optional<IndexTables> ReadIndexImage(std::span<const std::byte> image) {
         return std::nullopt;
     }
     IndexTables tables;
-    const std::array<IndexSources::Source*, 3> parts = {&tables.sources.list,
-                                                        &tables.sources.scores,
-                                                        &tables.sources.avoided};
+    const std::array<IndexSources::Source*, 3> parts = {
+        &tables.sources.list, &tables.sources.scores, &tables.sources.avoided};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         *parts[i] = {header.sourceSizes[i], header.sourceHashes[i],
                      (header.sourcesPresent >> i & 1U) != 0};

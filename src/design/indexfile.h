@@ -31,7 +31,7 @@ IndexSources::Source SourceOf(std::string_view bytes);
 
 // The words and scores an image is made from; the word ids are the line numbers from 0.
 struct IndexWords {
-    std::string_view text;               // the words one after another
+    std::string_view text;                // the words one after another
     std::span<const std::uint32_t> ends;  // ends[id] is where word id ends; it starts at ends[id-1]
     std::span<const std::uint8_t> scores;
 };
@@ -53,9 +53,9 @@ struct IndexTables {
     std::span<const std::uint32_t> offsets;  // word count + 1, from 0
     std::span<const std::uint8_t> scores;
     std::span<const std::uint32_t> longer;
-    std::vector<Bucket> buckets;  // by length, 0 to the indexed length
-    std::string_view keyText;     // each key: its length byte, then the consonant key
-    std::span<const std::uint32_t> keyEnds;  // key count + 1, into keyText
+    std::vector<Bucket> buckets;               // by length, 0 to the indexed length
+    std::string_view keyText;                  // each key: its length byte, then the consonant key
+    std::span<const std::uint32_t> keyEnds;    // key count + 1, into keyText
     std::span<const std::uint32_t> keyIdEnds;  // key count + 1, into keyIds
     std::span<const std::uint32_t> keyIds;
 };

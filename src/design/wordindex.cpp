@@ -5,9 +5,9 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
-#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -222,7 +222,9 @@ WordIndex WordIndex::FromStream(std::istream& in) {
     return FromFiles(files);
 }
 
-WordIndex WordIndex::FromFile(const std::string& path) { return FromFiles(ReadWordListFiles(path)); }
+WordIndex WordIndex::FromFile(const std::string& path) {
+    return FromFiles(ReadWordListFiles(path));
+}
 
 WordIndex WordIndex::FromFiles(const WordListFiles& files) {
     ListWords words = SplitList(files.list, files.path);
@@ -314,8 +316,7 @@ std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_
     return found;
 }
 
-std::span<const std::uint32_t> WordIndex::WithKey(std::string_view key,
-                                                  std::size_t length) const {
+std::span<const std::uint32_t> WordIndex::WithKey(std::string_view key, std::size_t length) const {
     if (length == 0 || length > kIndexedLength) return {};
     const std::string full = LengthKey(key, length);
     const std::size_t keys = tables_.keyEnds.size() - 1;

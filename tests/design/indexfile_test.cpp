@@ -1,5 +1,7 @@
 // Index files: a mapped index answers as the list does; a damaged, foreign or stale file, an
 // unwritable cache and a list changed under a mapped index all end in the list's answers.
+#include "design/indexfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +11,6 @@
 #include <iterator>
 
 #include "design/indexcache.h"
-#include "design/indexfile.h"
 #include "design_support.h"
 
 using design::IndexOrigin;
@@ -147,7 +148,8 @@ TEST_F(IndexFileTest, ResealedDamageNeverReadsOutside) {
 TEST_F(IndexFileTest, AnUnwritableCacheWorksFromMemory) {
     // A folder below a file can never be made, even by root.
     WriteFile(folder_ / "file", "x");
-    const design::LoadedIndex loaded = design::LoadIndex(list_, (folder_ / "file" / "cache").string());
+    const design::LoadedIndex loaded =
+        design::LoadIndex(list_, (folder_ / "file" / "cache").string());
     EXPECT_EQ(loaded.origin, IndexOrigin::InMemory);
     EXPECT_EQ(Answers(*loaded.index), fresh_);
 }
@@ -158,7 +160,10 @@ TEST_F(IndexFileTest, AChangedListIsSeenAtTheNextUse) {
     const design::LoadedIndex before = design::LoadIndex(list_, Cache());
     design::LoadIndex(list_, Cache());
     const std::function<void()> changes[] = {
-        [&] { WriteFile(list_, Utf8ToCp1250("dym\r\nvoda;80\r\nmesto\r\nmiesta\r\núľ\r\nkto\r\nDOM\r\n")); },
+        [&] {
+            WriteFile(list_,
+                      Utf8ToCp1250("dym\r\nvoda;80\r\nmesto\r\nmiesta\r\núľ\r\nkto\r\nDOM\r\n"));
+        },
         [&] { WriteFile(list_ + ".skore", "kto;30\r\n"); },
         [&] { WriteFile(list_ + ".vynechat", "voda\r\n"); },
         [&] { std::filesystem::remove(list_ + ".skore"); },
