@@ -56,7 +56,10 @@ std::string Answers(const WordIndex& index) {
 class IndexFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::path(testing::TempDir()) / "tichopisy-indexfile";
+        // One folder per test: ctest runs them side by side.
+        folder_ = std::filesystem::path(testing::TempDir()) /
+                  ("tichopisy-indexfile-" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "cache");
         list_ = (folder_ / "slova").string();
