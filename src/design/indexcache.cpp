@@ -1,7 +1,14 @@
-// The shared indexes: keyed by path, checked against the file's time and size on every use.
+// The shared indexes: keyed by path, checked against the file's time and size on every use;
+// their tables mapped from an index file made of the same list, or made and written once.
 #include "design/indexcache.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -33,12 +40,117 @@ struct Entry {
     std::shared_ptr<const WordIndex> index;
     std::shared_ptr<const FillWords> words;
     int wordsMinScore = 0;
+    int wordsMaxLength = 0;
 };
 
 std::mutex mutex;
 std::map<std::string, Entry> entries;
 
+// A file mapped read-only; the mapping lasts as long as this.
+struct MappedFile {
+    QFile file;
+    uchar* bytes = nullptr;
+    ~MappedFile() {
+        if (bytes != nullptr) file.unmap(bytes);
+    }
+};
+
+QString FromPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// A file's size and hash, read through a mapping: the page cache's pages, no copy. A file that
+// cannot be opened is a missing one, as the reader of the list takes it.
+IndexSources::Source MappedSource(const std::string& path) {
+    QFile file(FromPath(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const qint64 size = file.size();
+    if (size == 0) return SourceOf({});
+    uchar* bytes = file.map(0, size);
+    if (bytes == nullptr) {
+        const QByteArray all = file.readAll();
+        return SourceOf(std::string_view(all.constData(), static_cast<std::size_t>(all.size())));
+    }
+    const IndexSources::Source source = SourceOf(
+        std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    file.unmap(bytes);
+    return source;
+}
+
+// The index in a file, when it is one made of the files the list has now.
+std::shared_ptr<const WordIndex> MatchingIndex(const std::string& file,
+                                               const IndexSources& sources) {
+    std::shared_ptr<const WordIndex> index = MapIndexFile(file);
+    if (index && index->Sources() == sources) return index;
+    return nullptr;
+}
+
 }  // namespace
+
+std::string IndexFileBeside(const std::string& listPath) { return listPath + ".index"; }
+
+std::string CachedIndexFile(const std::string& listPath, const std::string& cacheFolder) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(listPath, error);
+    if (error) absolute = listPath;
+    // One file per list path: the name is the path's hash, the content says what it was made of.
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.index",
+                  static_cast<unsigned long long>(HashText(absolute.lexically_normal().string())));
+    return (std::filesystem::path(cacheFolder) / name).string();
+}
+
+std::string DefaultIndexCacheFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty()) return {};
+    return QFile::encodeName(folder + QStringLiteral("/indexy")).toStdString();
+}
+
+bool WriteIndexFile(const WordIndex& index, const std::string& path) {
+    const QString name = FromPath(path);
+    if (!QDir().mkpath(QFileInfo(name).absolutePath())) return false;
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const std::span<const std::byte> image = index.Image();
+    const auto written =
+        file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+    return written == static_cast<qint64>(image.size()) && file.commit();
+}
+
+std::shared_ptr<const WordIndex> MapIndexFile(const std::string& path) {
+    auto mapped = std::make_shared<MappedFile>();
+    mapped->file.setFileName(FromPath(path));
+    if (!mapped->file.open(QIODevice::ReadOnly)) return nullptr;
+    const qint64 size = mapped->file.size();
+    if (size <= 0) return nullptr;
+    mapped->bytes = mapped->file.map(0, size);
+    if (mapped->bytes == nullptr) return nullptr;
+    const std::span<const std::byte> image(reinterpret_cast<const std::byte*>(mapped->bytes),
+                                           static_cast<std::size_t>(size));
+    std::optional<WordIndex> index = WordIndex::FromImage(mapped, image);
+    if (!index) return nullptr;
+    return std::make_shared<const WordIndex>(std::move(*index));
+}
+
+LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
+    CheckWordListFile(path);
+    IndexSources sources{MappedSource(path), MappedSource(path + ".skore"),
+                         MappedSource(path + ".vynechat")};
+    // The list itself must read, or the reader of the list says why.
+    if (!sources.list.exists) sources.list = SourceOf(ReadWordListFiles(path).list);
+    if (auto index = MatchingIndex(IndexFileBeside(path), sources)) {
+        return {std::move(index), IndexOrigin::Beside};
+    }
+    const std::string cached =
+        cacheFolder.empty() ? std::string() : CachedIndexFile(path, cacheFolder);
+    if (!cached.empty()) {
+        if (auto index = MatchingIndex(cached, sources))
+            return {std::move(index), IndexOrigin::Cache};
+    }
+    auto index = std::make_shared<const WordIndex>(WordIndex::FromFile(path));
+    const bool written = !cached.empty() && WriteIndexFile(*index, cached);
+    return {std::move(index), written ? IndexOrigin::Built : IndexOrigin::InMemory};
+}
 
 std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
     const std::array<Stamp, 3> stamps = {StampOf(path), StampOf(path + ".skore"),
@@ -48,7 +160,7 @@ std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex);
     Entry& entry = entries[path];
     if (!entry.index || entry.stamps != stamps) {
-        entry.index = std::make_shared<const WordIndex>(WordIndex::FromFile(path));
+        entry.index = LoadIndex(path, DefaultIndexCacheFolder()).index;
         entry.words.reset();
         entry.stamps = stamps;
     }
@@ -57,16 +169,20 @@ std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
 
 std::shared_ptr<const FillWords> SharedFillWords(const std::string& path,
                                                  const std::shared_ptr<const WordIndex>& index,
-                                                 int minScore) {
+                                                 int minScore, int maxLength) {
     std::lock_guard<std::mutex> lock(mutex);
     Entry& entry = entries[path];
-    if (entry.index != index || !entry.words || entry.wordsMinScore != minScore) {
+    // Made for exactly the grid's longest run, the words are those the command line takes,
+    // so a fill of the same grid and seed comes out the same.
+    if (entry.index != index || !entry.words || entry.wordsMinScore != minScore ||
+        entry.wordsMaxLength != maxLength) {
         FillPreferences preferences = LoadFillPreferences(path);
         preferences.minScore = minScore;
-        auto words = MakeFillWords(*index, preferences);
+        auto words = MakeFillWords(*index, preferences, maxLength);
         if (entry.index == index) {
             entry.words = words;
             entry.wordsMinScore = minScore;
+            entry.wordsMaxLength = maxLength;
         }
         return words;
     }

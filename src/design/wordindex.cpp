@@ -5,9 +5,9 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
-#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,8 +17,6 @@
 namespace design {
 
 namespace {
-
-const std::vector<std::uint32_t> kNoWords;
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -80,6 +78,74 @@ std::string LengthKey(std::string_view key, std::size_t length) {
     return full;
 }
 
+// The words of a list as read: one after another, where each ends, and its score.
+struct ListWords {
+    std::string text;
+    std::vector<std::uint32_t> ends;
+    std::vector<std::uint8_t> scores;
+    std::string_view Word(std::size_t id) const {
+        const std::uint32_t start = id == 0 ? 0 : ends[id - 1];
+        return std::string_view(text).substr(start, ends[id] - start);
+    }
+};
+
+// One read of the whole list; the lines are split as getline would split them.
+ListWords SplitList(const std::string& all, const std::string& file) {
+    const auto lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) +
+                       (!all.empty() && all.back() != '\n' ? 1 : 0);
+    if (lines > kWordListLineLimit) {
+        throw WordListError("the word list has too many lines",
+                            WordListError::Reason::TooManyLines);
+    }
+    ListWords words;
+    words.text.reserve(all.size());
+    words.ends.reserve(lines);
+    words.scores.reserve(lines);
+    std::size_t number = 0;
+    ForEachLine(all, [&](std::string_view line) {
+        ++number;
+        const ScoredLine scored = SplitScored(line);
+        if (scored.bad) throw WordScoreError(file, number);
+        words.text.append(scored.word);
+        words.ends.push_back(static_cast<std::uint32_t>(words.text.size()));
+        words.scores.push_back(scored.score);
+    });
+    return words;
+}
+
+// Reads "slovo;skóre" lines over the scores of the words they name.
+void ApplyScores(ListWords& words, const std::string& all, const std::string& file) {
+    std::unordered_map<std::string_view, std::uint32_t> ids;
+    std::size_t number = 0;
+    const std::size_t size = words.ends.size();
+    ForEachLine(all, [&](std::string_view line) {
+        ++number;
+        if (line.empty()) return;
+        const ScoredLine scored = SplitScored(line);
+        if (scored.bad || !scored.scored) throw WordScoreError(file, number);
+        // The scores made with a list come in its order; look the word up only otherwise.
+        const std::size_t id = number - 1;
+        if (id < size && words.Word(id) == scored.word) {
+            words.scores[id] = scored.score;
+            return;
+        }
+        if (ids.empty()) {
+            for (auto i = static_cast<std::uint32_t>(size); i-- > 0;) ids[words.Word(i)] = i;
+        }
+        if (const auto it = ids.find(scored.word); it != ids.end()) {
+            words.scores[it->second] = scored.score;
+        }
+    });
+}
+
+void ApplyAvoided(ListWords& words, const std::string& all) {
+    std::unordered_set<std::string_view> avoided;
+    ForEachLine(all, [&](std::string_view line) { avoided.insert(line); });
+    for (std::size_t id = 0; id < words.ends.size(); ++id) {
+        if (avoided.count(words.Word(id)) != 0) words.scores[id] = 0;
+    }
+}
+
 }  // namespace
 
 std::string ConsonantKey(std::string_view word) {
@@ -100,31 +166,7 @@ std::string KeyOfLegendText(std::string_view consonants) {
     return key;
 }
 
-WordIndex WordIndex::FromStream(std::istream& in) {
-    WordIndex index;
-    // One read of the whole list; the lines are split as getline would split them.
-    const std::string all = ReadAll(in);
-    const auto lines = static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) +
-                       (!all.empty() && all.back() != '\n' ? 1 : 0);
-    if (lines > kWordListLineLimit) {
-        throw WordListError("the word list has too many lines",
-                            WordListError::Reason::TooManyLines);
-    }
-    index.text_.reserve(all.size());
-    std::size_t number = 0;
-    ForEachLine(all, [&](std::string_view line) {
-        ++number;
-        const ScoredLine scored = SplitScored(line);
-        if (scored.bad) throw WordScoreError({}, number);
-        index.text_.append(scored.word);
-        index.offsets_.push_back(static_cast<std::uint32_t>(index.text_.size()));
-        index.scores_.push_back(scored.score);
-    });
-    index.Build();
-    return index;
-}
-
-WordIndex WordIndex::FromFile(const std::string& path) {
+std::uintmax_t CheckWordListFile(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found || error) {
@@ -138,67 +180,75 @@ WordIndex WordIndex::FromFile(const std::string& path) {
     if (error || size > kWordListByteLimit) {
         throw WordListError("the word list is too large: " + path, WordListError::Reason::TooLarge);
     }
+    return size;
+}
+
+WordListFiles ReadWordListFiles(const std::string& path) {
+    const std::uintmax_t size = CheckWordListFile(path);
+    WordListFiles files;
+    files.path = path;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw WordListError("the word list cannot be opened: " + path);
-    std::string all;
-    all.reserve(static_cast<std::size_t>(size));
+    files.list.reserve(static_cast<std::size_t>(size));
     std::vector<char> chunk(1 << 16);
     // A file that grows while it is read is held to the same limit.
     while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        all.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (all.size() > kWordListByteLimit) {
+        files.list.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (files.list.size() > kWordListByteLimit) {
             throw WordListError("the word list is too large: " + path,
                                 WordListError::Reason::TooLarge);
         }
     }
     if (in.bad()) throw WordListError("the word list could not be read to its end");
-    std::istringstream bytes(std::move(all), std::ios::binary);
-    WordIndex index;
-    try {
-        index = FromStream(bytes);
-    } catch (const WordScoreError& e) {
-        throw WordScoreError(path, e.Line());
-    }
     if (std::ifstream scores(path + ".skore", std::ios::binary); scores) {
-        index.ApplyScores(scores, path + ".skore");
+        files.scores = ReadAll(scores);
+        files.hasScores = true;
     }
     if (std::ifstream avoided(path + ".vynechat", std::ios::binary); avoided) {
-        index.ApplyAvoided(avoided);
+        files.avoided = ReadAll(avoided);
+        files.hasAvoided = true;
     }
+    return files;
+}
+
+IndexSources SourcesOf(const WordListFiles& files) {
+    return {SourceOf(files.list), files.hasScores ? SourceOf(files.scores) : IndexSources::Source{},
+            files.hasAvoided ? SourceOf(files.avoided) : IndexSources::Source{}};
+}
+
+WordIndex WordIndex::FromStream(std::istream& in) {
+    WordListFiles files;
+    files.list = ReadAll(in);
+    return FromFiles(files);
+}
+
+WordIndex WordIndex::FromFile(const std::string& path) {
+    return FromFiles(ReadWordListFiles(path));
+}
+
+WordIndex WordIndex::FromFiles(const WordListFiles& files) {
+    ListWords words = SplitList(files.list, files.path);
+    if (files.hasScores) ApplyScores(words, files.scores, files.path + ".skore");
+    if (files.hasAvoided) ApplyAvoided(words, files.avoided);
+    auto image = std::make_shared<const std::vector<std::uint64_t>>(
+        MakeIndexImage({words.text, words.ends, words.scores}, SourcesOf(files)));
+    const auto bytes = std::as_bytes(std::span(*image));
+    // An image made here always reads back; anything else is a fault of this program.
+    std::optional<WordIndex> index = FromImage(std::move(image), bytes);
+    if (!index) throw std::logic_error("the word index made from a list does not read back");
+    return std::move(*index);
+}
+
+std::optional<WordIndex> WordIndex::FromImage(std::shared_ptr<const void> owner,
+                                              std::span<const std::byte> image) {
+    std::optional<IndexTables> tables = ReadIndexImage(image);
+    if (!tables) return std::nullopt;
+    WordIndex index;
+    index.owner_ = std::move(owner);
+    index.image_ = image;
+    index.tables_ = std::move(*tables);
+    index.scores_.assign(index.tables_.scores.begin(), index.tables_.scores.end());
     return index;
-}
-
-void WordIndex::ApplyScores(std::istream& in, const std::string& file) {
-    const std::string all = ReadAll(in);
-    std::unordered_map<std::string_view, std::uint32_t> ids;
-    std::size_t number = 0;
-    ForEachLine(all, [&](std::string_view line) {
-        ++number;
-        if (line.empty()) return;
-        const ScoredLine scored = SplitScored(line);
-        if (scored.bad || !scored.scored) throw WordScoreError(file, number);
-        // The scores made with a list come in its order; look the word up only otherwise.
-        const std::size_t id = number - 1;
-        if (id < Size() && Word(static_cast<std::uint32_t>(id)) == scored.word) {
-            scores_[id] = scored.score;
-            return;
-        }
-        if (ids.empty()) {
-            for (std::uint32_t i = Size(); i-- > 0;) ids[Word(i)] = i;
-        }
-        if (const auto it = ids.find(scored.word); it != ids.end()) {
-            scores_[it->second] = scored.score;
-        }
-    });
-}
-
-void WordIndex::ApplyAvoided(std::istream& in) {
-    const std::string all = ReadAll(in);
-    std::unordered_set<std::string_view> avoided;
-    ForEachLine(all, [&](std::string_view line) { avoided.insert(line); });
-    for (std::uint32_t id = 0; id < Size(); ++id) {
-        if (avoided.count(Word(id)) != 0) scores_[id] = 0;
-    }
 }
 
 std::vector<std::uint32_t> WordIndex::BestFirst(std::vector<std::uint32_t> ids,
@@ -209,75 +259,25 @@ std::vector<std::uint32_t> WordIndex::BestFirst(std::vector<std::uint32_t> ids,
     return ids;
 }
 
-void WordIndex::Build() {
-    buckets_.assign(kIndexedLength + 1, Bucket{});
-    for (std::uint32_t id = 0; id < Size(); ++id) {
-        const std::size_t length = Word(id).size();
-        if (length <= kIndexedLength) {
-            buckets_[length].ids.push_back(id);
-        } else {
-            longer_.push_back(id);
-        }
-    }
-    for (std::size_t length = 1; length <= kIndexedLength; ++length) {
-        Bucket& bucket = buckets_[length];
-        if (bucket.ids.empty()) continue;
-        bucket.table.assign(length * 256, -1);
-        std::int32_t sets = 0;
-        for (std::uint32_t id : bucket.ids) {
-            const std::string_view word = Word(id);
-            for (std::size_t p = 0; p < length; ++p) {
-                std::int32_t& slot = bucket.table[p * 256 + static_cast<unsigned char>(word[p])];
-                if (slot < 0) slot = sets++;
-            }
-        }
-        const std::size_t words64 = bucket.Words64();
-        bucket.sets.assign(static_cast<std::size_t>(sets) * words64, 0);
-        for (std::size_t i = 0; i < bucket.ids.size(); ++i) {
-            const std::string_view word = Word(bucket.ids[i]);
-            for (std::size_t p = 0; p < length; ++p) {
-                const std::int32_t slot =
-                    bucket.table[p * 256 + static_cast<unsigned char>(word[p])];
-                bucket.sets[static_cast<std::size_t>(slot) * words64 + i / 64] |= std::uint64_t{1}
-                                                                                  << (i % 64);
-            }
-        }
-    }
-    // Keys are gathered in file order, so every key's words stay in file order.
-    std::vector<std::pair<std::string, std::uint32_t>> pairs;
-    pairs.reserve(Size());
-    for (std::uint32_t id = 0; id < Size(); ++id) {
-        const std::string_view word = Word(id);
-        if (word.empty() || word.size() > kIndexedLength) continue;
-        pairs.emplace_back(LengthKey(ConsonantKey(word), word.size()), id);
-    }
-    std::stable_sort(pairs.begin(), pairs.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [key, id] : pairs) {
-        if (keys_.empty() || keys_.back().key != key) keys_.push_back(KeyEntry{key, {}});
-        keys_.back().ids.push_back(id);
-    }
-}
-
-const std::vector<std::uint32_t>& WordIndex::OfLength(std::size_t length) const {
-    if (length <= kIndexedLength) return buckets_[length].ids;
-    return kNoWords;
-}
-
 const std::uint64_t* WordIndex::PositionSet(std::size_t length, std::size_t position,
                                             unsigned char byte) const {
-    const Bucket& bucket = buckets_[length];
+    const IndexTables::Bucket& bucket = tables_.buckets[length];
     if (bucket.ids.empty()) return nullptr;
     const std::int32_t slot = bucket.table[position * 256 + byte];
     if (slot < 0) return nullptr;
     return bucket.sets.data() + static_cast<std::size_t>(slot) * bucket.Words64();
 }
 
+std::span<const std::uint32_t> WordIndex::OfLength(std::size_t length) const {
+    if (length <= kIndexedLength) return tables_.buckets[length].ids;
+    return {};
+}
+
 std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_t limit) const {
     std::vector<std::uint32_t> found;
     if (limit == 0) return found;
     if (pattern.size() > kIndexedLength) {
-        for (std::uint32_t id : longer_) {
+        for (std::uint32_t id : tables_.longer) {
             const std::string_view word = Word(id);
             if (word.size() != pattern.size()) continue;
             bool match = true;
@@ -291,7 +291,7 @@ std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_
         }
         return found;
     }
-    const Bucket& bucket = buckets_[pattern.size()];
+    const IndexTables::Bucket& bucket = tables_.buckets[pattern.size()];
     if (bucket.ids.empty()) return found;
     std::vector<const std::uint64_t*> sets;
     for (std::size_t p = 0; p < pattern.size(); ++p) {
@@ -316,19 +316,27 @@ std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_
     return found;
 }
 
-const WordIndex::KeyEntry* WordIndex::FindKey(std::string_view key, std::size_t length) const {
-    if (length == 0 || length > kIndexedLength) return nullptr;
+std::span<const std::uint32_t> WordIndex::WithKey(std::string_view key, std::size_t length) const {
+    if (length == 0 || length > kIndexedLength) return {};
     const std::string full = LengthKey(key, length);
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), full,
-                               [](const KeyEntry& e, const std::string& k) { return e.key < k; });
-    if (it == keys_.end() || it->key != full) return nullptr;
-    return &*it;
-}
-
-const std::vector<std::uint32_t>& WordIndex::WithKey(std::string_view key,
-                                                     std::size_t length) const {
-    const KeyEntry* entry = FindKey(key, length);
-    return entry ? entry->ids : kNoWords;
+    const std::size_t keys = tables_.keyEnds.size() - 1;
+    const auto keyAt = [this](std::size_t k) {
+        return tables_.keyText.substr(tables_.keyEnds[k],
+                                      tables_.keyEnds[k + 1] - tables_.keyEnds[k]);
+    };
+    std::size_t low = 0;
+    std::size_t high = keys;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (keyAt(middle) < full) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low == keys || keyAt(low) != full) return {};
+    return tables_.keyIds.subspan(tables_.keyIdEnds[low],
+                                  tables_.keyIdEnds[low + 1] - tables_.keyIdEnds[low]);
 }
 
 std::vector<std::uint32_t> WordIndex::MatchKey(std::string_view key, std::string_view pattern,
@@ -347,18 +355,8 @@ std::vector<std::uint32_t> WordIndex::MatchKey(std::string_view key, std::string
 }
 
 std::size_t WordIndex::MemoryBytes() const {
-    std::size_t bytes = text_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) +
-                        scores_.capacity() +
-                        longer_.capacity() * sizeof(std::uint32_t);
-    for (const Bucket& b : buckets_) {
-        bytes += b.ids.capacity() * sizeof(std::uint32_t) +
-                 b.table.capacity() * sizeof(std::int32_t) +
-                 b.sets.capacity() * sizeof(std::uint64_t);
-    }
-    for (const KeyEntry& k : keys_) {
-        bytes += sizeof(KeyEntry) + k.key.capacity() + k.ids.capacity() * sizeof(std::uint32_t);
-    }
-    return bytes;
+    return image_.size() + scores_.capacity() +
+           tables_.buckets.capacity() * sizeof(IndexTables::Bucket);
 }
 
 }  // namespace design

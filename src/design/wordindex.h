@@ -4,11 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "design/indexfile.h"
 
 namespace design {
 
@@ -58,11 +63,30 @@ std::string ConsonantKey(std::string_view word);
 // The same key made from a legend text the user typed ("KLŠ", "klš").
 std::string KeyOfLegendText(std::string_view consonants);
 
+// The files of a word list, read whole: the list, and beside it "<list>.skore" and
+// "<list>.vynechat" when they exist.
+struct WordListFiles {
+    std::string path;
+    std::string list, scores, avoided;
+    bool hasScores = false;
+    bool hasAvoided = false;
+};
+
+// Only a regular file (links followed) of at most kWordListByteLimit bytes is read; throws
+// WordListError otherwise.
+WordListFiles ReadWordListFiles(const std::string& path);
+// The same check alone; the list's size.
+std::uintmax_t CheckWordListFile(const std::string& path);
+// What an index made of those files is keyed by.
+IndexSources SourcesOf(const WordListFiles& files);
+
 // Every line of a list, in file order, exactly as the dictionary window compares them.
 // Lines of up to kIndexedLength bytes are answered through per-position letter sets; longer
 // ones (no crossword has them) are scanned.
 // A line "slovo;skóre" is the word before the last ";" with that score; a line without one
 // is the whole line with the default score.
+// The index reads its tables in place from one image, made here or mapped from a file; a copy
+// shares the image.
 class WordIndex {
 public:
     static constexpr std::size_t kIndexedLength = 100;
@@ -70,30 +94,41 @@ public:
     // Reads the list from its first line; throws WordListError on a read error or past
     // kWordListLineLimit lines, and WordScoreError on a bad score.
     static WordIndex FromStream(std::istream& in);
-    // Only a regular file (links followed) of at most kWordListByteLimit bytes is read; then
-    // the scores of "<path>.skore" ("slovo;skóre" lines, for the words it names) when it
-    // exists, and score 0 for the words of "<path>.vynechat", which the designer never wants.
+    // Reads the list at path, then the scores of "<path>.skore" ("slovo;skóre" lines, for the
+    // words it names) when it exists, and score 0 for the words of "<path>.vynechat", which
+    // the designer never wants.
     static WordIndex FromFile(const std::string& path);
+    // The same from files already read.
+    static WordIndex FromFiles(const WordListFiles& files);
+    // The index held in an image that owner keeps alive, or nothing when the image is not a
+    // whole, undamaged one.
+    static std::optional<WordIndex> FromImage(std::shared_ptr<const void> owner,
+                                              std::span<const std::byte> image);
 
-    std::size_t Size() const { return offsets_.size() - 1; }
+    // The image, to be written to a file, and the files it was made of.
+    std::span<const std::byte> Image() const { return image_; }
+    const IndexSources& Sources() const { return tables_.sources; }
+
+    std::size_t Size() const { return tables_.scores.size(); }
     std::string_view Word(std::uint32_t id) const {
-        return std::string_view(text_).substr(offsets_[id], offsets_[id + 1] - offsets_[id]);
+        return tables_.text.substr(tables_.offsets[id],
+                                   tables_.offsets[id + 1] - tables_.offsets[id]);
     }
     // The words of one length, in file order.
-    const std::vector<std::uint32_t>& OfLength(std::size_t length) const;
+    std::span<const std::uint32_t> OfLength(std::size_t length) const;
 
     // Words matching the pattern ("*" stands for exactly one byte; every other byte must be
     // equal), in file order, at most limit of them.
     std::vector<std::uint32_t> Match(std::string_view pattern, std::size_t limit) const;
     // Words whose consonant key is key and whose length is length, in file order.
-    const std::vector<std::uint32_t>& WithKey(std::string_view key, std::size_t length) const;
+    std::span<const std::uint32_t> WithKey(std::string_view key, std::size_t length) const;
     // The same, also matching the pattern (its length is the length), at most limit of them.
     std::vector<std::uint32_t> MatchKey(std::string_view key, std::string_view pattern,
                                         std::size_t limit) const;
 
     // One score 0–100 per word id.
     const std::vector<std::uint8_t>& Scores() const { return scores_; }
-    std::uint8_t Score(std::uint32_t id) const { return scores_[id]; }
+    std::uint8_t Score(std::uint32_t id) const { return tables_.scores[id]; }
     // The words by score, best first; equal scores keep their order (the list's order for
     // the ids a search returns). At most limit of them.
     std::vector<std::uint32_t> BestFirst(std::vector<std::uint32_t> ids, std::size_t limit) const;
@@ -107,30 +142,13 @@ public:
                                      unsigned char byte) const;
 
 private:
-    struct Bucket {
-        std::vector<std::uint32_t> ids;
-        // For each position, 256 indexes into sets (-1 when no word has that byte there).
-        std::vector<std::int32_t> table;
-        std::vector<std::uint64_t> sets;  // words64() words per set
-        std::size_t Words64() const { return (ids.size() + 63) / 64; }
-    };
-    struct KeyEntry {
-        std::string key;  // length byte then the consonant key
-        std::vector<std::uint32_t> ids;
-    };
+    WordIndex() = default;
 
-    void Build();
-    // Reads "slovo;skóre" lines over the scores of the words they name.
-    void ApplyScores(std::istream& in, const std::string& file);
-    void ApplyAvoided(std::istream& in);
-    const KeyEntry* FindKey(std::string_view key, std::size_t length) const;
-
-    std::string text_;
-    std::vector<std::uint32_t> offsets_{0};
+    std::shared_ptr<const void> owner_;
+    std::span<const std::byte> image_;
+    IndexTables tables_;
+    // A copy of the scores for the grade's vocabulary, which holds a vector (one byte a word).
     std::vector<std::uint8_t> scores_;
-    std::vector<Bucket> buckets_;        // by length, up to kIndexedLength
-    std::vector<std::uint32_t> longer_;  // longer lines, scanned
-    std::vector<KeyEntry> keys_;         // sorted by key
 };
 
 }  // namespace design

@@ -171,6 +171,12 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         WithPainter([&](QPainter& p) {
             if (!brushClear_ && hatched_) hatchedArea_ = p.transform().mapRect(area);
             if (!brushClear_ && hatched_) Hatch(p, area);
+            if (!brushClear_ && !hatched_ && w > 2 && h > 2) {
+                // The outline's colour under a filled inside: two fills on the page, not five.
+                p.fillRect(area, pen_);
+                p.fillRect(QRectF(x1 + 1, y1 + 1, w - 2, h - 2), brush_);
+                return;
+            }
             if (!brushClear_ && !hatched_) p.fillRect(area, brush_);
             p.fillRect(QRectF(x1, y1, w, 1), pen_);
             p.fillRect(QRectF(x1, y2 - 1, w, 1), pen_);
@@ -270,6 +276,9 @@ double QtCanvas::TextWidth(const std::string& cp1250) {
 }
 
 void QtCanvas::PaperText(QPainter& p, int x, int y, const QString& text) {
+    // Blanks on a clear brush leave no ink; on a page each text still costs a font, a state
+    // saved and restored and a text object, thousands of them in a large grid of empty cells.
+    if (brushClear_ && text.trimmed().isEmpty()) return;
     const Font& font = CurrentFont(p);
     p.save();
     p.translate(x, y);

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "design/fill.h"
+#include "design/indexcache.h"
 #include "design/unique.h"
 #include "dictionary/slovnik.h"
 #include "model/cross.h"
@@ -49,12 +50,13 @@ std::optional<design::Grid> ReadGrid(const QString& path, bool refuseDamaged, QS
     return design::GridOf(*read.crossword);
 }
 
-std::optional<design::WordIndex> ReadWords(const QString& path, QString& error) {
+// The index the windows and commands share, mapped from an index file of the list.
+std::shared_ptr<const design::WordIndex> ReadWords(const QString& path, QString& error) {
     try {
-        return design::WordIndex::FromFile(QFile::encodeName(path).toStdString());
+        return design::SharedIndex(QFile::encodeName(path).toStdString());
     } catch (const design::WordListError& failure) {
         error = WordListErrorText(failure, path);
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -146,7 +148,7 @@ int RunFillCommand(const FillCommand& command) {
         start = *grid;
     }
     const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
-    std::optional<design::WordIndex> index = ReadWords(wordsPath, error);
+    const auto index = ReadWords(wordsPath, error);
     if (!index) return Fail(error);
     if (!warning.isEmpty()) ErrorLine(warning);
 
@@ -209,7 +211,7 @@ int RunCheckCommand(const CheckCommand& command) {
                               .arg(command.file));
     }
     const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
-    std::optional<design::WordIndex> index = ReadWords(wordsPath, error);
+    const auto index = ReadWords(wordsPath, error);
     if (!index) return Fail(error);
     if (!warning.isEmpty()) ErrorLine(warning);
     const design::Uniqueness result = design::CheckUniqueness(puzzle, *index);

@@ -78,7 +78,9 @@ void TForm1::autofillClick() {
     QThread* worker = QThread::create([&] {
         try {
             const auto index = design::SharedIndex(listPath);
-            const auto words = design::SharedFillWords(listPath, index, minScore);
+            // Words up to the longest run only, as the command line makes them.
+            const auto words =
+                design::SharedFillWords(listPath, index, minScore, design::LongestRun(start));
             result = design::Fill(start, *words, *index, options, &cancel,
                                   [&](const design::FillProgress& p) { attempts = p.attempts; });
         } catch (const design::WordListError& error) {
