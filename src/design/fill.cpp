@@ -41,15 +41,25 @@ public:
 };
 
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
-                                               const FillPreferences& preferences, int maxLength) {
+                                               const FillPreferences& preferences, int maxLength,
+                                               const std::atomic<bool>* cancel, Deadline deadline) {
     auto words = std::make_shared<FillWords>();
     if (!preferences.preferred.empty()) words->known = std::make_shared<FillWords>();
     const int last = maxLength > 0 ? std::min(maxLength, kMaxFillLength) : kMaxFillLength;
+    // Looked at every so many words, from the first: the clock costs less than a word's key.
+    constexpr std::uint32_t kWordsBetweenChecks = 1024;
+    std::uint32_t seen = 0;
+    const auto stopped = [&] {
+        if (seen++ % kWordsBetweenChecks != 0) return false;
+        return (cancel != nullptr && cancel->load(std::memory_order_relaxed)) ||
+               (deadline && std::chrono::steady_clock::now() >= *deadline);
+    };
     for (int length = 2; length <= last; ++length) {
         auto dict = std::make_unique<Dict>(words->alphabet, length);
         std::unique_ptr<Dict> knownDict;
         if (words->known) knownDict = std::make_unique<Dict>(words->known->alphabet, length);
         for (std::uint32_t id : index.OfLength(length)) {
+            if (stopped()) return nullptr;
             const std::string_view word = index.Word(id);
             const std::string key(word);
             if (preferences.avoided.count(key) != 0) continue;
@@ -365,7 +375,8 @@ struct Judgement {
 };
 
 Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
-                const FillOptions& options, const std::atomic<bool>* cancel) {
+                const FillOptions& options, const std::atomic<bool>* cancel,
+                Clock::time_point deadline) {
     Judgement judgement;
     const auto redoRun = [&](int r) {
         const Run& run = runs[r];
@@ -386,7 +397,8 @@ Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordInde
             return judgement;
         }
     }
-    const Uniqueness check = CheckSolved(filled, index, cancel);
+    // A check the deadline ended is no verdict: the caller sees its clock and stops.
+    const Uniqueness check = CheckSolved(filled, index, cancel, deadline);
     judgement.cancelled = check.verdict == Uniqueness::Verdict::Cancelled;
     judgement.unique = check.verdict == Uniqueness::Verdict::Unique;
     // The word a rare alternative reading comes from goes, never to come back.
@@ -482,7 +494,7 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
                 result.grid = attempt.grid;
                 return result;
             }
-            const Judgement judgement = Judge(attempt.grid, runs, index, options, cancel);
+            const Judgement judgement = Judge(attempt.grid, runs, index, options, cancel, deadline);
             if (judgement.cancelled) {
                 result.outcome = FillResult::Outcome::Cancelled;
                 return result;

@@ -82,11 +82,14 @@ std::vector<std::string> WordsOf(const Grid& grid);
 std::string FillFailureText(const FillResult& result);
 
 // The words the filler draws from, made once per list and preferences. A caller that fills
-// one grid only may stop at its longest run: most of a list is longer words.
+// one grid only may stop at its longest run: most of a list is longer words. A large list
+// takes a while: null once cancel is set or the deadline has passed.
 class FillWords;
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
                                                const FillPreferences& preferences,
-                                               int maxLength = 0);
+                                               int maxLength = 0,
+                                               const std::atomic<bool>* cancel = nullptr,
+                                               Deadline deadline = {});
 // The longest run of the grid: no fill of it, in either layout, needs a longer word.
 int LongestRun(const Grid& grid);
 

@@ -11,6 +11,27 @@
 
 namespace design {
 
+namespace {
+
+// Why a check stops before its end, if it does.
+std::optional<Uniqueness::Verdict> Interrupted(const std::atomic<bool>* cancel, Deadline deadline) {
+    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+        return Uniqueness::Verdict::Cancelled;
+    }
+    if (deadline && std::chrono::steady_clock::now() >= *deadline) {
+        return Uniqueness::Verdict::TimedOut;
+    }
+    return std::nullopt;
+}
+
+Uniqueness Only(Uniqueness::Verdict verdict) {
+    Uniqueness result;
+    result.verdict = verdict;
+    return result;
+}
+
+}  // namespace
+
 bool PuzzleOf(const Grid& solved, Puzzle& puzzle) {
     puzzle = Puzzle{};
     puzzle.layout = solved;
@@ -29,15 +50,15 @@ bool PuzzleOf(const Grid& solved, Puzzle& puzzle) {
     return true;
 }
 
-Uniqueness CheckSolved(const Grid& solved, const WordIndex& index,
-                       const std::atomic<bool>* cancel) {
+Uniqueness CheckSolved(const Grid& solved, const WordIndex& index, const std::atomic<bool>* cancel,
+                       Deadline deadline) {
     Puzzle puzzle;
     if (!PuzzleOf(solved, puzzle)) return Uniqueness{};
-    return CheckUniqueness(puzzle, index, cancel);
+    return CheckUniqueness(puzzle, index, cancel, deadline);
 }
 
 Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
-                           const std::atomic<bool>* cancel) {
+                           const std::atomic<bool>* cancel, Deadline deadline) {
     using Verdict = Uniqueness::Verdict;
     Uniqueness result;
     const Grid& grid = puzzle.layout;
@@ -55,6 +76,8 @@ Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
         const Run& run = puzzle.runs[r];
         const std::size_t length = run.cells.size();
         if (length < 2 || run.secret) continue;
+        // A run without a legend takes every word of its length: that may take a while.
+        if (const auto why = Interrupted(cancel, deadline)) return Only(*why);
         const bool keyed = run.legend >= 0;
         std::string name = keyed ? puzzle.legends[r] : std::string();
         name.append(1, keyed ? ':' : '.').append(std::to_string(length));
@@ -110,6 +133,7 @@ Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
 
     Solver solver(domains, std::move(slots));
     solver.SetCancel(cancel);
+    if (deadline) solver.SetDeadline(*deadline);
     std::vector<std::string> solutions;
     const Solver::Outcome outcome = solver.Search(-1, [&]() {
         const auto& dom = solver.Domains();
@@ -129,10 +153,9 @@ Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
         }
         return solutions.size() < 2;
     });
-    if (outcome == Solver::Outcome::Cancelled) {
-        result.verdict = Verdict::Cancelled;
-        return result;
-    }
+    if (outcome == Solver::Outcome::Cancelled) return Only(Verdict::Cancelled);
+    // The search has no budget: only the deadline ends it early.
+    if (outcome == Solver::Outcome::OverBudget) return Only(Verdict::TimedOut);
     if (solutions.empty()) {
         result.verdict = Verdict::NoSolution;
         return result;
@@ -188,6 +211,9 @@ std::string ReportText(const Puzzle& puzzle, const Uniqueness& result) {
             break;
         case Verdict::Cancelled:
             text = "Overovanie bolo zrušené.\n";
+            break;
+        case Verdict::TimedOut:
+            text = "Overovanie nestihlo skončiť v určenom čase.\n";
             break;
     }
     return Utf8ToCp1250(text);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "design/wordindex.h"
 
 namespace design {
+
+// When a long computation gives up, whatever it has reached; none: it runs to its end.
+using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
 // A crossword as a solver sees it: the layout, one legend per run, and the crossword's own
 // words, which count as words even when the list lacks them.
@@ -29,7 +34,7 @@ struct Reading {
 };
 
 struct Uniqueness {
-    enum class Verdict { Unique, Ambiguous, NoSolution, BadInput, Cancelled };
+    enum class Verdict { Unique, Ambiguous, NoSolution, BadInput, Cancelled, TimedOut };
     Verdict verdict = Verdict::BadInput;
     // Ambiguous: the cells that differ between two solutions, and each run through them read
     // both ways.
@@ -39,12 +44,12 @@ struct Uniqueness {
     std::vector<int> unfit;
 };
 
-// Counts the solutions up to two.
+// Counts the solutions up to two; Cancelled once cancel is set, TimedOut past the deadline.
 Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
-                           const std::atomic<bool>* cancel = nullptr);
+                           const std::atomic<bool>* cancel = nullptr, Deadline deadline = {});
 // The same for a filled crossword; BadInput when a letter cell is empty.
 Uniqueness CheckSolved(const Grid& solved, const WordIndex& index,
-                       const std::atomic<bool>* cancel = nullptr);
+                       const std::atomic<bool>* cancel = nullptr, Deadline deadline = {});
 
 // The report in Slovak, Windows-1250, one line a finding.
 std::string ReportText(const Puzzle& puzzle, const Uniqueness& result);

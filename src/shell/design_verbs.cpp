@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -72,6 +73,11 @@ QString DefaultWordListPath() {
 }
 
 int RunFillCommand(const FillCommand& command) {
+    // The time limit holds for the whole command: reading the list and making its words
+    // ready count too.
+    QElapsedTimer timer;
+    timer.start();
+    const auto begun = std::chrono::steady_clock::now();
     design::FillOptions options;
     // An empty grid of a size has only its frame of legends: the filler places the rest, as
     // with --free-layout, or no word would fit its rows.
@@ -152,14 +158,21 @@ int RunFillCommand(const FillCommand& command) {
     if (!index) return Fail(error);
     if (!warning.isEmpty()) ErrorLine(warning);
 
-    QElapsedTimer timer;
-    timer.start();
+    const double limit = options.timeoutSeconds;
     design::FillPreferences preferences =
         design::LoadFillPreferences(QFile::encodeName(wordsPath).toStdString());
     preferences.minScore = minScore;
-    const auto words = design::MakeFillWords(*index, preferences, design::LongestRun(start));
-    // The time the command reports and the user limits includes making the words ready.
-    options.timeoutSeconds = std::max(0.1, options.timeoutSeconds - timer.elapsed() / 1000.0);
+    const auto deadline = begun + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(limit));
+    const auto words =
+        design::MakeFillWords(*index, preferences, design::LongestRun(start), nullptr, deadline);
+    if (!words) {
+        ErrorLine(QStringLiteral("Krížovku sa nepodarilo vyplniť: čas %1 uplynul už pri príprave "
+                                 "slov zo zoznamu.")
+                      .arg(Seconds(limit)));
+        return kExitNotFound;
+    }
+    options.timeoutSeconds = std::max(0.01, limit - timer.elapsed() / 1000.0);
     const design::FillResult result = design::Fill(start, *words, *index, options);
     const double seconds = timer.elapsed() / 1000.0;
     if (const std::string why = design::FillFailureText(result); !why.empty()) {

@@ -1,5 +1,6 @@
 // --fill and --check from the command line: exit codes, the file written whole or not at all.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -115,10 +116,75 @@ TEST(DesignVerbsTest, NoFillIsStatusOneWithoutOutput) {
     const QString design =
         Write(dir, QStringLiteral("design.tpy"),
               "3 5\r\n*****\r\n*QXQ \r\n*    \r\n\r\n*****\r\n*____\r\n*____\r\n");
-    const ProgramRun run = RunProgram({"--fill", out, design, "--timeout", "5"});
+    const ProgramRun run = RunProgram({"--fill", out, design, "--timeout", "60"});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("2. riadku, 2. stĺpci"))) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// An empty design of rows x cols: a legend row and column and a legend every seventh cell.
+QByteArray EmptyDesign(int rows, int cols) {
+    QByteArray solution = QByteArray::number(rows) + ' ' + QByteArray::number(cols) + "\r\n";
+    QByteArray entries;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const bool legend = r == 0 || c == 0 || (r * cols + c) % 7 == 0;
+            solution += legend ? '*' : ' ';
+            entries += legend ? '*' : '_';
+        }
+        solution += "\r\n";
+        entries += "\r\n";
+    }
+    return solution + "\r\n" + entries;
+}
+
+// The time limit holds for the whole command, wherever the time runs out: reading the list,
+// making its words ready, the search or the checks of a found fill. Each run ends with one
+// line and no output within a loose bound of the limit over what a run that stops at once
+// takes (a sanitizer build reads the list for seconds).
+TEST(DesignVerbsTest, TheTimeLimitHoldsForTheWholeCommand) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.filePath(QStringLiteral("out.tpy"));
+    const QString design = Write(dir, QStringLiteral("design.tpy"), EmptyDesign(40, 40));
+    const auto timed = [&](const QStringList& arguments, qint64& milliseconds) {
+        QElapsedTimer timer;
+        timer.start();
+        ProgramRun run = RunProgram(QStringList{QStringLiteral("--fill"), out} + arguments +
+                                    QStringList{QStringLiteral("--seed"), QStringLiteral("1")});
+        milliseconds = timer.elapsed();
+        return run;
+    };
+    qint64 atOnce = 0;
+    const ProgramRun preparing =
+        timed({"--size", "100x100", "--free-layout", "--timeout", "0.01"}, atOnce);
+    EXPECT_EQ(preparing.exitCode, 1) << preparing.err.toStdString();
+    EXPECT_EQ(preparing.err,
+              QStringLiteral("tichopisy: Krížovku sa nepodarilo vyplniť: čas 0,01 s uplynul už "
+                             "pri príprave slov zo zoznamu.\n"));
+    EXPECT_FALSE(QFileInfo::exists(out));
+    struct Case {
+        QStringList arguments;
+        int seconds;
+    };
+    const Case cases[] = {
+        {{"--size", "40x40", "--timeout", "2"}, 2},
+        {{"--size", "40x40", "--free-layout", "--unique", "--timeout", "2"}, 2},
+        {{"--size", "100x100", "--free-layout", "--grade", "tazka", "--timeout", "3"}, 3},
+        {{design, "--unique", "--timeout", "2"}, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.arguments.join(' ').toStdString();
+        qint64 milliseconds = 0;
+        const ProgramRun run = timed(c.arguments, milliseconds);
+        EXPECT_FALSE(run.crashed) << what;
+        EXPECT_EQ(run.exitCode, 1) << what << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("tichopisy: Krížovku sa nepodarilo vyplniť")))
+            << what << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << what << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out)) << what;
+        EXPECT_LT(milliseconds, 2 * atOnce + 1000 * (c.seconds + 10)) << what;
+    }
 }
 
 TEST(DesignVerbsTest, AmbiguousCrosswordIsStatusOneWithBothReadings) {

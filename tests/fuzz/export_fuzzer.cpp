@@ -104,7 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // One format an input, so that a 20×20 grid stays well inside the time a hang is given.
-    switch (size % 4) {
+    // A picture of a larger grid (100×8 is 10 million pixels) takes this build longer than
+    // that: such a grid goes through the pages of a PDF instead.
+    int format = static_cast<int>(size % 4);
+    if (format == 1 && crossword->rows * crossword->cols > 400) format = 0;
+    switch (format) {
         case 0: {
             // Through the pages of a PDF: the page layout of a grid of any shape.
             const QByteArray pdf = ExportBytes(ExportFormat::Pdf, *crossword, choice);
