@@ -169,7 +169,8 @@ std::shared_ptr<const WordIndex> SharedIndex(const std::string& path) {
 
 std::shared_ptr<const FillWords> SharedFillWords(const std::string& path,
                                                  const std::shared_ptr<const WordIndex>& index,
-                                                 int minScore, int maxLength) {
+                                                 int minScore, int maxLength,
+                                                 const std::atomic<bool>* cancel) {
     std::lock_guard<std::mutex> lock(mutex);
     Entry& entry = entries[path];
     // Made for exactly the grid's longest run, the words are those the command line takes,
@@ -178,8 +179,8 @@ std::shared_ptr<const FillWords> SharedFillWords(const std::string& path,
         entry.wordsMaxLength != maxLength) {
         FillPreferences preferences = LoadFillPreferences(path);
         preferences.minScore = minScore;
-        auto words = MakeFillWords(*index, preferences, maxLength);
-        if (entry.index == index) {
+        auto words = MakeFillWords(*index, preferences, maxLength, cancel);
+        if (words && entry.index == index) {
             entry.words = words;
             entry.wordsMinScore = minScore;
             entry.wordsMaxLength = maxLength;

@@ -1,6 +1,7 @@
 // Word indexes shared by every window: a list is read once, and again only when it changes.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -45,9 +46,11 @@ std::shared_ptr<const WordIndex> SharedIndex(const std::string& path);
 
 // The filler's words of that index with the list's own preferences and words of minScore
 // or more, made once per index and lowest score for the words up to maxLength letters (0: of
-// every length the filler takes); a longer maxLength makes them again.
+// every length the filler takes); a longer maxLength makes them again. Null once cancel is
+// set while they are being made.
 std::shared_ptr<const FillWords> SharedFillWords(const std::string& path,
                                                  const std::shared_ptr<const WordIndex>& index,
-                                                 int minScore, int maxLength = 0);
+                                                 int minScore, int maxLength = 0,
+                                                 const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace design

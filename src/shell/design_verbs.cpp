@@ -270,7 +270,8 @@ CommandLineVerb FillVerb() {
                                           "legendou (20)."),
                            QStringLiteral("PERCENTO")),
         QCommandLineOption(QStringLiteral("timeout"),
-                           QStringLiteral("Najdlhší čas hľadania v sekundách (60)."),
+                           QStringLiteral("Najdlhší čas celého príkazu v sekundách, s prípravou "
+                                          "slov (60)."),
                            QStringLiteral("SEKUNDY")),
         QCommandLineOption(QStringLiteral("grade"),
                            QStringLiteral("Obťažnosť: lahka, stredna (predvolená) alebo tazka; "

@@ -79,8 +79,12 @@ void TForm1::autofillClick() {
         try {
             const auto index = design::SharedIndex(listPath);
             // Words up to the longest run only, as the command line makes them.
-            const auto words =
-                design::SharedFillWords(listPath, index, minScore, design::LongestRun(start));
+            const auto words = design::SharedFillWords(listPath, index, minScore,
+                                                       design::LongestRun(start), &cancel);
+            if (!words) {
+                result.outcome = design::FillResult::Outcome::Cancelled;
+                return;
+            }
             result = design::Fill(start, *words, *index, options, &cancel,
                                   [&](const design::FillProgress& p) { attempts = p.attempts; });
         } catch (const design::WordListError& error) {
