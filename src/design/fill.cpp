@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -99,6 +100,16 @@ std::string FillFailureText(const FillResult& result) {
             return Utf8ToCp1250("Písmeno tajničky v " + place +
                                 " nekríži žiadne slovo, ktoré by ho určilo, preto sa krížovka "
                                 "nedá vyplniť jednoznačne.");
+        case FillResult::Outcome::LayoutImpossible:
+            return Utf8ToCp1250(
+                "Do tohto rozloženia sa slová zo zoznamu nedajú vpísať tak, aby sa žiadne "
+                "neopakovalo. Pridajte políčka s legendou alebo zvoľte voľné rozloženie.");
+        case FillResult::Outcome::LayoutTooTight:
+            return Utf8ToCp1250("Do tohto rozloženia sa za " +
+                                std::to_string(std::lround(result.firstFillSeconds)) +
+                                " s nenašlo ani jedno vyplnenie: dlhé slová sa v ňom krížia "
+                                "príliš husto. Pridajte políčka s legendou alebo zvoľte voľné "
+                                "rozloženie.");
         default:
             return {};
     }
@@ -423,6 +434,14 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     };
     auto cancelled = [&] { return cancel != nullptr && cancel->load(); };
     int layoutFailures = 0;
+    // The last tier of a kept layout: its first fill must come soon (see FillResult). A
+    // layout that gives none in that time has, in practice, long words crossing too densely;
+    // the samples' layouts give their first within a second or two.
+    const bool keptLayoutTier = !options.freeLayout && roundLimit < 0;
+    const Clock::time_point firstFillEnd =
+        begin + std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(options.firstFillSeconds));
+    bool foundAny = false;
     // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
     // such runs may need vowels there, left for the check to judge.
     bool oneLetterConsonants = strict;
@@ -449,12 +468,23 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             result.col = cell % base.cols;
             return result;
         }
-        // A layout gets a few restarts; a fixed one all the time there is.
+        // A layout gets a few restarts; a fixed one all the time there is, once it has
+        // shown it can be filled at all.
         const int restartLimit = options.freeLayout ? 12 : roundLimit;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
-            Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit, strict,
+            const bool firstProof = keptLayoutTier && !foundAny;
+            const Clock::time_point searchEnd = firstProof ? std::min(deadline, firstFillEnd)
+                                                           : deadline;
+            Attempt attempt = FillLayout(base, words, rng, banned, searchEnd, restartLimit, strict,
                                          oneLetterConsonants, cancel, onSearch, runs);
+            if (firstProof && attempt.result == Attempt::Result::TimedOut &&
+                searchEnd < deadline) {
+                result.outcome = FillResult::Outcome::LayoutTooTight;
+                result.firstFillSeconds = options.firstFillSeconds;
+                return result;
+            }
+            foundAny = foundAny || attempt.result == Attempt::Result::Found;
             if (attempt.result == Attempt::Result::Cancelled) {
                 result.outcome = FillResult::Outcome::Cancelled;
                 return result;
@@ -470,7 +500,13 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             if (attempt.result != Attempt::Result::Found) {
                 if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
                     !repaired) {
-                    if (!oneLetterConsonants) return giveUp();
+                    if (!oneLetterConsonants) {
+                        if (keptLayoutTier && !foundAny) {
+                            result.outcome = FillResult::Outcome::LayoutImpossible;
+                            return result;
+                        }
+                        return giveUp();
+                    }
                     oneLetterConsonants = false;
                     --repair;
                     continue;
@@ -541,6 +577,8 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
                 return result;
             case FillResult::Outcome::NotFound:
             case FillResult::Outcome::NoWordFits:
+            case FillResult::Outcome::LayoutImpossible:
+            case FillResult::Outcome::LayoutTooTight:
                 break;
         }
         attempts = result.attempts;
