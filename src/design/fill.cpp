@@ -177,6 +177,49 @@ struct Attempt {
     int badRun = -1;
 };
 
+// Whether some word of dict agrees with the letters the cells of run may still take.
+bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint64_t>& domains) {
+    if (dict == nullptr || dict->Count() == 0) return false;
+    std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
+    for (std::size_t p = 0; p < run.cells.size(); ++p) {
+        const std::uint64_t d = domains[run.cells[p]];
+        if (d == 0) return false;
+        if (std::popcount(d) != 1) continue;
+        const std::uint64_t* set = dict->Set(static_cast<int>(p), std::countr_zero(d));
+        for (int w = 0; w < dict->Words64(); ++w) alive[w] &= set[w];
+    }
+    for (int i = 0; i < dict->Count(); ++i) {
+        if ((alive[i / 64] >> (i % 64)) & 1) return true;
+    }
+    return false;
+}
+
+// Whether every run of a layout through letters the designer typed can take some word: the
+// layout maker splits runs without looking at those letters.
+bool TypedLettersFit(const Grid& layout, const FillWords& words) {
+    std::vector<std::uint64_t> domains(layout.cells.size(), words.alphabet.All());
+    bool typed = false;
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        const int letter = words.alphabet.IndexOf(layout.cells[i]);
+        if (letter >= 0) {
+            domains[i] = std::uint64_t{1} << letter;
+            typed = true;
+        }
+    }
+    if (!typed) return true;
+    for (const Run& run : RunsOf(layout)) {
+        const int length = static_cast<int>(run.cells.size());
+        if (length < 2 || run.secret) continue;
+        const bool anyTyped = std::any_of(run.cells.begin(), run.cells.end(), [&](int cell) {
+            return std::popcount(domains[cell]) == 1;
+        });
+        if (!anyTyped) continue;
+        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
+        if (!SomeWordFits(dict, run, domains)) return false;
+    }
+    return true;
+}
+
 // Fills one layout, restarting with growing budgets until deadline or restartLimit.
 Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
@@ -222,24 +265,7 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
             continue;
         }
         const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
-        bool fits = dict != nullptr && dict->Count() > 0;
-        if (fits) {
-            // Some word must agree with the letters already there.
-            std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
-            for (int p = 0; p < length && fits; ++p) {
-                const std::uint64_t d = domains[run.cells[p]];
-                if (d == 0) fits = false;
-                if (std::popcount(d) != 1) continue;
-                const std::uint64_t* set = dict->Set(p, std::countr_zero(d));
-                for (int w = 0; w < dict->Words64(); ++w) alive[w] &= set[w];
-            }
-            bool any = false;
-            for (int i = 0; i < dict->Count() && !any; ++i) {
-                any = (alive[i / 64] >> (i % 64)) & 1;
-            }
-            fits = fits && any;
-        }
-        if (!fits) {
+        if (!SomeWordFits(dict, run, domains)) {
             attempt.result = Attempt::Result::NoWordFits;
             attempt.badRun = static_cast<int>(r);
             return attempt;
@@ -346,14 +372,20 @@ int TwoLetterExcess(const Grid& layout) {
 }
 
 // A free layout with few two-letter words: layouts are cheap, so a few are made and the
-// first within the share taken, or else the one closest to it.
-bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout,
-                    Clock::time_point deadline) {
+// first within the share taken, or else the one closest to it. A layout that is not usable
+// (its typed letters fit no word, a secret letter left unbound) is never taken.
+enum class LayoutMade { Made, NoneUsable, Failed };
+LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+                          Grid& layout, Clock::time_point deadline,
+                          const std::function<bool(const Grid&)>& usable) {
     constexpr int kTries = 24;
     int bestExcess = -1;
     Grid candidate;
     for (int i = 0; i < kTries; ++i) {
-        if (!MakeLayout(start, maxLegendPercent, rng, candidate, deadline)) return bestExcess >= 0;
+        if (!MakeLayout(start, maxLegendPercent, rng, candidate, deadline)) {
+            return bestExcess >= 0 ? LayoutMade::Made : LayoutMade::Failed;
+        }
+        if (!usable(candidate)) continue;
         const int excess = TwoLetterExcess(candidate);
         if (bestExcess < 0 || excess < bestExcess) {
             bestExcess = excess;
@@ -361,7 +393,7 @@ bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rn
         }
         if (excess == 0) break;
     }
-    return true;
+    return bestExcess >= 0 ? LayoutMade::Made : LayoutMade::NoneUsable;
 }
 
 // What a found fill is worth: fair at the grade asked for, unique against the whole list,
@@ -455,12 +487,14 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         if (fallback && round >= fallbackRound + kRoundsForUnique) return giveUp();
         Grid base = start;
         if (options.freeLayout) {
-            if (!MakeFreeLayout(start, options.maxLegendPercent, rng, base, deadline)) {
-                if (++layoutFailures > 50) return giveUp();
-                continue;
-            }
             // Layouts are cheap: one that leaves a secret letter unbound is not tried.
-            if (strict && UnboundSecretCell(base) >= 0) continue;
+            const auto usable = [&](const Grid& layout) {
+                return (!strict || UnboundSecretCell(layout) < 0) && TypedLettersFit(layout, words);
+            };
+            const LayoutMade made =
+                MakeFreeLayout(start, options.maxLegendPercent, rng, base, deadline, usable);
+            if (made == LayoutMade::Failed && ++layoutFailures > 50) return giveUp();
+            if (made != LayoutMade::Made) continue;
         } else if (const int cell = strict ? UnboundSecretCell(base) : -1; cell >= 0) {
             // No fill of this layout can be unique: say where, instead of searching in vain.
             result.outcome = FillResult::Outcome::SecretUnbound;
