@@ -508,12 +508,11 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
             const bool firstProof = keptLayoutTier && !foundAny;
-            const Clock::time_point searchEnd = firstProof ? std::min(deadline, firstFillEnd)
-                                                           : deadline;
+            const Clock::time_point searchEnd =
+                firstProof ? std::min(deadline, firstFillEnd) : deadline;
             Attempt attempt = FillLayout(base, words, rng, banned, searchEnd, restartLimit, strict,
                                          oneLetterConsonants, cancel, onSearch, runs);
-            if (firstProof && attempt.result == Attempt::Result::TimedOut &&
-                searchEnd < deadline) {
+            if (firstProof && attempt.result == Attempt::Result::TimedOut && searchEnd < deadline) {
                 result.outcome = FillResult::Outcome::LayoutTooTight;
                 result.firstFillSeconds = options.firstFillSeconds;
                 return result;
