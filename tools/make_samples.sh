@@ -42,8 +42,9 @@ fill osem.tpy --size 8x8 --free-layout --unique --seed 2
 # Seed 23 is the first of forty whose free 15×15 fair fill is unique in the whole list too.
 fill patnast.tpy --size 15x15 --free-layout --seed 23
 
-# Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-5, 21, up to
-# 300 s each) nor a 20×20 one unique in the whole list (seeds 1-8), so tajnicka.tpy and
-# dvadsat.tpy are still the earlier fills, made with the whole list:
+# Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-7 and 21,
+# 60-300 s each) nor a 20×20 one unique in the whole list (seeds 1-6, 120 s each: three
+# fills, each unique only with common words), so tajnicka.tpy and dvadsat.tpy are still the
+# earlier fills, made with the whole list:
 #   tajnicka.tpy: "$tools/samples/phrase.tpy" --free-layout --unique --seed 21 --timeout 600
 #   dvadsat.tpy: --size 20x20 --free-layout --unique --seed 1 --timeout 600
