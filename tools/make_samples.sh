@@ -30,17 +30,20 @@ fill() {
     name=$1
     shift
     "$program" --fill "$out/$name" "$@" --words-out "$work/${name%.tpy}.words"
-    "$program" --check "$out/$name" | tee "$work/check"
+    "$program" --check "$out/$name" > "$work/check" || { cat "$work/check"; exit 1; }
+    cat "$work/check"
     grep -q "^obťažnosť: \(ľahká\|stredná\) " "$work/check"
 }
 
 erase "$samples/male_slovo.tpy" > "$work/male_slovo.tpy"
 erase "$samples/velka.tpy" > "$work/velka.tpy"
 fill male_slovo.tpy "$work/male_slovo.tpy" --unique --seed 1
+# velka.tpy and osem.tpy shipped are these seeds' fills before the last review of odd words
+# (data/slova/posudene.txt); the same seeds now give other words that pass as well.
 fill velka.tpy "$work/velka.tpy" --unique --seed 1
 fill osem.tpy --size 8x8 --free-layout --unique --seed 2
-# Seed 23 is the first of forty whose free 15×15 fair fill is unique in the whole list too.
-fill patnast.tpy --size 15x15 --free-layout --seed 23
+# Seed 17 is the first of forty whose free 15×15 fair fill is unique in the whole list too.
+fill patnast.tpy --size 15x15 --free-layout --seed 17
 
 # Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-7 and 21,
 # 60-300 s each) nor a 20×20 one unique in the whole list (seeds 1-6, 120 s each: three
