@@ -1,27 +1,22 @@
 #!/bin/sh
-# How the shipped crosswords were made: the program's own unique fill, then its check.
+# How the shipped crosswords were made: the program's own fair fill (common words, solvable
+# without guessing, at most "stredná"), then its check.
 # Usage: tools/make_samples.sh BUILD_DIR OUT_DIR
-# The small ones draw only on words a reader knows (the list's preferred stems, less the
-# avoided words) in the layout they always had; the phrase one and the large ones needed the
-# whole list. A later filler may pick other words for the same seed: any result that passes
-# --check will do, but look at its words before shipping it.
+# The small ones keep the layout they always had; the large ones get a free layout. The seeds
+# were picked among the first few for a fill that is unique against the whole list, not only
+# with common words, and whose words a reader judged. A later filler may pick other words
+# for the same seed: any result that passes the check below will do, but look at its words
+# (--words-out) before shipping it.
 set -eu
 build=$1
 out=$2
 program=$build/bin/tichopisy
-lists=$build/aplikacia/dictionary
 samples=$(dirname "$0")/../data/aplikacia/crosswords
 tools=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
-
-# The preferred words in the list's own order and bytes.
-LC_ALL=C awk 'FILENAME == ARGV[1] { sub(/\r$/, ""); avoid[$0] = 1; next }
-              FILENAME == ARGV[2] { sub(/\r$/, ""); if (!($0 in avoid)) known[$0] = 1; next }
-              { w = $0; sub(/\r$/, "", w); if (w in known) print }' \
-    "$lists/slovak.vynechat" "$lists/slovak.prednost" "$lists/slovak" > "$work/known"
 
 # A design in the layout of a shipped file: every letter erased.
 erase() {
@@ -30,19 +25,29 @@ erase() {
          { print }' "$1"
 }
 
+# The check must find one solution in the whole list and a grade of "ľahká" or "stredná".
 fill() {
     name=$1
     shift
-    "$program" --fill "$out/$name" "$@"
-    "$program" --check "$out/$name"
+    "$program" --fill "$out/$name" "$@" --words-out "$work/${name%.tpy}.words"
+    "$program" --check "$out/$name" > "$work/check" || { cat "$work/check"; exit 1; }
+    cat "$work/check"
+    grep -q "^obťažnosť: \(ľahká\|stredná\) " "$work/check"
 }
 
 erase "$samples/male_slovo.tpy" > "$work/male_slovo.tpy"
 erase "$samples/velka.tpy" > "$work/velka.tpy"
-fill male_slovo.tpy "$work/male_slovo.tpy" --unique --seed 4 --words "$work/known"
-fill velka.tpy "$work/velka.tpy" --unique --seed 29 --words "$work/known"
-# The phrase HOVORIŤ / STRIEBRO / MLČAŤ / ZLATO in a 12×12 that is otherwise empty.
-fill tajnicka.tpy "$tools/samples/phrase.tpy" --free-layout --unique --seed 21 --timeout 600
-fill osem.tpy --size 8x8 --free-layout --unique --seed 1 --timeout 600
-fill patnast.tpy --size 15x15 --free-layout --unique --seed 1 --timeout 600
-fill dvadsat.tpy --size 20x20 --free-layout --unique --seed 1 --timeout 600
+fill male_slovo.tpy "$work/male_slovo.tpy" --unique --seed 1
+# velka.tpy and osem.tpy shipped are these seeds' fills before the last review of odd words
+# (data/slova/posudene.txt); the same seeds now give other words that pass as well.
+fill velka.tpy "$work/velka.tpy" --unique --seed 1
+fill osem.tpy --size 8x8 --free-layout --unique --seed 2
+# Seed 17 is the first of forty whose free 15×15 fair fill is unique in the whole list too.
+fill patnast.tpy --size 15x15 --free-layout --seed 17
+
+# Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-7 and 21,
+# 60-300 s each) nor a 20×20 one unique in the whole list (seeds 1-6, 120 s each: three
+# fills, each unique only with common words), so tajnicka.tpy and dvadsat.tpy are still the
+# earlier fills, made with the whole list:
+#   tajnicka.tpy: "$tools/samples/phrase.tpy" --free-layout --unique --seed 21 --timeout 600
+#   dvadsat.tpy: --size 20x20 --free-layout --unique --seed 1 --timeout 600

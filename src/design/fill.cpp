@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -109,6 +110,16 @@ std::string FillFailureText(const FillResult& result) {
             return Utf8ToCp1250("Písmeno tajničky v " + place +
                                 " nekríži žiadne slovo, ktoré by ho určilo, preto sa krížovka "
                                 "nedá vyplniť jednoznačne.");
+        case FillResult::Outcome::LayoutImpossible:
+            return Utf8ToCp1250(
+                "Do tohto rozloženia sa slová zo zoznamu nedajú vpísať tak, aby sa žiadne "
+                "neopakovalo. Pridajte políčka s legendou alebo zvoľte voľné rozloženie.");
+        case FillResult::Outcome::LayoutTooTight:
+            return Utf8ToCp1250("Do tohto rozloženia sa za " +
+                                std::to_string(std::lround(result.firstFillSeconds)) +
+                                " s nenašlo ani jedno vyplnenie: dlhé slová sa v ňom krížia "
+                                "príliš husto. Pridajte políčka s legendou alebo zvoľte voľné "
+                                "rozloženie.");
         default:
             return {};
     }
@@ -176,6 +187,49 @@ struct Attempt {
     int badRun = -1;
 };
 
+// Whether some word of dict agrees with the letters the cells of run may still take.
+bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint64_t>& domains) {
+    if (dict == nullptr || dict->Count() == 0) return false;
+    std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
+    for (std::size_t p = 0; p < run.cells.size(); ++p) {
+        const std::uint64_t d = domains[run.cells[p]];
+        if (d == 0) return false;
+        if (std::popcount(d) != 1) continue;
+        const std::uint64_t* set = dict->Set(static_cast<int>(p), std::countr_zero(d));
+        for (int w = 0; w < dict->Words64(); ++w) alive[w] &= set[w];
+    }
+    for (int i = 0; i < dict->Count(); ++i) {
+        if ((alive[i / 64] >> (i % 64)) & 1) return true;
+    }
+    return false;
+}
+
+// Whether every run of a layout through letters the designer typed can take some word: the
+// layout maker splits runs without looking at those letters.
+bool TypedLettersFit(const Grid& layout, const FillWords& words) {
+    std::vector<std::uint64_t> domains(layout.cells.size(), words.alphabet.All());
+    bool typed = false;
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        const int letter = words.alphabet.IndexOf(layout.cells[i]);
+        if (letter >= 0) {
+            domains[i] = std::uint64_t{1} << letter;
+            typed = true;
+        }
+    }
+    if (!typed) return true;
+    for (const Run& run : RunsOf(layout)) {
+        const int length = static_cast<int>(run.cells.size());
+        if (length < 2 || run.secret) continue;
+        const bool anyTyped = std::any_of(run.cells.begin(), run.cells.end(), [&](int cell) {
+            return std::popcount(domains[cell]) == 1;
+        });
+        if (!anyTyped) continue;
+        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
+        if (!SomeWordFits(dict, run, domains)) return false;
+    }
+    return true;
+}
+
 // Fills one layout, restarting with growing budgets until deadline or restartLimit.
 Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
@@ -221,24 +275,7 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
             continue;
         }
         const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
-        bool fits = dict != nullptr && dict->Count() > 0;
-        if (fits) {
-            // Some word must agree with the letters already there.
-            std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
-            for (int p = 0; p < length && fits; ++p) {
-                const std::uint64_t d = domains[run.cells[p]];
-                if (d == 0) fits = false;
-                if (std::popcount(d) != 1) continue;
-                const std::uint64_t* set = dict->Set(p, std::countr_zero(d));
-                for (int w = 0; w < dict->Words64(); ++w) alive[w] &= set[w];
-            }
-            bool any = false;
-            for (int i = 0; i < dict->Count() && !any; ++i) {
-                any = (alive[i / 64] >> (i % 64)) & 1;
-            }
-            fits = fits && any;
-        }
-        if (!fits) {
+        if (!SomeWordFits(dict, run, domains)) {
             attempt.result = Attempt::Result::NoWordFits;
             attempt.badRun = static_cast<int>(r);
             return attempt;
@@ -345,14 +382,20 @@ int TwoLetterExcess(const Grid& layout) {
 }
 
 // A free layout with few two-letter words: layouts are cheap, so a few are made and the
-// first within the share taken, or else the one closest to it.
-bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout,
-                    Clock::time_point deadline) {
+// first within the share taken, or else the one closest to it. A layout that is not usable
+// (its typed letters fit no word, a secret letter left unbound) is never taken.
+enum class LayoutMade { Made, NoneUsable, Failed };
+LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+                          Grid& layout, Clock::time_point deadline,
+                          const std::function<bool(const Grid&)>& usable) {
     constexpr int kTries = 24;
     int bestExcess = -1;
     Grid candidate;
     for (int i = 0; i < kTries; ++i) {
-        if (!MakeLayout(start, maxLegendPercent, rng, candidate, deadline)) return bestExcess >= 0;
+        if (!MakeLayout(start, maxLegendPercent, rng, candidate, deadline)) {
+            return bestExcess >= 0 ? LayoutMade::Made : LayoutMade::Failed;
+        }
+        if (!usable(candidate)) continue;
         const int excess = TwoLetterExcess(candidate);
         if (bestExcess < 0 || excess < bestExcess) {
             bestExcess = excess;
@@ -360,7 +403,7 @@ bool MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rn
         }
         if (excess == 0) break;
     }
-    return true;
+    return bestExcess >= 0 ? LayoutMade::Made : LayoutMade::NoneUsable;
 }
 
 // What a found fill is worth: fair at the grade asked for, unique against the whole list,
@@ -435,6 +478,14 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     };
     auto cancelled = [&] { return cancel != nullptr && cancel->load(); };
     int layoutFailures = 0;
+    // The last tier of a kept layout: its first fill must come soon (see FillResult). A
+    // layout that gives none in that time has, in practice, long words crossing too densely;
+    // the samples' layouts give their first within a second or two.
+    const bool keptLayoutTier = !options.freeLayout && roundLimit < 0;
+    const Clock::time_point firstFillEnd =
+        begin + std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(options.firstFillSeconds));
+    bool foundAny = false;
     // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
     // such runs may need vowels there, left for the check to judge.
     bool oneLetterConsonants = strict;
@@ -448,12 +499,14 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
         if (fallback && round >= fallbackRound + kRoundsForUnique) return giveUp();
         Grid base = start;
         if (options.freeLayout) {
-            if (!MakeFreeLayout(start, options.maxLegendPercent, rng, base, deadline)) {
-                if (++layoutFailures > 50) return giveUp();
-                continue;
-            }
             // Layouts are cheap: one that leaves a secret letter unbound is not tried.
-            if (strict && UnboundSecretCell(base) >= 0) continue;
+            const auto usable = [&](const Grid& layout) {
+                return (!strict || UnboundSecretCell(layout) < 0) && TypedLettersFit(layout, words);
+            };
+            const LayoutMade made =
+                MakeFreeLayout(start, options.maxLegendPercent, rng, base, deadline, usable);
+            if (made == LayoutMade::Failed && ++layoutFailures > 50) return giveUp();
+            if (made != LayoutMade::Made) continue;
         } else if (const int cell = strict ? UnboundSecretCell(base) : -1; cell >= 0) {
             // No fill of this layout can be unique: say where, instead of searching in vain.
             result.outcome = FillResult::Outcome::SecretUnbound;
@@ -461,12 +514,22 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             result.col = cell % base.cols;
             return result;
         }
-        // A layout gets a few restarts; a fixed one all the time there is.
+        // A layout gets a few restarts; a fixed one all the time there is, once it has
+        // shown it can be filled at all.
         const int restartLimit = options.freeLayout ? 12 : roundLimit;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
-            Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit, strict,
+            const bool firstProof = keptLayoutTier && !foundAny;
+            const Clock::time_point searchEnd =
+                firstProof ? std::min(deadline, firstFillEnd) : deadline;
+            Attempt attempt = FillLayout(base, words, rng, banned, searchEnd, restartLimit, strict,
                                          oneLetterConsonants, cancel, onSearch, runs);
+            if (firstProof && attempt.result == Attempt::Result::TimedOut && searchEnd < deadline) {
+                result.outcome = FillResult::Outcome::LayoutTooTight;
+                result.firstFillSeconds = options.firstFillSeconds;
+                return result;
+            }
+            foundAny = foundAny || attempt.result == Attempt::Result::Found;
             if (attempt.result == Attempt::Result::Cancelled) {
                 result.outcome = FillResult::Outcome::Cancelled;
                 return result;
@@ -482,7 +545,13 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             if (attempt.result != Attempt::Result::Found) {
                 if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
                     !repaired) {
-                    if (!oneLetterConsonants) return giveUp();
+                    if (!oneLetterConsonants) {
+                        if (keptLayoutTier && !foundAny) {
+                            result.outcome = FillResult::Outcome::LayoutImpossible;
+                            return result;
+                        }
+                        return giveUp();
+                    }
                     oneLetterConsonants = false;
                     --repair;
                     continue;
@@ -553,6 +622,8 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
                 return result;
             case FillResult::Outcome::NotFound:
             case FillResult::Outcome::NoWordFits:
+            case FillResult::Outcome::LayoutImpossible:
+            case FillResult::Outcome::LayoutTooTight:
                 break;
         }
         attempts = result.attempts;

@@ -31,6 +31,8 @@ struct FillOptions {
     std::unordered_set<std::string> avoided;
     std::uint64_t seed = 1;
     double timeoutSeconds = 60;
+    // A kept layout: how long the first fill may take before the layout is called too tight.
+    double firstFillSeconds = 10;
 };
 
 // The lowest score a fill takes by default: the common words, since a word the solver of a
@@ -59,7 +61,18 @@ struct FillProgress {
 };
 
 struct FillResult {
-    enum class Outcome { Filled, NotFound, Cancelled, NoWordFits, SecretUnbound };
+    // LayoutImpossible: the search of a kept layout ran out of ways without one fill.
+    // LayoutTooTight: it found none in firstFillSeconds either, which in practice
+    // means long words crossing too densely; the designer is told rather than kept waiting.
+    enum class Outcome {
+        Filled,
+        NotFound,
+        Cancelled,
+        NoWordFits,
+        SecretUnbound,
+        LayoutImpossible,
+        LayoutTooTight
+    };
     Outcome outcome = Outcome::NotFound;
     Grid grid;         // the filled grid when Filled
     int attempts = 0;  // searches run
@@ -69,6 +82,8 @@ struct FillResult {
     int row = 0;
     int col = 0;
     bool across = true;
+    // LayoutTooTight: how long the first fill was sought.
+    double firstFillSeconds = 0;
     // Filled: no other words of the whole list fit the legends; the grade of a fair fill.
     bool uniqueInList = false;
     std::optional<Grading> grading;
@@ -77,8 +92,8 @@ struct FillResult {
 // The words of a filled grid (runs of two or more letters), lower case, in run order.
 std::vector<std::string> WordsOf(const Grid& grid);
 
-// Why a fill that ended NoWordFits or SecretUnbound could not be done, for the designer
-// (Windows-1250, one sentence); empty for the other outcomes.
+// Why a fill that ended NoWordFits, SecretUnbound or a layout outcome could not be done, for
+// the designer (Windows-1250, one or two sentences); empty for the other outcomes.
 std::string FillFailureText(const FillResult& result);
 
 // The words the filler draws from, made once per list and preferences. A caller that fills

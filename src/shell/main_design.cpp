@@ -131,6 +131,8 @@ void TForm1::autofillClick() {
             return;
         case design::FillResult::Outcome::NoWordFits:
         case design::FillResult::Outcome::SecretUnbound:
+        case design::FillResult::Outcome::LayoutImpossible:
+        case design::FillResult::Outcome::LayoutTooTight:
             ShowMessageBox(this, FromCp1250(design::FillFailureText(result)));
             return;
         case design::FillResult::Outcome::NotFound:

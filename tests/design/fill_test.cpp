@@ -225,6 +225,37 @@ TEST(FillTest, SecretVowelNoWordCrossesEndsAtOnce) {
               "určilo, preto sa krížovka nedá vyplniť jednoznačne.");
 }
 
+TEST(FillTest, KeptLayoutThatCannotBeFilledSaysSoAtOnce) {
+    // Four runs and two words: the search runs out of ways, whatever the options.
+    const design::WordIndex index = design_support::IndexOf({"pa", "so"});
+    const auto words = design::MakeFillWords(index, {});
+    for (const bool unique : {false, true}) {
+        FillOptions options;
+        options.unique = unique;
+        options.timeoutSeconds = 600;
+        const FillResult result =
+            design::Fill(GridOf({"***", "*..", "*.."}), *words, index, options);
+        EXPECT_EQ(result.outcome, FillResult::Outcome::LayoutImpossible) << unique;
+    }
+}
+
+TEST(FillTest, KeptLayoutOfLongWordsCrossingDenselyIsCalledTooTight) {
+    // A square of nine-letter words: no search ends on it, the first fill is never found.
+    const design::WordIndex& index = design_support::SlovakIndex();
+    const design::FillWords* words = &design_support::SlovakFillWords();
+    std::vector<std::string> rows(10, "*.........");
+    rows[0] = "**********";
+    FillOptions options;
+    options.grade = design::Grade::Medium;
+    options.timeoutSeconds = 600;
+    options.firstFillSeconds = 0.5;
+    const FillResult result = design::Fill(GridOf(rows), *words, index, options);
+    ASSERT_EQ(result.outcome, FillResult::Outcome::LayoutTooTight);
+    EXPECT_EQ(Cp1250ToUtf8(design::FillFailureText(result)),
+              "Do tohto rozloženia sa za 1 s nenašlo ani jedno vyplnenie: dlhé slová sa v ňom "
+              "krížia príliš husto. Pridajte políčka s legendou alebo zvoľte voľné rozloženie.");
+}
+
 TEST(FillTest, KeptLayoutGetsVowelsInOneLetterRunsWhenItMust) {
     // Every one-letter run here must hold a vowel, which its crossing word fixes.
     const design::WordIndex index = design_support::IndexOf({"pes", "pa", "so"});

@@ -92,7 +92,8 @@ TEST(WordScoreMaker, ReadsTheReviewAndNamesABadLine) {
 TEST(WordScoreMaker, TheAvoidListWinsThenTheReviewThenTheEvidence) {
     wordlists::ScoreSources sources;
     const auto word = [](const char* utf8) { return Utf8ToCp1250(utf8); };
-    for (const char* w : {"hovoriť", "voda", "dnes", "pestvo", "yeti", "up", "cm", "ísť"}) {
+    for (const char* w : {"hovoriť", "voda", "dnes", "pestvo", "yeti", "up", "cm", "ísť", "napr",
+                          "spravidla"}) {
         sources.attested.insert(word(w));
     }
     sources.stems[word("hovoriť")] = {false, true};
@@ -104,6 +105,7 @@ TEST(WordScoreMaker, TheAvoidListWinsThenTheReviewThenTheEvidence) {
     sources.reviewed[word("pestvo")] = 0;
     sources.reviewed[word("yeti")] = 90;
     sources.reviewed[word("ísť")] = 60;
+    sources.reviewed[word("dnes")] = 60;
     sources.avoided.insert(word("yeti"));
     const struct {
         const char* word;
@@ -111,7 +113,9 @@ TEST(WordScoreMaker, TheAvoidListWinsThenTheReviewThenTheEvidence) {
     } cases[] = {
         {"voda", 70},      // attested, tagged, in the thesaurus
         {"hovoriť", 60},   // attested, inflects
-        {"dnes", 50},      // attested only: adverbs and stray forms
+        {"spravidla", 50}, // attested only: adverbs and stray forms
+        {"napr", 45},      // attested only and short: abbreviations, below an ordinary word
+        {"dnes", 60},      // ... unless the review vouches for it
         {"šťúr", 25},      // a tagged stem no text uses
         {"druzg", 10},     // nothing speaks for it
         {"pestvo", 0},     // the review wins over the evidence

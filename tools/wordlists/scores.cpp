@@ -126,9 +126,13 @@ int ScoreOf(const std::string& word, const ScoreSources& sources) {
     if (const auto it = sources.reviewed.find(word); it != sources.reviewed.end()) {
         return it->second;
     }
-    const int score = EvidenceScore(EvidenceOf(word, sources));
+    const Evidence evidence = EvidenceOf(word, sources);
+    const int score = EvidenceScore(evidence);
     // Windows-1250: one byte a letter.
-    return word.size() <= kReviewedLength ? std::min(score, kUnreviewedShortScore) : score;
+    if (word.size() <= kReviewedLength) return std::min(score, kUnreviewedShortScore);
+    const bool webOnly = evidence.attested && !evidence.tagged && !evidence.inflects;
+    if (webOnly && word.size() <= kWebOnlyShortLength) return std::min(score, kWebOnlyShortScore);
+    return score;
 }
 
 void WriteScores(std::ostream& out, const std::vector<std::string>& words,

@@ -19,6 +19,11 @@ inline constexpr int kOrdinaryScore = 50;
 inline constexpr std::size_t kReviewedLength = 3;
 // The most an unreviewed short word gets: below an ordinary word.
 inline constexpr int kUnreviewedShortScore = 30;
+// Words of up to this many letters that only web text attests are mostly abbreviations
+// (napr, dopr, syst) and foreign tokens (cash, crash, that): the review must vouch for them.
+inline constexpr std::size_t kWebOnlyShortLength = 5;
+// What such a word gets unreviewed: just below an ordinary word, so no fill uses it.
+inline constexpr int kWebOnlyShortScore = 45;
 
 // What the sources say of one word.
 struct Evidence {
