@@ -1,0 +1,24 @@
+// The filler's free layouts: few two-letter words, every secret letter bound.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <random>
+
+#include "design/grid.h"
+
+namespace design {
+
+// The first letter of a secret word that no word across it can bind, or -1: a letter that
+// two secret words share, or a vowel that only a one-letter run crosses, never is.
+int UnboundSecretCell(const Grid& grid);
+
+// A free layout with few two-letter words: layouts are cheap, so a few are made and the
+// first within the share taken, or else the one closest to it. A layout that is not usable
+// (its typed letters fit no word, a secret letter left unbound) is never taken.
+enum class LayoutMade { Made, NoneUsable, Failed };
+LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+                          Grid& layout, std::chrono::steady_clock::time_point deadline,
+                          const std::function<bool(const Grid&)>& usable);
+
+}  // namespace design
