@@ -111,7 +111,7 @@ QtCanvas::QtCanvas(int width, int height)
 
 QtCanvas::~QtCanvas() {
     // A clip left behind would stay on the caller's painter.
-    if (painter_ != nullptr && clip_) painter_->restore();
+    if (clipOnPainter_) painter_->restore();
 }
 
 QImage& QtCanvas::image() {
@@ -280,7 +280,11 @@ void QtCanvas::PaperText(QPainter& p, int x, int y, const QString& text) {
     // saved and restored and a text object, thousands of them in a large grid of empty cells.
     if (brushClear_ && text.trimmed().isEmpty()) return;
     const Font& font = CurrentFont(p);
-    p.save();
+    ClipFor(QRectF(x, y, font.metricsF.horizontalAdvance(text) / TEXT_PRECISION,
+                   font.metricsF.height() / TEXT_PRECISION));
+    // The transform is put back by hand: a page engine writes out its whole state again at
+    // every restore, which in a large grid costs more than the text itself.
+    const QTransform before = p.transform();
     p.translate(x, y);
     p.scale(1 / TEXT_PRECISION, 1 / TEXT_PRECISION);
     if (!brushClear_) {
@@ -294,10 +298,12 @@ void QtCanvas::PaperText(QPainter& p, int x, int y, const QString& text) {
         const QRectF inCell = p.transform().inverted().mapRect(*hatchedArea_);
         p.fillRect(ink.adjusted(-pad, -pad, pad, pad).intersected(inCell), Qt::white);
     }
-    p.setFont(font.font);
-    p.setPen(fontColor_);
+    const int index = static_cast<int>(&font - fonts_.data());
+    if (textState_.font != index) p.setFont(font.font);
+    if (textState_.font < 0 || textState_.pen != fontColor_) p.setPen(fontColor_);
+    textState_ = {index, fontColor_};
     p.drawText(QPointF(0, font.metricsF.ascent()), text);
-    p.restore();
+    p.setTransform(before);
 }
 
 void QtCanvas::Draw(int x, int y, const Image& image) {
@@ -318,6 +324,7 @@ void QtCanvas::DrawTransparent(int x, int y, const Image& image, Color transpare
     const QRgb key = ToQColor(transparent).rgb();
     WithPainter([&](QPainter& p) {
         if (paper_) {
+            ClipFor(QRectF(x, y, source.width(), source.height()));
             p.drawImage(QPointF(x, y), Masked(source, key, source.size(), 1.0, true));
             return;
         }
@@ -335,19 +342,28 @@ void QtCanvas::ClipTo(int x1, int y1, int x2, int y2) {
     Unclip();
     clip_ = Area(x1, y1, x2, y2);
     if (painter_ == nullptr) return;
+    // A page engine writes out its whole state at every clip and restore, which for the
+    // legends of a large grid costs more than drawing them; there most legends fit their cell.
+    if (paper_) return;
     stateBeforeClip_ = textState_;
     painter_->save();
-    if (paper_) {
-        painter_->setClipRect(*clip_, Qt::IntersectClip);
-    } else {
-        painter_->setClipRect(clip_->toRect(), Qt::IntersectClip);
-    }
+    painter_->setClipRect(clip_->toRect(), Qt::IntersectClip);
+    clipOnPainter_ = true;
+}
+
+void QtCanvas::ClipFor(const QRectF& drawn) {
+    if (!clip_ || clipOnPainter_ || clip_->contains(drawn)) return;
+    stateBeforeClip_ = textState_;
+    painter_->save();
+    painter_->setClipRect(*clip_, Qt::IntersectClip);
+    clipOnPainter_ = true;
 }
 
 void QtCanvas::Unclip() {
     if (!clip_) return;
     clip_.reset();
-    if (painter_ == nullptr) return;
+    if (!clipOnPainter_) return;
+    clipOnPainter_ = false;
     painter_->restore();
     textState_ = stateBeforeClip_;
 }

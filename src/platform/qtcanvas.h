@@ -101,6 +101,8 @@ private:
     int Y(int y) const;
     const Font& CurrentFont(QPainter& painter);
     void PaperText(QPainter& painter, int x, int y, const QString& text);
+    // On paper a clip is put on the painter only when something drawn would cross it.
+    void ClipFor(const QRectF& drawn);
 
     QImage own_;
     QImage* target_ = nullptr;
@@ -109,6 +111,8 @@ private:
     double zoom_ = 1.0;
     int lineWidth_ = 1;
     std::optional<QRectF> clip_;
+    // Whether clip_ is on the caller's painter (always on a screen; on paper only once needed).
+    bool clipOnPainter_ = false;
     QColor pen_{Qt::black};
     QColor brush_{Qt::white};
     bool hatched_ = false;
