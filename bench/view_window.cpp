@@ -4,6 +4,7 @@
 // Usage: view_window minimal
 //        view_window program FILE.tpy
 //        view_window shot FILE.tpy OUT.png [ZOOM]   (a picture of the window, to look at)
+//        view_window dictionary   (the first and the second search of the dictionary window)
 // Prints "peak_rss_kb N" (and "open_to_first_paint_ms T" for the program) after the window has
 // been shown maximised for a second. bench/measure_view.sh runs both on a 1920 x 1080 screen.
 #include <QApplication>
@@ -151,12 +152,34 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     return 0;
 }
 
+// The dictionary window's first search after the program's windows have opened: the index
+// mapped from its file, the words found and listed, then the same search again.
+int Dictionary() {
+    SetProgramFolderForTesting(QStringLiteral(TICHOPISY_BIN_DIR "/"));
+    const SlovakQtTexts slovakDialogs;
+    TForm1 form1;
+    if (!form1.StartedUp()) return 1;
+    TForm3 form3;
+    Form3 = &form3;
+    form1.showMaximized();
+    SettleFor(500);
+    for (const char* which : {"first", "second"}) {
+        const Stopwatch search;
+        form3.zistislovo("m*st*");
+        QApplication::processEvents();
+        std::printf("%s_search_ms %.2f cpu %.2f (%s)\n", which, search.WallMs(), search.CpuMs(),
+                    form3.StatusText().toUtf8().constData());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tichopisy"));
     if (argc >= 2 && std::strcmp(argv[1], "minimal") == 0) return Minimal();
+    if (argc >= 2 && std::strcmp(argv[1], "dictionary") == 0) return Dictionary();
     if (argc >= 3 && std::strcmp(argv[1], "program") == 0) {
         return Program(QString::fromLocal8Bit(argv[2]));
     }
@@ -164,6 +187,6 @@ int main(int argc, char** argv) {
         return Program(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        argc >= 5 ? std::atof(argv[4]) : 1.0);
     }
-    std::fprintf(stderr, "usage: view_window minimal | program FILE.tpy | shot FILE.tpy OUT.png\n");
+    std::fprintf(stderr, "usage: view_window minimal | program FILE.tpy | shot FILE.tpy OUT.png | dictionary\n");
     return 2;
 }
