@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
 
+# Each folder of src/ includes only the folders it may use.
+./tools/check_includes.sh
+
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTICHOPISY_SANITIZE=ON -DTICHOPISY_TESTS=ON \
   -DTICHOPISY_WERROR=ON

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/cross.h"
-#include "settings/config.h"
+#include "model/look.h"
 
 namespace {
 constexpr Color OUTLINE_GREY = 8421504;

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "model/cross.h"
+#include "model/look.h"
 #include "model/text1250.h"
-#include "platform/qtcanvas.h"
-#include "settings/config.h"
+#include "render/qtcanvas.h"
 
 namespace {
 

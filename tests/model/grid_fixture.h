@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "model/cross.h"
+#include "model/look.h"
 #include "model/messages.h"
 #include "model/text1250.h"
-#include "settings/config.h"
-#include "platform/qtcanvas.h"
+#include "render/qtcanvas.h"
 
 namespace grid_fixture {
 
