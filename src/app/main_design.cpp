@@ -21,7 +21,7 @@
 namespace {
 
 QString SlovakListPath() {
-    return programFolder + QStringLiteral("../aplikacia/dictionary/slovak");
+    return DataFile(QStringLiteral("dictionary/slovak"), programFolder);
 }
 
 std::uint8_t MarkOf(char marker) {
@@ -66,7 +66,7 @@ void TForm1::autofillClick() {
     if (dialog.exec() != QDialog::Accepted) return;
     // A long command: the work so far is safe before it starts.
     WriteRecoveryCopyNow();
-    const std::string listPath = dialog.ListPath().toLocal8Bit().toStdString();
+    const QString listPath = dialog.ListPath();
     const design::FillOptions options = dialog.Options();
     const int minScore = dialog.MinScore();
     const design::Grid start = design::GridOf(*openCrossword);
@@ -78,9 +78,9 @@ void TForm1::autofillClick() {
     // The grid stays untouched until the worker has finished and a fill was found.
     QThread* worker = QThread::create([&] {
         try {
-            const auto index = design::SharedIndex(listPath);
+            const auto index = LoadWordList(listPath);
             // Words up to the longest run only, as the command line makes them.
-            const auto words = design::SharedFillWords(listPath, index, minScore,
+            const auto words = design::SharedFillWords(WordListFile(listPath), index, minScore,
                                                        design::LongestRun(start), &cancel);
             if (!words) {
                 result.outcome = design::FillResult::Outcome::Cancelled;
@@ -89,7 +89,7 @@ void TForm1::autofillClick() {
             result = design::Fill(start, *words, *index, options, &cancel,
                                   [&](const design::FillProgress& p) { attempts = p.attempts; });
         } catch (const design::WordListError& error) {
-            listError = WordListErrorText(error, QString::fromLocal8Bit(listPath.c_str()));
+            listError = WordListErrorText(error, listPath);
         }
     });
     QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0,
@@ -155,7 +155,7 @@ void TForm1::uniqueClick() {
     design::Grading grading;
     QString listError;
     try {
-        const auto index = design::SharedIndex(SlovakListPath().toLocal8Bit().toStdString());
+        const auto index = LoadWordList(SlovakListPath());
         result = design::CheckUniqueness(puzzle, *index);
         grading = GradeForCheck(puzzle, *index);
     } catch (const design::WordListError& error) {

@@ -37,13 +37,23 @@ void WriteFileSafely(const QString& path, const std::string& bytes) {
 }
 
 std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDamage* damage) {
-    // The picture is a view: it repaints from the cells and needs no drawing of its own.
-    return ReadCrosswordPath(path, damage);
+    CrosswordRead read = ReadCrossword(path);
+    // A file the window cannot use is the command's failure, told by the general handler.
+    switch (read.failure) {
+        case CrosswordRead::Failure::Unreadable:
+            throw OutsideFileError(read.reason);
+        case CrosswordRead::Failure::BadContents:
+            throw CrosswordIoError(read.reason);
+        case CrosswordRead::Failure::None:
+            break;
+    }
+    if (damage) *damage = read.damage;
+    return std::move(read.crossword);
 }
 
 void TForm1::readClick() {
     // The user's own crosswords first, when there are any; the samples one click away.
-    const QString samples = programFolder + QStringLiteral("../aplikacia/crosswords");
+    const QString samples = DataFile(QStringLiteral("crosswords"), programFolder);
     OpenDialog1.InitialDir = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
     const auto chosen = RunFileDialog(
         this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, OpenDialog1.FileName, {samples}});
@@ -60,15 +70,23 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
         return true;
     }
     // The file is read aside first: a damaged one must not cost the open crossword.
-    std::unique_ptr<krizovka> read;
-    FileDamage damage;
-    try {
+    CrosswordRead file;
+    {
         DrawingRedirect aside(nullptr);
-        read = ReadCrosswordFile(path, &damage);
-    } catch (const CrosswordIoError&) {
-        ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
-        return true;
+        file = ReadCrossword(path);
     }
+    switch (file.failure) {
+        case CrosswordRead::Failure::BadContents:
+            ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
+            return true;
+        case CrosswordRead::Failure::Unreadable:
+            // The file went between the look at it and the read: the general handler's text.
+            throw OutsideFileError(file.reason);
+        case CrosswordRead::Failure::None:
+            break;
+    }
+    std::unique_ptr<krizovka> read = std::move(file.crossword);
+    const FileDamage& damage = file.damage;
     // Unsaved work kept: the open crossword stays as it was.
     if (!MayDiscard()) return true;
     OpenDialog1.FileName = path;
@@ -135,7 +153,7 @@ std::string StarterFile() {
 
 void TForm1::createClick() {
     SaveDialog1.InitialDir =
-        SaveChooserFolder(programFolder + QStringLiteral("../aplikacia/crosswords"));
+        SaveChooserFolder(DataFile(QStringLiteral("crosswords"), programFolder));
     const auto chosen =
         RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
                       CROSSWORD_EXTENSION);

@@ -276,15 +276,15 @@ void TForm1::BuildMenus() {
 void TForm1::FormCreate() {
     SwitchMode(true);
     programFolder = ProgramFolder();
-    helpFolder = programFolder + QStringLiteral("../dokument/help/");
+    helpFolder = HelpFolder(programFolder);
     introPicture = QImage();
     if (!ImagesPresent()) {
         ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));
         return;
     }
-    introPicture.load(programFolder + QStringLiteral("../aplikacia/images/intro.bmp"));
+    introPicture.load(DataFile(QStringLiteral("images/intro.bmp"), programFolder));
     // A sharp screen gets the picture drawn at twice the size, where it is shipped.
-    QImage sharp(programFolder + QStringLiteral("../aplikacia/images/intro@2x.bmp"));
+    QImage sharp(DataFile(QStringLiteral("images/intro@2x.bmp"), programFolder));
     if (devicePixelRatioF() > 1.0 && !sharp.isNull() && sharp.size() == introPicture.size() * 2) {
         sharp.setDevicePixelRatio(2.0);
         introPicture = sharp;
@@ -300,7 +300,7 @@ bool TForm1::ImagesPresent() const {
     names << QStringLiteral("tile.bmp") << QStringLiteral("intro.bmp");
     bool present = true;
     for (const QString& name : names) {
-        const QString path = programFolder + QStringLiteral("../aplikacia/images/") + name;
+        const QString path = DataFile(QStringLiteral("images/") + name, programFolder);
         // A file that cannot be decoded is as useless as a missing one: the textures and
         // the intro picture would silently come out blank.
         if (!QFileInfo(path).isFile() || QImage(path).isNull()) present = false;

@@ -54,7 +54,7 @@ std::optional<design::Grid> ReadGrid(const QString& path, bool refuseDamaged, QS
 // The index the windows and commands share, mapped from an index file of the list.
 std::shared_ptr<const design::WordIndex> ReadWords(const QString& path, QString& error) {
     try {
-        return design::SharedIndex(QFile::encodeName(path).toStdString());
+        return LoadWordList(path);
     } catch (const design::WordListError& failure) {
         error = WordListErrorText(failure, path);
         return nullptr;
@@ -69,7 +69,7 @@ QString Seconds(double seconds) {
 }  // namespace
 
 QString DefaultWordListPath() {
-    return ProgramFolder() + QStringLiteral("../aplikacia/dictionary/slovak");
+    return DataFile(QStringLiteral("dictionary/slovak"));
 }
 
 int RunFillCommand(const FillCommand& command) {

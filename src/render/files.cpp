@@ -22,6 +22,14 @@ QString ProgramFolder() {
 
 void SetProgramFolderForTesting(const QString& folder) { folderOverride() = folder; }
 
+QString DataFile(const QString& relative, const QString& programFolder) {
+    return programFolder + QStringLiteral("../aplikacia/") + relative;
+}
+
+QString HelpFolder(const QString& programFolder) {
+    return programFolder + QStringLiteral("../dokument/help/");
+}
+
 QString WithDefaultExtension(const QString& path, const QString& extension) {
     if (QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
     return path + QLatin1Char('.') + extension;

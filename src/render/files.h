@@ -10,6 +10,10 @@
 QString ProgramFolder();
 // Tests point the program at a data tree of their own.
 void SetProgramFolderForTesting(const QString& folder);
+// A file or folder of the program's data: "<programFolder>../aplikacia/<relative>".
+QString DataFile(const QString& relative, const QString& programFolder = ProgramFolder());
+// The folder of the help pages, with its trailing separator: "<programFolder>../dokument/help/".
+QString HelpFolder(const QString& programFolder = ProgramFolder());
 
 // What the user is told when a file cannot be opened or saved: "<what><path> (<reason>)".
 // A reason Qt took from the system is told in Slovak.

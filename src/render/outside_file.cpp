@@ -97,9 +97,19 @@ std::string ReadOutsideFile(const QString& path, qint64 limit) {
     return bytes;
 }
 
-std::unique_ptr<krizovka> ReadCrosswordPath(const QString& path, FileDamage* damage) {
-    std::istringstream in(ReadOutsideFile(path, CROSSWORD_FILE_LIMIT), std::ios::binary);
-    return krizovka::Create(in, nullptr, damage);
+CrosswordRead ReadCrossword(const QString& path) {
+    CrosswordRead read;
+    try {
+        std::istringstream in(ReadOutsideFile(path, CROSSWORD_FILE_LIMIT), std::ios::binary);
+        read.crossword = krizovka::Create(in, nullptr, &read.damage);
+    } catch (const OutsideFileError& error) {
+        read.failure = CrosswordRead::Failure::Unreadable;
+        read.reason = error.what();
+    } catch (const CrosswordIoError& error) {
+        read.failure = CrosswordRead::Failure::BadContents;
+        read.reason = error.what();
+    }
+    return read;
 }
 
 QString DamageText(const FileDamage& damage) {

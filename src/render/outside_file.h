@@ -38,9 +38,20 @@ public:
 // The whole file through the gate; throws OutsideFileError.
 std::string ReadOutsideFile(const QString& path, qint64 limit);
 
-// A crossword file through the gate: throws OutsideFileError when it cannot be read and
-// CrosswordIoError when the reader refuses its contents; what the file lacked goes to damage.
-std::unique_ptr<krizovka> ReadCrosswordPath(const QString& path, FileDamage* damage);
+// What reading a crossword file came to: the crossword, or why there is none. Each caller
+// words the failure for its own user: the window in a message box, a verb in one line.
+struct CrosswordRead {
+    enum class Failure { None, Unreadable, BadContents };
+    std::unique_ptr<krizovka> crossword;  // null unless failure is None
+    Failure failure = Failure::None;
+    // Unreadable: the one Slovak line of the gate or the system; BadContents: the reader's own.
+    std::string reason;
+    FileDamage damage;  // what a file read anyway lacked
+};
+
+// The one reader of crossword files, the window's and the command line's: the file through
+// the gate, then its contents.
+CrosswordRead ReadCrossword(const QString& path);
 
 // What a damaged file lacked, for "Súbor je poškodený: <text>.".
 QString DamageText(const FileDamage& damage);

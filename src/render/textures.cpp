@@ -23,8 +23,7 @@ QImage PlainTile() {
 
 void LoadTextureTiles(AppearanceSettings& settings) {
     for (int n = 1; n <= TEXTURE_COUNT; ++n) {
-        QImage tile(ProgramFolder() + QStringLiteral("../aplikacia/images/tile") +
-                    QString::number(n) + QStringLiteral(".bmp"));
+        QImage tile(DataFile(QStringLiteral("images/tile%1.bmp").arg(n)));
         if (tile.isNull()) tile = PlainTile();
         settings.textureTiles[n - 1] = std::make_shared<QtImage>(std::move(tile));
     }

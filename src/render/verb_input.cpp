@@ -7,16 +7,19 @@
 
 VerbCrossword ReadVerbCrossword(const QString& path, bool refuseDamaged) {
     VerbCrossword result;
-    FileDamage damage;
-    try {
-        result.crossword = ReadCrosswordPath(path, &damage);
-    } catch (const OutsideFileError& error) {
-        result.error = QString::fromUtf8(error.what());
-        return result;
-    } catch (const CrosswordIoError&) {
-        result.error = QStringLiteral("Chybný súbor: %1").arg(path);
-        return result;
+    CrosswordRead read = ReadCrossword(path);
+    switch (read.failure) {
+        case CrosswordRead::Failure::Unreadable:
+            result.error = QString::fromUtf8(read.reason.c_str());
+            return result;
+        case CrosswordRead::Failure::BadContents:
+            result.error = QStringLiteral("Chybný súbor: %1").arg(path);
+            return result;
+        case CrosswordRead::Failure::None:
+            break;
     }
+    result.crossword = std::move(read.crossword);
+    const FileDamage& damage = read.damage;
     if (damage.Any()) {
         const QString text = QStringLiteral("Súbor %1 je poškodený: %2").arg(path, DamageText(damage));
         if (refuseDamaged) {

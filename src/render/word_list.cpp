@@ -3,7 +3,14 @@
 
 #include <QFile>
 
+#include "design/indexcache.h"
 #include "design/wordindex.h"
+
+std::string WordListFile(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::shared_ptr<const design::WordIndex> LoadWordList(const QString& path) {
+    return design::SharedIndex(WordListFile(path));
+}
 
 QString WordListErrorText(const design::WordListError& error, const QString& path) {
     if (const auto* score = dynamic_cast<const design::WordScoreError*>(&error)) {

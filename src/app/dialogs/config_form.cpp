@@ -39,7 +39,7 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString SettingsFilter() { return Text("konfiguračné súbory|*.cfg|všetky súbory|*"); }
 
-QString SettingsFolder() { return ProgramFolder() + Text("../aplikacia/config"); }
+QString SettingsFolder() { return DataFile(QStringLiteral("config")); }
 
 // Lets the settings reader pull bytes from a file a chunk at a time; a read error
 // surfaces as a failed stream, which the reader reports as a bad file.

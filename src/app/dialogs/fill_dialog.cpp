@@ -20,7 +20,7 @@
 
 namespace {
 
-QString ListFolder() { return ProgramFolder() + QStringLiteral("../aplikacia/dictionary/"); }
+QString ListFolder() { return DataFile(QStringLiteral("dictionary/")); }
 
 }  // namespace
 

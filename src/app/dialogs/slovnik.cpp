@@ -214,7 +214,7 @@ void TForm3::BuildMenu() {
 }
 
 void TForm3::FormCreate() {
-    const QString folder = ProgramFolder() + QStringLiteral("../aplikacia/dictionary/");
+    const QString folder = DataFile(QStringLiteral("dictionary/"));
     slovakListPath = folder + QStringLiteral("slovak");
     englishListPath = folder + QStringLiteral("english");
     SetLanguage(1);
@@ -350,7 +350,7 @@ void TForm3::RunSearch(
     SearchResult result;
     try {
         const QString& path = listLanguage == 0 ? englishListPath : slovakListPath;
-        const auto index = design::SharedIndex(QFile::encodeName(path).toStdString());
+        const auto index = LoadWordList(path);
         for (std::uint32_t id : find(*index)) result.words.emplace_back(index->Word(id));
         result.outcome = limited && result.words.size() >= kWordLimit ? SearchOutcome::AtLimit
                          : result.words.empty()                       ? SearchOutcome::NoMatch
