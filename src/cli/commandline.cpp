@@ -26,12 +26,6 @@ QString OptionColumn(const QCommandLineOption& option) {
     return column;
 }
 
-void Print(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
 bool ListsOption(const CommandLineVerb& verb, const QString& name) {
     return std::any_of(
         verb.options.cbegin(), verb.options.cend(),
@@ -39,11 +33,6 @@ bool ListsOption(const CommandLineVerb& verb, const QString& name) {
 }
 
 }  // namespace
-
-void ErrorLine(const QString& text) {
-    QString line = text.simplified();
-    Print(stderr, QStringLiteral("tichopisy: ") + line + QLatin1Char('\n'));
-}
 
 namespace {
 

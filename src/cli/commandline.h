@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "cli/output.h"
+
 // One verb: an option that does a job without any window and ends the program.
 struct CommandLineVerb {
     QString name;         // the long option, without its dashes
@@ -22,14 +24,9 @@ struct CommandLineVerb {
     std::function<int(const QCommandLineParser& parser)> run;
 };
 
-// Bad input on the command line: a missing or bad file, an unknown option, an unwritable output.
-constexpr int EXIT_BAD_INPUT = 2;
 
 // Every verb the program knows, in the order --help lists them.
 const std::vector<CommandLineVerb>& CommandLineVerbs();
-
-// Prints "tichopisy: <text>" on stderr as one line.
-void ErrorLine(const QString& text);
 
 // Before the application exists: when the command line asks for a job rather than the window
 // (--help, --version, a verb, or a bad line to report), quiets Qt's own notes on stderr and,

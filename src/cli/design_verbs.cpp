@@ -27,17 +27,6 @@ namespace {
 
 constexpr int kExitNotFound = 1;
 
-void Print(std::FILE* stream, const QString& line) {
-    const QByteArray bytes = (line + QLatin1Char('\n')).toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
-}
-
-int Fail(const QString& text) {
-    ErrorLine(text);
-    return EXIT_BAD_INPUT;
-}
-
 // Reads a crossword file; the error text for the user when it cannot, and what a damaged
 // file read anyway lacked.
 std::optional<design::Grid> ReadGrid(const QString& path, bool refuseDamaged, QString& error,
@@ -198,7 +187,7 @@ int RunFillCommand(const FillCommand& command) {
     for (const design::Run& run : design::RunsOf(result.grid)) {
         wordCount += run.cells.size() >= 2 ? 1 : 0;
     }
-    Print(stdout, QStringLiteral("%1×%2, %3 slov, %4 políčok s legendou, semienko %5, %6")
+    PrintLine(stdout, QStringLiteral("%1×%2, %3 slov, %4 políčok s legendou, semienko %5, %6")
                           .arg(result.grid.rows)
                           .arg(result.grid.cols)
                           .arg(wordCount)
@@ -230,8 +219,8 @@ int RunCheckCommand(const CheckCommand& command) {
     const design::Uniqueness result = design::CheckUniqueness(puzzle, *index);
     QString report = FromCp1250(design::ReportText(puzzle, result));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
-    Print(stdout, report);
-    Print(stdout, FromCp1250(design::GradeLine(GradeForCheck(puzzle, *index))));
+    PrintLine(stdout, report);
+    PrintLine(stdout, FromCp1250(design::GradeLine(GradeForCheck(puzzle, *index))));
     return result.verdict == design::Uniqueness::Verdict::Unique ? 0 : kExitNotFound;
 }
 

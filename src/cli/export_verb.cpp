@@ -11,29 +11,24 @@
 
 namespace {
 
-int Failed(const QString& text) {
-    ErrorLine(text);
-    return EXIT_BAD_INPUT;
-}
-
 int RunExport(const QCommandLineParser& parser) {
     const QString out = parser.value(QStringLiteral("export"));
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {
-        return Failed(
+        return Fail(
             files.isEmpty()
                 ? QStringLiteral("Chýba krížovka: tichopisy --export VÝSTUP SÚBOR.tpy")
                 : QStringLiteral("Zapísať sa dá len jedna krížovka, nie %1.").arg(files.size()));
     }
     // Told before the crossword is read: the answer does not depend on it.
     if (!ExportFormatOf(out)) {
-        return Failed(QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, "
+        return Fail(QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, "
                                      ".ipuz a .html.")
                           .arg(QFileInfo(out).fileName()));
     }
     const VerbCrossword read =
         ReadVerbCrossword(files.constFirst(), !parser.isSet(QStringLiteral("force")));
-    if (!read.crossword) return Failed(read.error);
+    if (!read.crossword) return Fail(read.error);
     const krizovka* crossword = read.crossword.get();
 
     // The look of a fresh start: default colours on the first texture.
@@ -47,7 +42,7 @@ int RunExport(const QCommandLineParser& parser) {
     choice.puzzle = both || !choice.solution;
     choice.blackAndWhite = parser.isSet(QStringLiteral("bw"));
     choice.title = parser.value(QStringLiteral("title"));
-    if (const auto failure = ExportToFile(out, *crossword, choice)) return Failed(*failure);
+    if (const auto failure = ExportToFile(out, *crossword, choice)) return Fail(*failure);
     if (!read.warning.isEmpty()) ErrorLine(read.warning);
     return 0;
 }
