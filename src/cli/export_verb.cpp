@@ -32,9 +32,9 @@ int RunExport(const QCommandLineParser& parser) {
     const krizovka* crossword = read.crossword.get();
 
     // The look of a fresh start: default colours on the first texture.
-    Appearance() = AppearanceSettings{};
-    LoadTextureTiles(Appearance());
-    Appearance().ApplyTexture();
+    AppearanceSettings look;
+    LoadTextureTiles(look);
+    look.ApplyTexture();
 
     PrintChoice choice;
     const bool both = parser.isSet(QStringLiteral("both"));
@@ -42,7 +42,7 @@ int RunExport(const QCommandLineParser& parser) {
     choice.puzzle = both || !choice.solution;
     choice.blackAndWhite = parser.isSet(QStringLiteral("bw"));
     choice.title = parser.value(QStringLiteral("title"));
-    if (const auto failure = ExportToFile(out, *crossword, choice)) return Fail(*failure);
+    if (const auto failure = ExportToFile(out, *crossword, choice, look)) return Fail(*failure);
     if (!read.warning.isEmpty()) ErrorLine(read.warning);
     return 0;
 }

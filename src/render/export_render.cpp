@@ -40,33 +40,25 @@ constexpr qreal TIME_PT = 20.0;
 constexpr qreal NUMBERS_PT = 14.0;
 constexpr qreal GAP_PT = 18.0;
 
-// The appearance for cheap printing: black on white, secret cells hatched, legends on a pale
-// tile with a frame; the user's settings come back afterwards.
-class PaperAppearance {
-public:
-    explicit PaperAppearance(bool blackAndWhite) : saved_(Appearance()) {
-        if (!blackAndWhite) return;
-        AppearanceSettings& s = Appearance();
-        s.backgroundColor = s.highlightColor = s.currentColor = ColorOf(255, 255, 255);
-        s.secretColor = QtCanvas::HATCHED;
-        s.letterColor = 0;
-        static const QtImage tile = [] {
-            QImage image(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
-            image.fill(QColor(236, 236, 236));
-            QPainter p(&image);
-            p.setPen(QColor(128, 128, 128));
-            p.drawRect(0, 0, CELL_WIDTH - 1, CELL_HEIGHT - 1);
-            return QtImage(image);
-        }();
-        s.texture = &tile;
-    }
-    ~PaperAppearance() { Appearance() = saved_; }
-    PaperAppearance(const PaperAppearance&) = delete;
-    PaperAppearance& operator=(const PaperAppearance&) = delete;
-
-private:
-    AppearanceSettings saved_;
-};
+// The look on paper: the given one, or for cheap printing black on white, secret cells
+// hatched, legends on a pale tile with a frame.
+AppearanceSettings PaperLook(const AppearanceSettings& look, bool blackAndWhite) {
+    AppearanceSettings s = look;
+    if (!blackAndWhite) return s;
+    s.backgroundColor = s.highlightColor = s.currentColor = ColorOf(255, 255, 255);
+    s.secretColor = QtCanvas::HATCHED;
+    s.letterColor = 0;
+    static const QtImage tile = [] {
+        QImage image(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
+        image.fill(QColor(236, 236, 236));
+        QPainter p(&image);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(0, 0, CELL_WIDTH - 1, CELL_HEIGHT - 1);
+        return QtImage(image);
+    }();
+    s.texture = &tile;
+    return s;
+}
 
 struct Sheet {
     std::unique_ptr<krizovka> grid;
@@ -128,8 +120,8 @@ qreal HeadingHeight(const Sheet& sheet, qreal dpi) {
 
 // Rows [r0, r1) and columns [c0, c1) of the sheet's grid with their top-left corner at origin,
 // scale device pixels to a screen pixel.
-void PaintGridPart(QPainter& painter, const krizovka& grid, QPointF origin, qreal scale, int r0,
-                   int c0, int r1, int c1) {
+void PaintGridPart(QPainter& painter, const krizovka& grid, const AppearanceSettings& look,
+                   QPointF origin, qreal scale, int r0, int c0, int r1, int c1) {
     painter.save();
     painter.translate(origin);
     painter.scale(scale, scale);
@@ -138,12 +130,9 @@ void PaintGridPart(QPainter& painter, const krizovka& grid, QPointF origin, qrea
     painter.setClipRect(part, Qt::IntersectClip);
     painter.translate(-c0 * CELL_WIDTH, -r0 * CELL_HEIGHT);
     QtCanvas canvas(&painter, QtCanvas::Medium::Paper);
-    {
-        // Legends as a solver sees them, whatever the window's mode; its view hears nothing.
-        const DrawingRedirect solving(nullptr);
-        grid.PaintArea(canvas, c0 * CELL_WIDTH, r0 * CELL_HEIGHT, c1 * CELL_WIDTH,
-                       r1 * CELL_HEIGHT);
-    }
+    // Legends as a solver sees them, whatever the window's mode.
+    grid.PaintArea(canvas, look, true, c0 * CELL_WIDTH, r0 * CELL_HEIGHT, c1 * CELL_WIDTH,
+                   r1 * CELL_HEIGHT);
     painter.restore();
 }
 
@@ -179,8 +168,8 @@ QSizeF PictureSize(const std::vector<Sheet>& sheets, qreal scale, qreal dpi) {
     return {std::ceil(width), std::ceil(height)};
 }
 
-void PaintPicture(QPainter& painter, const std::vector<Sheet>& sheets, qreal scale, qreal dpi,
-                  qreal width) {
+void PaintPicture(QPainter& painter, const std::vector<Sheet>& sheets,
+                  const AppearanceSettings& look, qreal scale, qreal dpi, qreal width) {
     qreal y = 0;
     for (const Sheet& sheet : sheets) {
         painter.save();
@@ -188,7 +177,7 @@ void PaintPicture(QPainter& painter, const std::vector<Sheet>& sheets, qreal sca
         const qreal top = PaintHeading(painter, sheet, dpi, width);
         painter.restore();
         krizovka& grid = *sheet.grid;
-        PaintGridPart(painter, grid, QPointF(0, y + top), scale, 0, 0, grid.rows, grid.cols);
+        PaintGridPart(painter, grid, look, QPointF(0, y + top), scale, 0, 0, grid.rows, grid.cols);
         y += top + grid.PixelHeight() * scale + Points(GAP_PT, dpi);
     }
 }
@@ -208,7 +197,12 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path) {
 }
 
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice) {
-    const PaperAppearance appearance(choice.blackAndWhite);
+    return PaintPages(device, crossword, choice, Appearance());
+}
+
+bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice,
+                const AppearanceSettings& look) {
+    const AppearanceSettings paper = PaperLook(look, choice.blackAndWhite);
     const std::vector<Sheet> sheets = SheetsOf(crossword, choice);
     QPainter painter;
     if (!painter.begin(&device)) return false;
@@ -243,7 +237,7 @@ bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const Prin
                 const int c1 = std::min(grid.cols, c0 + colsPerPage);
                 QPointF origin(numbers * 1.6, top + numbers);
                 if (numbers == 0) origin.setX((page.width() - grid.PixelWidth() * scale) / 2);
-                PaintGridPart(painter, grid, origin, scale, r0, c0, r1, c1);
+                PaintGridPart(painter, grid, paper, origin, scale, r0, c0, r1, c1);
                 if (numbers > 0) PaintNumbers(painter, origin, scale, dpi, r0, c0, r1, c1);
             }
         }
@@ -257,7 +251,6 @@ QPageLayout PaperLayout(const krizovka& crossword, const PrintChoice& choice) {
                          QPageLayout::Millimeter);
     QPageLayout landscape = portrait;
     landscape.setOrientation(QPageLayout::Landscape);
-    const PaperAppearance appearance(choice.blackAndWhite);
     const std::vector<Sheet> sheets = SheetsOf(crossword, choice);
     // The scale of the smallest sheet on a page of the layout, in points.
     const auto scale = [&sheets](const QPageLayout& layout) {
@@ -278,7 +271,12 @@ QPageLayout PaperLayout(const krizovka& crossword, const PrintChoice& choice) {
 }
 
 QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice) {
-    if (format == ExportFormat::Ipuz) return IpuzBytes(crossword, choice);
+    return ExportBytes(format, crossword, choice, Appearance());
+}
+
+QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice,
+                       const AppearanceSettings& look) {
+    if (format == ExportFormat::Ipuz) return IpuzBytes(crossword, choice, look);
     if (format == ExportFormat::Html) return HtmlBytes(crossword, choice);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -289,10 +287,10 @@ QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const Pri
         writer.setTitle(choice.title);
         writer.setResolution(1200);
         writer.setPageLayout(PaperLayout(crossword, choice));
-        if (!PaintPages(writer, crossword, choice)) return {};
+        if (!PaintPages(writer, crossword, choice, look)) return {};
         return bytes;
     }
-    const PaperAppearance appearance(choice.blackAndWhite);
+    const AppearanceSettings paper = PaperLook(look, choice.blackAndWhite);
     const std::vector<Sheet> sheets = SheetsOf(crossword, choice);
     if (format == ExportFormat::Png) {
         const qreal scale = PNG_DPI / SCREEN_DPI;
@@ -307,7 +305,7 @@ QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const Pri
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            PaintPicture(painter, sheets, scale, PNG_DPI, image.width());
+            PaintPicture(painter, sheets, paper, scale, PNG_DPI, image.width());
         }
         image.save(&buffer, "PNG");
         return bytes;
@@ -324,19 +322,24 @@ QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const Pri
     svg.setDescription(QStringLiteral("Tichopis z programu Tichopisy"));
     {
         QPainter painter(&svg);
-        PaintPicture(painter, sheets, 1.0, SCREEN_DPI, size.width());
+        PaintPicture(painter, sheets, paper, 1.0, SCREEN_DPI, size.width());
     }
     return bytes;
 }
 
 std::optional<QString> ExportToFile(const QString& path, const krizovka& crossword,
                                     const PrintChoice& choice) {
+    return ExportToFile(path, crossword, choice, Appearance());
+}
+
+std::optional<QString> ExportToFile(const QString& path, const krizovka& crossword,
+                                    const PrintChoice& choice, const AppearanceSettings& look) {
     const auto format = ExportFormatOf(path);
     if (!format) {
         return QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, .ipuz a .html.")
             .arg(QFileInfo(path).fileName());
     }
-    const QByteArray bytes = ExportBytes(*format, crossword, choice);
+    const QByteArray bytes = ExportBytes(*format, crossword, choice, look);
     if (bytes.isEmpty()) {
         return CannotSaveText(path, QStringLiteral("obrázok sa nepodarilo vytvoriť"));
     }

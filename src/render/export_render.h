@@ -8,6 +8,7 @@
 
 class QPagedPaintDevice;
 class krizovka;
+struct AppearanceSettings;
 
 // The choices of the print and export dialog.
 struct PrintChoice {
@@ -25,8 +26,11 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path);
 
 // Paints the chosen grids on the device's pages (a printer or a PDF writer), each fitted to the
 // page with margins; a grid whose legends would come out under 6 pt is split over pages with
-// its row and column numbers. False when the device could not be painted on.
+// its row and column numbers. False when the device could not be painted on. Without a look,
+// the program's own.
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice);
+bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice,
+                const AppearanceSettings& look);
 
 // The A4 page with the margins of paper output, in the orientation that prints the chosen
 // grids larger (portrait when both are alike). Printing and export both start from it.
@@ -34,8 +38,12 @@ QPageLayout PaperLayout(const krizovka& crossword, const PrintChoice& choice);
 
 // The whole file of an export in the format.
 QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice);
+QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice,
+                       const AppearanceSettings& look);
 
 // Writes the export by the path's extension through the safe whole-file save; the Slovak line
 // to show when it failed, and nothing when it was written.
 std::optional<QString> ExportToFile(const QString& path, const krizovka& crossword,
                                     const PrintChoice& choice);
+std::optional<QString> ExportToFile(const QString& path, const krizovka& crossword,
+                                    const PrintChoice& choice, const AppearanceSettings& look);

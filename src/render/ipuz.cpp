@@ -38,7 +38,8 @@ QString WordAfter(const krizovka& grid, int row, int col, int dr, int dc) {
 
 }  // namespace
 
-QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice) {
+QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice,
+                     const AppearanceSettings& look) {
     const std::unique_ptr<krizovka> copy = crossword.PrintCopy(true);
     const krizovka& grid = *copy;
     QJsonArray puzzle;
@@ -98,7 +99,6 @@ QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice) {
         puzzle.append(puzzleRow);
         solution.append(solutionRow);
     }
-    const AppearanceSettings& look = Appearance();
     QJsonObject styles{
         {SECRET_STYLE,
          QJsonObject{{QStringLiteral("color"),

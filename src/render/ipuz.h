@@ -4,7 +4,9 @@
 #include <QByteArray>
 
 class krizovka;
+struct AppearanceSettings;
 struct PrintChoice;
 
-// The grid as an ipuz puzzle (JSON, UTF-8).
-QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice);
+// The grid as an ipuz puzzle (JSON, UTF-8), in the colours of the look.
+QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice,
+                     const AppearanceSettings& look);
