@@ -20,6 +20,7 @@
 class QAction;
 class QUndoStack;
 class QKeyEvent;
+class QKeySequence;
 class QMenu;
 class QScrollArea;
 class QTimer;
@@ -296,6 +297,20 @@ private:
     void FormCreate();
     void BuildWindow();
     void BuildMenus();
+    // One menu each, in the menu bar's order (main_menus.cpp).
+    void BuildCrossMenu();
+    void BuildSolvingMenu();
+    void BuildOptionsMenu();
+    void BuildEditMenu();
+    void BuildDesignMenu();
+    void BuildViewMenu();
+    void BuildHelpMenu();
+    using MenuHandler = void (TForm1::*)();
+    void AddMenu(QMenu*& menu, const char* name, const QString& caption);
+    // An item with its icon and shortcut; its handler runs guarded, as every command does.
+    void AddItem(QMenu* menu, QAction*& item, const char* name, const QString& caption,
+                 const QKeySequence& shortcut, MenuHandler handler);
+    void AddSeparator(QMenu* menu, QAction*& item, const char* name);
     void BuildHistory();
     bool ImagesPresent() const;
     void ShowIntroScreen();
