@@ -77,5 +77,5 @@ char AccentedLetterFromText(const QString& text) {
     if (text.size() != 1) return 0;
     const std::string upper = ToCp1250(text.toUpper());
     if (upper.size() != 1 || upper[0] == '?') return 0;
-    return AccentedUpper().find(upper[0]) == std::string::npos ? 0 : upper[0];
+    return AccentedUpper().find(upper[0]) == std::string::npos ? '\0' : upper[0];
 }

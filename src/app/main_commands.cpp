@@ -20,7 +20,7 @@ void TForm1::wayClick() {
 
 void TForm1::Diakritika1Click() {
     if (!openCrossword || openCrossword->currentCell == nullptr) return;
-    UndoableEdit(QStringLiteral("Diakritika"), [this] {
+    UndoableEdit(QStringLiteral("Diakritika"), [] {
         policko& cell = *openCrossword->currentCell;
         cell.CycleDiacritic();
         if (openCrossword->differencesShown) cell.MarkIfWrong();
@@ -30,12 +30,12 @@ void TForm1::Diakritika1Click() {
 
 void TForm1::eraseClick() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Zmaž písmeno"), [this] { openCrossword->PutLetter(' '); });
+    UndoableEdit(QStringLiteral("Zmaž písmeno"), [] { openCrossword->PutLetter(' '); });
 }
 
 void TForm1::eraseallClick() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Zmaž všetko"), [this] { openCrossword->EraseLetters(); });
+    UndoableEdit(QStringLiteral("Zmaž všetko"), [] { openCrossword->EraseLetters(); });
 }
 
 void TForm1::checkallClick() {
@@ -58,14 +58,14 @@ void TForm1::dodiffClick() {
 
 void TForm1::hintClick() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Doplň písmeno"), [this] { openCrossword->HintLetter(); });
+    UndoableEdit(QStringLiteral("Doplň písmeno"), [] { openCrossword->HintLetter(); });
 }
 
 void TForm1::solveClick() {
     if (!openCrossword) return;
     // Shown the solution, the solver has not solved it.
     solvedTold_ = true;
-    UndoableEdit(QStringLiteral("Vyrieš"), [this] { openCrossword->Solve(); });
+    UndoableEdit(QStringLiteral("Vyrieš"), [] { openCrossword->Solve(); });
 }
 
 void TForm1::editClick() {
@@ -104,37 +104,37 @@ void TForm1::sizeClick() {
 
 void TForm1::legendaClick() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [this] { openCrossword->ToggleLegend(); });
+    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [] { openCrossword->ToggleLegend(); });
 }
 
 void TForm1::legendaAllClick() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Všetko legenda"), [this] { openCrossword->AllLegend(); });
+    UndoableEdit(QStringLiteral("Všetko legenda"), [] { openCrossword->AllLegend(); });
 }
 
 void TForm1::crossAllClick() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Všetko krížovka"), [this] { openCrossword->AllLetters(); });
+    UndoableEdit(QStringLiteral("Všetko krížovka"), [] { openCrossword->AllLetters(); });
 }
 
 void TForm1::erasecharClick() {
     if (!openCrossword || shellSolving) return;
-    UndoableEdit(QStringLiteral("Vymaž znak"), [this] { openCrossword->PutLetter(' '); });
+    UndoableEdit(QStringLiteral("Vymaž znak"), [] { openCrossword->PutLetter(' '); });
 }
 
 void TForm1::eraseall2Click() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Vymaž všetko"), [this] { openCrossword->EraseSolution(); });
+    UndoableEdit(QStringLiteral("Vymaž všetko"), [] { openCrossword->EraseSolution(); });
 }
 
 void TForm1::doplnlegenduClick() {
     if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Doplň legendu"), [this] { openCrossword->FillLegend(); });
+    UndoableEdit(QStringLiteral("Doplň legendu"), [] { openCrossword->FillLegend(); });
 }
 
 void TForm1::secretClick() {
     if (!openCrossword || shellSolving) return;
-    UndoableEdit(QStringLiteral("Tajnička"), [this] { openCrossword->SecretPhrase(); });
+    UndoableEdit(QStringLiteral("Tajnička"), [] { openCrossword->SecretPhrase(); });
 }
 
 void TForm1::Nastavenie1Click() {
@@ -213,7 +213,7 @@ void TForm1::SlovnikSelectWord(const std::string& word) {
     // solver's guess, as if typed, and Rozdiely shows whether it is right only when asked.
     if (openCrossword) {
         UndoableEdit(QStringLiteral("slovo zo slovníka"),
-                     [this, &word] { openCrossword->InsertWord(word); });
+                     [&word] { openCrossword->InsertWord(word); });
     }
     // Typing goes on in the grid; the dictionary window stays open behind it.
     activateWindow();

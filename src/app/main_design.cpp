@@ -126,7 +126,7 @@ void TForm1::autofillClick() {
         case design::FillResult::Outcome::Filled:
             // One undo step takes the whole fill back.
             UndoableEdit(QStringLiteral("automatické vyplnenie"),
-                         [this, &result] { ApplyFill(*openCrossword, result.grid); });
+                         [&result] { ApplyFill(*openCrossword, result.grid); });
             return;
         case design::FillResult::Outcome::Cancelled:
             return;

@@ -68,7 +68,7 @@ bool TForm1::WordKey(const QKeyEvent& event) {
         case Qt::Key_Backspace:
             if (openCrossword) {
                 UndoableEdit(QStringLiteral("zmazanie dozadu"),
-                             [this] { openCrossword->EraseBackwards(); });
+                             [] { openCrossword->EraseBackwards(); });
             }
             return true;
         case Qt::Key_Tab:

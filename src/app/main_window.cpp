@@ -35,14 +35,13 @@ constexpr int MIN_WINDOW_WIDTH = 350;
 constexpr int PICTURE_SIZE = 800;
 // Where the intro picture is drawn on the picture.
 constexpr int INTRO_LEFT = 30;
-constexpr int INTRO_TOP = 5;
 }  // namespace
 
 // The model's errors speak Windows-1250, ours UTF-8; whichever decodes cleanly is right.
 QString ErrorText(const std::exception& error) {
     const QByteArray bytes(error.what());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
+    QString text = utf8.decode(bytes);
     if (!utf8.hasError()) return text;
     return FromCp1250(bytes.toStdString());
 }

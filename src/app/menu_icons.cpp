@@ -97,7 +97,9 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color) {
 void Grid(QPainter& p, const char* cells, const QColor& letterColor = PAPER) {
     Pen(p, GREY, 1);
     for (int i = 0; i < 9; ++i) {
-        const QRectF cell(1.5 + (i % 3) * 4.5, 2.5 + (i / 3) * 4.5, 4.5, 4.5);
+        const int row = i / 3;
+        const int col = i % 3;
+        const QRectF cell(1.5 + col * 4.5, 2.5 + row * 4.5, 4.5, 4.5);
         p.setBrush(cells[i] == '#'   ? LEGEND
                    : cells[i] == 'h' ? QColor(170, 200, 250)
                                      : letterColor);

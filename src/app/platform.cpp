@@ -59,7 +59,7 @@ QString OwnFolder() {
 
 QString SaveChooserFolder(const QString& folder) {
     if (folder.isEmpty() || WritableFolder(folder)) return folder;
-    const QString own = OwnFolder();
+    QString own = OwnFolder();
     if (own.isEmpty()) return folder;
     QDir().mkpath(own);
     return own;

@@ -57,17 +57,11 @@ QString Seconds(double seconds) {
 
 }  // namespace
 
-QString DefaultWordListPath() {
-    return DataFile(QStringLiteral("dictionary/slovak"));
-}
+QString DefaultWordListPath() { return DataFile(QStringLiteral("dictionary/slovak")); }
 
-int RunFillCommand(const FillCommand& command) {
-    // The time limit holds for the whole command: reading the list and making its words
-    // ready count too.
-    QElapsedTimer timer;
-    timer.start();
-    const auto begun = std::chrono::steady_clock::now();
-    design::FillOptions options;
+// The options of --fill as the command gives them; the line to fail with when one is bad.
+std::optional<QString> ParseFillOptions(const FillCommand& command, design::FillOptions& options,
+                                        int& minScore) {
     // An empty grid of a size has only its frame of legends: the filler places the rest, as
     // with --free-layout, or no word would fit its rows.
     options.freeLayout = command.freeLayout || !command.size.isEmpty();
@@ -78,70 +72,87 @@ int RunFillCommand(const FillCommand& command) {
     } else {
         options.seed = command.seed.toULongLong(&ok);
         if (!ok) {
-            return Fail(QStringLiteral("Semienko %1 nie je celé číslo od 0 vyššie.").arg(command.seed));
+            return QStringLiteral("Semienko %1 nie je celé číslo od 0 vyššie.").arg(command.seed);
         }
     }
     if (!command.maxLegend.isEmpty()) {
         options.maxLegendPercent = command.maxLegend.toInt(&ok);
         if (!ok || options.maxLegendPercent < 0 || options.maxLegendPercent > 100) {
-            return Fail(
-                QStringLiteral("Podiel legendy %1 nie je od 0 do 100.").arg(command.maxLegend));
+            return QStringLiteral("Podiel legendy %1 nie je od 0 do 100.").arg(command.maxLegend);
         }
     }
     if (!command.timeout.isEmpty()) {
         options.timeoutSeconds = command.timeout.toDouble(&ok);
         if (!ok || !(options.timeoutSeconds > 0) || options.timeoutSeconds > 1e6) {
-            return Fail(QStringLiteral("Čas %1 nie je kladný počet sekúnd.").arg(command.timeout));
+            return QStringLiteral("Čas %1 nie je kladný počet sekúnd.").arg(command.timeout);
         }
     }
     options.grade = design::Grade::Medium;
     if (!command.grade.isEmpty()) {
         options.grade = GradeOfName(command.grade);
         if (!options.grade) {
-            return Fail(
-                QStringLiteral("Obťažnosť %1 nie je lahka, stredna ani tazka.").arg(command.grade));
+            return QStringLiteral("Obťažnosť %1 nie je lahka, stredna ani tazka.")
+                .arg(command.grade);
         }
     }
-    int minScore = design::kDefaultFillMinScore;
     if (!command.minScore.isEmpty()) {
         minScore = command.minScore.toInt(&ok);
         if (!ok || minScore < 0 || minScore > 100) {
-            return Fail(QStringLiteral("Skóre %1 nie je od 0 do 100.").arg(command.minScore));
+            return QStringLiteral("Skóre %1 nie je od 0 do 100.").arg(command.minScore);
         }
     }
     if (!command.avoid.isEmpty()) {
         try {
             options.avoided = ReadAvoidedWords(command.avoid);
         } catch (const OutsideFileError& error) {
-            return Fail(QString::fromStdString(error.what()));
+            return QString::fromStdString(error.what());
         }
     }
-    if (command.out.isEmpty()) return Fail(QStringLiteral("Chýba súbor, do ktorého zapísať."));
+    if (command.out.isEmpty()) return QStringLiteral("Chýba súbor, do ktorého zapísať.");
     if (command.file.isEmpty() == command.size.isEmpty()) {
-        return Fail(QStringLiteral("Zadajte buď krížovku, alebo --size RxS."));
+        return QStringLiteral("Zadajte buď krížovku, alebo --size RxS.");
     }
+    return std::nullopt;
+}
 
-    design::Grid start;
-    QString error;
-    QString warning;
+// The grid to fill: an empty one of --size, or the crossword read from its file.
+std::optional<QString> StartGrid(const FillCommand& command, design::Grid& start,
+                                 QString& warning) {
     if (!command.size.isEmpty()) {
         static const QRegularExpression pattern(QStringLiteral("^(\\d{1,3})[xX×](\\d{1,3})$"));
         const QRegularExpressionMatch match = pattern.match(command.size);
         const int rows = match.hasMatch() ? match.captured(1).toInt() : 0;
         const int cols = match.hasMatch() ? match.captured(2).toInt() : 0;
         if (rows < 3 || rows > MAX_GRID_SIZE || cols < 3 || cols > MAX_GRID_SIZE) {
-            return Fail(QStringLiteral("Rozmer %1 nie je RxS s číslami od 3 do %2.")
-                            .arg(command.size)
-                            .arg(MAX_GRID_SIZE));
+            return QStringLiteral("Rozmer %1 nie je RxS s číslami od 3 do %2.")
+                .arg(command.size)
+                .arg(MAX_GRID_SIZE);
         }
         start = design::Grid(rows, cols);
         for (int r = 0; r < rows; ++r) start.At(r, 0) = '*';
         for (int c = 0; c < cols; ++c) start.At(0, c) = '*';
     } else {
+        QString error;
         std::optional<design::Grid> grid = ReadGrid(command.file, !command.force, error, warning);
-        if (!grid) return Fail(error);
+        if (!grid) return error;
         start = *grid;
     }
+    return std::nullopt;
+}
+
+int RunFillCommand(const FillCommand& command) {
+    // The time limit holds for the whole command: reading the list and making its words
+    // ready count too.
+    QElapsedTimer timer;
+    timer.start();
+    const auto begun = std::chrono::steady_clock::now();
+    design::FillOptions options;
+    int minScore = design::kDefaultFillMinScore;
+    if (const auto failure = ParseFillOptions(command, options, minScore)) return Fail(*failure);
+    design::Grid start;
+    QString warning;
+    if (const auto failure = StartGrid(command, start, warning)) return Fail(*failure);
+    QString error;
     const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
     const auto index = ReadWords(wordsPath, error);
     if (!index) return Fail(error);
@@ -149,7 +160,7 @@ int RunFillCommand(const FillCommand& command) {
 
     const double limit = options.timeoutSeconds;
     design::FillPreferences preferences =
-        design::LoadFillPreferences(QFile::encodeName(wordsPath).toStdString());
+        design::LoadFillPreferences(WordListFile(wordsPath));
     preferences.minScore = minScore;
     const auto deadline = begun + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(limit));
@@ -161,9 +172,10 @@ int RunFillCommand(const FillCommand& command) {
                       .arg(Seconds(limit)));
         return kExitNotFound;
     }
-    options.timeoutSeconds = std::max(0.01, limit - timer.elapsed() / 1000.0);
+    options.timeoutSeconds =
+        std::max(0.01, limit - static_cast<double>(timer.elapsed()) / 1000.0);
     const design::FillResult result = design::Fill(start, *words, *index, options);
-    const double seconds = timer.elapsed() / 1000.0;
+    const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
     if (const std::string why = design::FillFailureText(result); !why.empty()) {
         ErrorLine(FromCp1250(why));
         return kExitNotFound;

@@ -36,6 +36,38 @@ QString WordAfter(const krizovka& grid, int row, int col, int dr, int dc) {
     return FromCp1250(word);
 }
 
+// One clue of the list "across" or "down": where it stands and the word it leads to.
+QJsonObject ClueOf(const krizovka& grid, const QString& text, const QJsonArray& location, int row,
+                   int col, int dr, int dc) {
+    const QString word = WordAfter(grid, row, col, dr, dc);
+    return QJsonObject{{QStringLiteral("clue"), text},
+                       {QStringLiteral("location"), location},
+                       {QStringLiteral("answer"), word},
+                       {QStringLiteral("enumeration"), QString::number(word.size())}};
+}
+
+QJsonValue LetterCell(const policko& cell) {
+    if (cell.kind != ckSecret) return 0;
+    return QJsonObject{{QStringLiteral("cell"), 0}, {QStringLiteral("style"), SECRET_STYLE}};
+}
+
+// A legend cell as ipuz shows it, with our own part that says which clue points which way.
+QJsonObject LegendCell(const QString& acrossText, const QString& downText) {
+    // As the grid shows it: across above down when the cell holds both.
+    QStringList shown;
+    for (const QString& text : {acrossText, downText}) {
+        if (!text.isEmpty()) shown << text;
+    }
+    QJsonObject legend{{QStringLiteral("cell"), QStringLiteral("#")},
+                       {QStringLiteral("style"), QStringLiteral("legenda")}};
+    if (!shown.isEmpty()) legend[QStringLiteral("value")] = shown.join(QLatin1Char('\n'));
+    QJsonObject parts;
+    if (!acrossText.isEmpty()) parts[QStringLiteral("across")] = acrossText;
+    if (!downText.isEmpty()) parts[QStringLiteral("down")] = downText;
+    legend[LEGEND_KEY] = parts;
+    return legend;
+}
+
 }  // namespace
 
 QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice,
@@ -53,48 +85,17 @@ QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice,
             const policko& cell = grid.At(r, c);
             if (cell.IsLetter()) {
                 solutionRow.append(FromCp1250(std::string(1, cell.solution)));
-                if (cell.kind == ckSecret) {
-                    puzzleRow.append(QJsonObject{{QStringLiteral("cell"), 0},
-                                                 {QStringLiteral("style"), SECRET_STYLE}});
-                } else {
-                    puzzleRow.append(0);
-                }
+                puzzleRow.append(LetterCell(cell));
                 continue;
             }
             solutionRow.append(QStringLiteral("#"));
             const QString acrossText = FromCp1250(cell.clueAcross);
             const QString downText = FromCp1250(cell.clueDown);
-            // As the grid shows it: across above down when the cell holds both.
-            QStringList shown;
-            for (const QString& text : {acrossText, downText}) {
-                if (!text.isEmpty()) shown << text;
-            }
-            QJsonObject legend{{QStringLiteral("cell"), QStringLiteral("#")},
-                               {QStringLiteral("style"), QStringLiteral("legenda")}};
-            if (!shown.isEmpty()) legend[QStringLiteral("value")] = shown.join(QLatin1Char('\n'));
-            QJsonObject parts;
-            if (!acrossText.isEmpty()) parts[QStringLiteral("across")] = acrossText;
-            if (!downText.isEmpty()) parts[QStringLiteral("down")] = downText;
-            legend[LEGEND_KEY] = parts;
-            puzzleRow.append(legend);
+            puzzleRow.append(LegendCell(acrossText, downText));
             // Clue locations count from 1, column first, as ipuz counts cells.
             const QJsonArray location{c + 1, r + 1};
-            if (!acrossText.isEmpty()) {
-                const QString word = WordAfter(grid, r, c, 0, 1);
-                across.append(
-                    QJsonObject{{QStringLiteral("clue"), acrossText},
-                                {QStringLiteral("location"), location},
-                                {QStringLiteral("answer"), word},
-                                {QStringLiteral("enumeration"), QString::number(word.size())}});
-            }
-            if (!downText.isEmpty()) {
-                const QString word = WordAfter(grid, r, c, 1, 0);
-                down.append(
-                    QJsonObject{{QStringLiteral("clue"), downText},
-                                {QStringLiteral("location"), location},
-                                {QStringLiteral("answer"), word},
-                                {QStringLiteral("enumeration"), QString::number(word.size())}});
-            }
+            if (!acrossText.isEmpty()) across.append(ClueOf(grid, acrossText, location, r, c, 0, 1));
+            if (!downText.isEmpty()) down.append(ClueOf(grid, downText, location, r, c, 1, 0));
         }
         puzzle.append(puzzleRow);
         solution.append(solutionRow);

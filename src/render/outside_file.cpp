@@ -26,8 +26,9 @@ std::filesystem::path SystemPath(const QString& path) {
 }
 
 QString SizeText(qint64 bytes) {
-    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
-                                : QStringLiteral("%1 kB").arg(bytes / 1024);
+    constexpr qint64 MB = qint64{1024} * 1024;
+    return bytes >= MB ? QStringLiteral("%1 MB").arg(bytes / MB)
+                       : QStringLiteral("%1 kB").arg(bytes / 1024);
 }
 
 }  // namespace

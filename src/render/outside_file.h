@@ -13,8 +13,8 @@
 #include "model/cross.h"
 
 // 100 rows of 100 cells twice over with their line ends take about 20 kB.
-constexpr qint64 CROSSWORD_FILE_LIMIT = 64 * 1024;
-constexpr qint64 WORD_LIST_BYTE_LIMIT = 64 * 1024 * 1024;
+constexpr qint64 CROSSWORD_FILE_LIMIT = qint64{64} * 1024;
+constexpr qint64 WORD_LIST_BYTE_LIMIT = qint64{64} * 1024 * 1024;
 constexpr qint64 WORD_LIST_LINE_LIMIT = 2'000'000;
 
 // Keeps the bytes of the program's arguments, so that a file name that is not valid UTF-8

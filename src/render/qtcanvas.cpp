@@ -12,7 +12,8 @@
 QColor ToQColor(Color color) {
     // Only the low 24 bits carry a colour; a top byte from a hand-edited file is ignored.
     const auto c = static_cast<std::uint32_t>(color);
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
 }
 
 Color FromQColor(const QColor& color) { return ColorOf(color.red(), color.green(), color.blue()); }

@@ -303,7 +303,7 @@ void TForm4::Button3Click(QObject*) {
     request.presetName = saveDialogFileName_;
     const auto chosen = RunFileDialog(MessageParent(), request, Text("cfg"));
     if (!chosen) return;
-    const QString name = *chosen;
+    const QString& name = *chosen;
     saveDialogFileName_ = name;
 
     if (const auto failure = SaveWholeFile(name, FormatSettingsFile(Appearance()))) {
