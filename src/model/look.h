@@ -19,7 +19,7 @@ struct AppearanceSettings {
     Color secretColor = 13822463;
     Color letterColor = 0;
 
-    // The seven legend textures, tile 1 first; loaded once by the settings dialog.
+    // The seven legend textures, tile 1 first; LoadTextureTiles (render) loads them.
     std::array<std::shared_ptr<const Image>, TEXTURE_COUNT> textureTiles;
     // The tile in use (not owned); null only until the tiles are loaded.
     const Image* texture = nullptr;
