@@ -48,6 +48,9 @@ std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDam
             break;
     }
     if (damage) *damage = read.damage;
+    // It becomes the open crossword at once: in solving mode and shown, as Create shows it.
+    solvingMode = true;
+    read.crossword->DrawGrid();
     return std::move(read.crossword);
 }
 
@@ -70,11 +73,7 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
         return true;
     }
     // The file is read aside first: a damaged one must not cost the open crossword.
-    CrosswordRead file;
-    {
-        DrawingRedirect aside(nullptr);
-        file = ReadCrossword(path);
-    }
+    CrosswordRead file = ReadCrossword(path);
     switch (file.failure) {
         case CrosswordRead::Failure::BadContents:
             ShowMessageBox(this, QStringLiteral("Chybný súbor!"));

@@ -169,6 +169,10 @@ public:
     // readable file lacked goes to damage when given.
     static std::unique_ptr<krizovka> Create(std::istream& file, Canvas* picture,
                                             FileDamage* damage = nullptr);
+    // The same reading for a crossword read aside (by the window before it puts the open one
+    // away, or by the command line): no mode is set and nothing is drawn; the cursor stands on
+    // the first letter cell with its word marked.
+    static std::unique_ptr<krizovka> Read(std::istream& file, FileDamage* damage = nullptr);
     // Throws CrosswordIoError when the stream fails.
     void SaveTo(std::ostream& file) const;
 
@@ -285,19 +289,3 @@ extern bool solvingMode;
 extern Canvas* targetPicture;
 extern PictureView* targetView;
 extern DimensionsAsker* dimensionsAsker;
-
-// Shows crosswords as solving mode does, on another picture or on none, while it lives; the
-// window's view hears of nothing meanwhile. The open crossword's picture, view and mode come
-// back afterwards.
-class DrawingRedirect {
-public:
-    explicit DrawingRedirect(Canvas* canvas);
-    ~DrawingRedirect();
-    DrawingRedirect(const DrawingRedirect&) = delete;
-    DrawingRedirect& operator=(const DrawingRedirect&) = delete;
-
-private:
-    Canvas* savedPicture_;
-    PictureView* savedView_;
-    bool savedMode_;
-};

@@ -152,10 +152,42 @@ bool IsForbiddenFileChar(char c) {
            byte == 0x90 || byte == 0x98;
 }
 
+namespace {
+
+// The cursor on the first letter cell and its word marked, as CursorToFirst puts them, with
+// nothing drawn.
+void PlaceFirstCursor(krizovka& k) {
+    for (auto& line : k.grid) {
+        for (auto& cell : line) {
+            if (!cell->IsLetter()) continue;
+            k.currentCell = cell.get();
+            cell->cursor = true;
+            if (!k.wordMarking) return;
+            const int row = cell->row;
+            for (int c = cell->col + 1; c < k.cols && k.At(row, c).IsLetter(); ++c) {
+                k.At(row, c).highlighted = true;
+            }
+            for (int c = cell->col - 1; c >= 0 && k.At(row, c).IsLetter(); --c) {
+                k.At(row, c).highlighted = true;
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture,
                                            FileDamage* damage) {
-    auto k = std::make_unique<krizovka>();
     solvingMode = true;
+    auto k = Read(file, damage);
+    targetPicture = picture;
+    k->DrawGrid();
+    return k;
+}
+
+std::unique_ptr<krizovka> krizovka::Read(std::istream& file, FileDamage* damage) {
+    auto k = std::make_unique<krizovka>();
     k->wordMarking = true;
     k->differencesShown = false;
     k->direction = DIRECTION_ACROSS;
@@ -181,10 +213,8 @@ std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture,
     }
     if (damage != nullptr) *damage = found;
 
-    targetPicture = picture;
     k->DeriveClues();
-    k->CursorToFirst();
-    k->DrawGrid();
+    PlaceFirstCursor(*k);
     return k;
 }
 

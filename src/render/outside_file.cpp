@@ -102,7 +102,7 @@ CrosswordRead ReadCrossword(const QString& path) {
     CrosswordRead read;
     try {
         std::istringstream in(ReadOutsideFile(path, CROSSWORD_FILE_LIMIT), std::ios::binary);
-        read.crossword = krizovka::Create(in, nullptr, &read.damage);
+        read.crossword = krizovka::Read(in, &read.damage);
     } catch (const OutsideFileError& error) {
         read.failure = CrosswordRead::Failure::Unreadable;
         read.reason = error.what();
