@@ -29,6 +29,7 @@ class HelpWindow;
 class RecoveryWriter;
 class RecentFiles;
 class SolvingTimes;
+class Document;
 struct OrphanCopy;
 
 // The open crossword, or none. The shell owns it from reading or creating to ZavriKrizovku.
@@ -264,7 +265,7 @@ public:
     QAction* N3 = nullptr;
     QAction* about = nullptr;
 
-    // The open crossword's changes since it was read or created.
+    // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
 
     // "Naposledy otvorené" in "Krížovka", and what keeps work and times between runs.
@@ -361,9 +362,8 @@ private:
 
     bool startedUp_ = false;
     HelpWindow* helpWindow_ = nullptr;
-    bool historyOn_ = false;
-    int editDepth_ = 0;
-    GridShadow shadow_;
+    // The open crossword's history and modified state (document.h).
+    Document* document_ = nullptr;
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
     // Why the last recovery copy could not be written; empty once one was.

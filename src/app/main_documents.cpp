@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/document.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
@@ -106,7 +107,7 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
 void TForm1::saveClick() {
     if (!openCrossword || !MayOverwrite(OpenDialog1.FileName)) return;
     WriteFileSafely(OpenDialog1.FileName, Serialized(*openCrossword));
-    History->setClean();
+    document_->MarkSaved();
     DocumentSaved(OpenDialog1.FileName);
 }
 
@@ -124,7 +125,7 @@ void TForm1::saveasClick() {
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword));
     OpenDialog1.FileName = SaveDialog1.FileName;
-    History->setClean();
+    document_->MarkSaved();
     DocumentSaved(OpenDialog1.FileName);
     UpdateTitle();
 }

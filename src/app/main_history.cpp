@@ -5,14 +5,15 @@
 #include <QMenu>
 #include <QUndoStack>
 
+#include "app/document.h"
 #include "app/grid_step.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
 
 void TForm1::BuildHistory() {
-    History = new QUndoStack(this);
-    History->setUndoLimit(HISTORY_STEPS);
+    document_ = new Document(this);
+    History = document_->History();
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(History, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
@@ -28,21 +29,16 @@ void TForm1::BuildHistory() {
 
 void TForm1::StartHistory() {
     if (!openCrossword) return;
-    shadow_.Take(*openCrossword);
-    History->clear();
-    historyOn_ = true;
+    document_->StartHistory(*openCrossword);
     UpdateTitle();
 }
 
-void TForm1::StopHistory() {
-    historyOn_ = false;
-    History->clear();
-}
+void TForm1::StopHistory() { document_->StopHistory(); }
 
-bool TForm1::IsModified() const { return openCrossword && !History->isClean(); }
+bool TForm1::IsModified() const { return openCrossword && document_->IsModified(); }
 
 void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit) {
-    if (!historyOn_ || !openCrossword || editDepth_ > 0) {
+    if (!document_->Records() || !openCrossword) {
         edit();
         return;
     }
@@ -52,41 +48,39 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
     const int solvingTime = startTime.ElapsedMilliseconds();
     // Whatever the edit did before an error is recorded too, so it can still be undone.
     const auto record = [&] {
-        if (!historyOn_ || !openCrossword) return;
-        std::string change = shadow_.Record(*openCrossword, before);
-        if (change.empty()) return;
-        auto* step = new GridStep(
-            text, change, [this](const std::string& c, bool forward, std::optional<int>& t) {
-                ApplyChange(c, forward, t);
-            });
-        if (wasSolving && !shellSolving) step->solvingTime = solvingTime;
-        History->push(step);
+        if (!document_->HistoryOn() || !openCrossword) return;
+        document_->Record(*openCrossword, before, text,
+                          wasSolving && !shellSolving ? std::optional<int>(solvingTime)
+                                                      : std::nullopt,
+                          [this](const std::string& c, bool forward, std::optional<int>& t) {
+                              ApplyChange(c, forward, t);
+                          });
     };
     const bool wasSolved = solvedTold_ || !shellSolving || IsSolvedNow();
-    ++editDepth_;
+    document_->BeginEdit();
     try {
         edit();
     } catch (...) {
-        --editDepth_;
+        document_->EndEdit();
         record();
         throw;
     }
-    --editDepth_;
+    document_->EndEdit();
     record();
     if (!wasSolved && shellSolving && IsSolvedNow()) TellSolved();
 }
 
 void TForm1::undoClick() {
-    if (editDepth_ == 0) History->undo();
+    if (!document_->InEdit()) History->undo();
 }
 
 void TForm1::redoClick() {
-    if (editDepth_ == 0) History->redo();
+    if (!document_->InEdit()) History->redo();
 }
 
 void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime) {
     if (!openCrossword) return;
-    const AppliedChange applied = shadow_.Apply(*openCrossword, change, forward);
+    const AppliedChange applied = document_->Apply(*openCrossword, change, forward);
     const bool modeChanged = applied.place.solving != shellSolving;
     // As if the user had switched: menus, stopwatch and title follow the mode; the solving
     // time goes on from where it was when solving was left.

@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <sstream>
 
+#include "app/document.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
@@ -159,7 +160,7 @@ bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
     }
     if (shellSolving) startTime.SetElapsed(static_cast<int>(record.elapsedMs % MS_PER_DAY));
     StartHistory();
-    History->resetClean();
+    document_->MarkUnsaved();
     stampSize_ = record.fileSize;
     stampTime_ = record.fileModified;
     solvedTold_ = false;

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "app/document.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
@@ -64,7 +65,8 @@ TForm1::~TForm1() {
     ShutDownSafekeeping();
     // The history tells the window of its last changes as it goes; the window is going first.
     History->disconnect();
-    delete History;
+    delete document_;
+    document_ = nullptr;
     History = nullptr;
     openCrossword.reset();
     // The model must not report to a view that is gone.
