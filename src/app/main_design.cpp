@@ -13,6 +13,7 @@
 #include "app/platform.h"
 #include "design/indexcache.h"
 #include "design/unique.h"
+#include "model/secret_mark.h"
 #include "render/check_grade.h"
 #include "render/qtext.h"
 #include "render/verb_input.h"
@@ -24,30 +25,17 @@ QString SlovakListPath() {
     return DataFile(QStringLiteral("dictionary/slovak"), programFolder);
 }
 
-std::uint8_t MarkOf(char marker) {
-    switch (marker) {
-        case '-':
-            return 0;
-        case '+':
-            return 1;
-        case '|':
-            return 2;
-        default:
-            return 3;
-    }
-}
-
 // Writes a fill into the design: letters mirror the solution while designing.
 void ApplyFill(krizovka& crossword, const design::Grid& grid) {
     for (int r = 0; r < crossword.rows; ++r) {
         for (int c = 0; c < crossword.cols; ++c) {
             policko& cell = crossword.At(r, c);
             const char ch = grid.At(r, c);
-            if (design::IsLegendMarker(ch)) {
+            if (IsLegendMarker(ch)) {
                 if (cell.IsLetter()) cell.MakeLegend();
                 cell.solution = ch;
                 cell.letter = ch;
-                cell.secretMark = MarkOf(ch);
+                cell.secretMark = SecretMarkOfMarker(ch);
             } else {
                 cell.solution = ch;
                 cell.letter = ch;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "model/cross.h"
+#include "model/secret_mark.h"
 #include "model/text1250.h"
 
 const char* const VOWELS = "AEIUOY\xC1\xC4\xC9\xCC\xCB\xCD\xD3\xD4\xD6\xDA\xDC\xD9\xDD";
@@ -71,8 +72,8 @@ void DeriveLegend(krizovka& k, policko& legend, int r, int c) {
     legend.clueAcross.clear();
     legend.clueDown.clear();
     const int mark = legend.secretMark;
-    if (c < k.cols - 1) legend.clueAcross = WordClue(k, r, c, 0, 1, mark == 0 || mark == 1);
-    if (r < k.rows - 1) legend.clueDown = WordClue(k, r, c, 1, 0, mark == 2 || mark == 1);
+    if (c < k.cols - 1) legend.clueAcross = WordClue(k, r, c, 0, 1, MarksAcross(mark));
+    if (r < k.rows - 1) legend.clueDown = WordClue(k, r, c, 1, 0, MarksDown(mark));
     legend.kind = LegendKindOf(legend);
 }
 

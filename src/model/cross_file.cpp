@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/cross.h"
+#include "model/secret_mark.h"
 #include "model/text1250.h"
 
 namespace {
@@ -100,23 +101,8 @@ std::int32_t GridDimension(CharReader& reader) {
 
 void SetFromSolutionChar(policko& cell, char c) {
     cell.solution = UpperChar(c);
-    cell.secretMark = 3;
-    cell.kind = ckLegend;
-    switch (cell.solution) {
-        case '*':
-            break;
-        case '-':
-            cell.secretMark = 0;
-            break;
-        case '+':
-            cell.secretMark = 1;
-            break;
-        case '|':
-            cell.secretMark = 2;
-            break;
-        default:
-            cell.kind = ckLetter;
-    }
+    cell.secretMark = SecretMarkOfMarker(cell.solution);
+    cell.kind = IsLegendMarker(cell.solution) ? ckLegend : ckLetter;
 }
 
 // One row line of a block: up to cols characters, each handed to put. A line that ends
