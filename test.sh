@@ -4,10 +4,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup.sh
 
+# Each folder of src/ includes only the folders it may use.
+./tools/check_includes.sh
+
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTICHOPISY_SANITIZE=ON -DTICHOPISY_TESTS=ON \
   -DTICHOPISY_WERROR=ON
 cmake --build "$build" -j"$(nproc)"
+# The checks of .clang-tidy over src/, warnings as errors, as the compiler's are here.
+./tools/clang_tidy.sh "$build"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1

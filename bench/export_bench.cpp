@@ -1,7 +1,7 @@
 // Exporting a 100 x 100 crossword to PDF, the largest grid the program makes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "model/cross.h"
-#include "platform/qtcanvas.h"
-#include "settings/config.h"
-#include "shell/export_render.h"
+#include "model/look.h"
+#include "render/export_render.h"
+#include "render/qtcanvas.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ BENCHMARK(BM_MinimalPdf100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "app/main.h"
+#include "app/recovery.h"
+#include "app/recovery_store.h"
 #include "bench/large_crossword.h"
-#include "shell/main.h"
-#include "shell/recovery.h"
-#include "shell/recovery_store.h"
 
 namespace {
 

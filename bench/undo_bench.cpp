@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/grid_step.h"
 #include "bench/large_crossword.h"
 #include "model/grid_history.h"
-#include "platform/qtcanvas.h"
-#include "settings/config.h"
-#include "shell/grid_step.h"
+#include "model/look.h"
+#include "render/qtcanvas.h"
 #include "support/fixed_dimensions.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "model/cross.h"
-#include "platform/qtcanvas.h"
-#include "platform/qtext.h"
-#include "settings/config.h"
+#include "model/look.h"
+#include "render/qtcanvas.h"
+#include "render/qtext.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include <cstring>
 #include <ctime>
 
-#include "dictionary/slovnik.h"
-#include "model/rozmery.h"
-#include "platform/platform.h"
-#include "platform/translations.h"
-#include "settings/config_form.h"
-#include "shell/main.h"
-#include "shell/picture.h"
+#include "app/dialogs/config_form.h"
+#include "app/dialogs/rozmery.h"
+#include "app/dialogs/slovnik.h"
+#include "app/main.h"
+#include "app/platform.h"
+#include "app/translations.h"
+#include "app/view/picture.h"
 
 namespace {
 

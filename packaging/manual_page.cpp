@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "shell/commandline.h"
+#include "cli/commandline.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

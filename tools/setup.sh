@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   hunspell-sk wamerican tesseract-ocr tesseract-ocr-slk mythes-sk
   xvfb xauth fonts-dejavu-core poppler-utils
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info

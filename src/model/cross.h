@@ -10,6 +10,8 @@
 
 #include "model/canvas.h"
 
+struct AppearanceSettings;
+
 enum CellKind : std::uint8_t {
     ckSecret = 0,
     ckLetter = 1,
@@ -119,13 +121,18 @@ public:
 
     void CycleDiacritic();
 
-    // Drawing: Draw shows the cell's present look on targetPicture and targetView.
+    // Drawing: Draw shows the cell's present look on targetPicture and targetView, in the
+    // program's look and mode; a page passes its own.
     Color BackColor() const;
+    Color BackColor(const AppearanceSettings& look) const;
     Color TextColor() const;
+    Color TextColor(const AppearanceSettings& look) const;
     int FontSize() const;
     void Draw();
-    // Paints the cell on any canvas (a view, a page), with the pen colour as it is.
+    // Paints the cell on any canvas (a view, a page), with the pen colour as it is; legends
+    // show their clues only when solving.
     void Paint(Canvas& canvas) const;
+    void Paint(Canvas& canvas, const AppearanceSettings& look, bool solving) const;
     // Whether the cell still looks as it did when it was last drawn.
     bool LooksAsDrawn() const;
     // Takes the present look as drawn, for a view that repaints the whole picture anyway.
@@ -162,6 +169,10 @@ public:
     // readable file lacked goes to damage when given.
     static std::unique_ptr<krizovka> Create(std::istream& file, Canvas* picture,
                                             FileDamage* damage = nullptr);
+    // The same reading for a crossword read aside (by the window before it puts the open one
+    // away, or by the command line): no mode is set and nothing is drawn; the cursor stands on
+    // the first letter cell with its word marked.
+    static std::unique_ptr<krizovka> Read(std::istream& file, FileDamage* damage = nullptr);
     // Throws CrosswordIoError when the stream fails.
     void SaveTo(std::ostream& file) const;
 
@@ -192,6 +203,9 @@ public:
     // Paints the part x1 <= x < x2, y1 <= y < y2 of the picture: the cells it touches and
     // the plain area beside the grid. For views and pages; draws nothing on targetPicture.
     void PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const;
+    // The same in a look and mode of the caller's, as a page shows the crossword.
+    void PaintArea(Canvas& canvas, const AppearanceSettings& look, bool solving, int x1, int y1,
+                   int x2, int y2) const;
 
     // A crossword of its own to print or export: the puzzle (letter cells empty) or the
     // solution, with no cursor or marks. A design gets its legends derived from its solution.
@@ -275,19 +289,3 @@ extern bool solvingMode;
 extern Canvas* targetPicture;
 extern PictureView* targetView;
 extern DimensionsAsker* dimensionsAsker;
-
-// Shows crosswords as solving mode does, on another picture or on none, while it lives; the
-// window's view hears of nothing meanwhile. The open crossword's picture, view and mode come
-// back afterwards.
-class DrawingRedirect {
-public:
-    explicit DrawingRedirect(Canvas* canvas);
-    ~DrawingRedirect();
-    DrawingRedirect(const DrawingRedirect&) = delete;
-    DrawingRedirect& operator=(const DrawingRedirect&) = delete;
-
-private:
-    Canvas* savedPicture_;
-    PictureView* savedView_;
-    bool savedMode_;
-};

@@ -1,5 +1,6 @@
 // Cells, the module state, and the crossword's plain field operations.
 #include "model/cross.h"
+#include "model/secret_mark.h"
 
 bool solvingMode = true;
 Canvas* targetPicture = nullptr;
@@ -7,10 +8,6 @@ PictureView* targetView = nullptr;
 DimensionsAsker* dimensionsAsker = nullptr;
 
 policko::policko(std::int32_t r, std::int32_t c) : row(r), col(c) {}
-
-namespace {
-bool IsLegendMarker(char c) { return c == '*' || c == '+' || c == '-' || c == '|'; }
-}  // namespace
 
 void policko::MakeLegend() {
     kind = ckLegend;

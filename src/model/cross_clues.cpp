@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "model/cross.h"
+#include "model/secret_mark.h"
 #include "model/text1250.h"
 
 const char* const VOWELS = "AEIUOY\xC1\xC4\xC9\xCC\xCB\xCD\xD3\xD4\xD6\xDA\xDC\xD9\xDD";
@@ -57,28 +58,32 @@ std::string WordClue(krizovka& k, int row, int col, int dr, int dc, bool secret)
     return secret ? std::string(SECRET_CLUE) : clue;
 }
 
+CellKind LegendKindOf(const policko& legend) {
+    const bool across = !legend.clueAcross.empty();
+    const bool down = !legend.clueDown.empty();
+    return across && down ? ckLegendBoth
+           : across       ? ckLegendAcross
+           : down         ? ckLegendDown
+                          : ckLegendEmpty;
+}
+
+// The two clues of the legend cell at r, c and the legend kind they make.
+void DeriveLegend(krizovka& k, policko& legend, int r, int c) {
+    legend.clueAcross.clear();
+    legend.clueDown.clear();
+    const int mark = legend.secretMark;
+    if (c < k.cols - 1) legend.clueAcross = WordClue(k, r, c, 0, 1, MarksAcross(mark));
+    if (r < k.rows - 1) legend.clueDown = WordClue(k, r, c, 1, 0, MarksDown(mark));
+    legend.kind = LegendKindOf(legend);
+}
+
 }  // namespace
 
 void krizovka::DeriveClues() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             policko& legend = At(r, c);
-            if (!legend.IsLegend()) continue;
-            legend.clueAcross.clear();
-            legend.clueDown.clear();
-            const int mark = legend.secretMark;
-            if (c < cols - 1) {
-                legend.clueAcross = WordClue(*this, r, c, 0, 1, mark == 0 || mark == 1);
-            }
-            if (r < rows - 1) {
-                legend.clueDown = WordClue(*this, r, c, 1, 0, mark == 2 || mark == 1);
-            }
-            const bool across = !legend.clueAcross.empty();
-            const bool down = !legend.clueDown.empty();
-            legend.kind = across && down ? ckLegendBoth
-                          : across       ? ckLegendAcross
-                          : down         ? ckLegendDown
-                                         : ckLegendEmpty;
+            if (legend.IsLegend()) DeriveLegend(*this, legend, r, c);
         }
     }
 }

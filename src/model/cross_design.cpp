@@ -1,14 +1,8 @@
 // Design mode: entering and leaving it, normalising the grid, and the structural commands.
 #include "model/cross.h"
+#include "model/secret_mark.h"
 
 namespace {
-
-constexpr char kMarkers[] = "-+|*";  // by secretMark 0..3
-
-bool MarksAcross(int mark) { return mark == 0 || mark == 1; }
-bool MarksDown(int mark) { return mark == 2 || mark == 1; }
-
-int MarkOf(bool across, bool down) { return across && down ? 1 : across ? 0 : down ? 2 : 3; }
 
 // The letter cells after the legend cell at (row, col) in steps of (dr, dc).
 int RunLength(const krizovka& k, int row, int col, int dr, int dc) {
@@ -22,7 +16,7 @@ int RunLength(const krizovka& k, int row, int col, int dr, int dc) {
 
 void SetMark(policko& legend, int mark) {
     legend.secretMark = static_cast<std::uint8_t>(mark);
-    legend.solution = kMarkers[mark];
+    legend.solution = MarkerOf(mark);
 }
 
 }  // namespace
@@ -45,7 +39,7 @@ void krizovka::PrepareDesign() {
     for (auto& line : grid) {
         for (auto& cell : line) {
             if (cell->IsLegend()) {
-                const int mark = cell->secretMark <= 2 ? cell->secretMark : 3;
+                const int mark = cell->secretMark <= smDown ? cell->secretMark : int{smNone};
                 cell->kind = ckLegendEmpty;
                 SetMark(*cell, mark);
                 cell->letter = cell->solution;
@@ -93,8 +87,8 @@ void krizovka::KeepSecretWords(const std::vector<SecretWord>& before) {
                                        : RunLength(*this, word.row, word.col, 1, 0);
         if (length != word.length) continue;
         const int mark = legend.secretMark;
-        SetMark(legend,
-                word.across ? MarkOf(true, MarksDown(mark)) : MarkOf(MarksAcross(mark), true));
+        SetMark(legend, word.across ? SecretMarkOf(true, MarksDown(mark))
+                                    : SecretMarkOf(MarksAcross(mark), true));
     }
     ShowSecretWords();
 }

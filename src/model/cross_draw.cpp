@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/cross.h"
-#include "settings/config.h"
+#include "model/look.h"
 
 namespace {
 constexpr Color OUTLINE_GREY = 8421504;
@@ -43,20 +43,26 @@ void LegendLine(Canvas& canvas, int x, int y, int right, const std::string& text
 }
 }  // namespace
 
-Color policko::BackColor() const {
-    const AppearanceSettings& s = Appearance();
+Color policko::BackColor() const { return BackColor(Appearance()); }
+
+Color policko::BackColor(const AppearanceSettings& s) const {
     if (cursor) return s.currentColor;
     if (kind == ckSecret) return s.secretColor;
     if (highlighted) return s.highlightColor;
     return s.backgroundColor;
 }
 
-Color policko::TextColor() const { return wrong ? WRONG_RED : Appearance().letterColor; }
+Color policko::TextColor() const { return TextColor(Appearance()); }
+
+Color policko::TextColor(const AppearanceSettings& look) const {
+    return wrong ? WRONG_RED : look.letterColor;
+}
 
 int policko::FontSize() const { return IsLegend() ? 8 : 13; }
 
-void policko::Paint(Canvas& canvas) const {
-    const AppearanceSettings& s = Appearance();
+void policko::Paint(Canvas& canvas) const { Paint(canvas, Appearance(), solvingMode); }
+
+void policko::Paint(Canvas& canvas, const AppearanceSettings& s, bool solving) const {
     if (IsLegend()) {
         // The texture with its clues, kept inside the cell: a view repaints cells one by one,
         // so anything spilling over a neighbour would come and go with the repaints.
@@ -65,7 +71,7 @@ void policko::Paint(Canvas& canvas) const {
         const int height = texture ? std::min(texture->Height(), CELL_HEIGHT) : CELL_HEIGHT;
         canvas.ClipTo(Left(), Top(), Left() + width, Top() + height);
         if (texture) canvas.DrawTransparent(Left(), Top(), *texture, WHITE);
-        if (solvingMode) {
+        if (solving) {
             canvas.SetDefaultFont();
             canvas.SetBrushClear();
             canvas.SetFontColor(BLACK);
@@ -81,11 +87,11 @@ void policko::Paint(Canvas& canvas) const {
     }
     canvas.SetFont(s.letterFont);
     canvas.SetFontSize(FontSize());
-    canvas.SetBrushColor(BackColor());
+    canvas.SetBrushColor(BackColor(s));
     canvas.Rectangle(Left(), Top(), Right(), Bottom());
     // The rectangle has just filled the letter's background.
     canvas.SetBrushClear();
-    canvas.SetFontColor(TextColor());
+    canvas.SetFontColor(TextColor(s));
     canvas.TextOut(Left() + 12, Top() + 5, std::string(1, letter));
 }
 
@@ -172,6 +178,11 @@ void krizovka::DrawGrid() {
 }
 
 void krizovka::PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const {
+    PaintArea(canvas, Appearance(), solvingMode, x1, y1, x2, y2);
+}
+
+void krizovka::PaintArea(Canvas& canvas, const AppearanceSettings& look, bool solving, int x1,
+                         int y1, int x2, int y2) const {
     if (x2 <= x1 || y2 <= y1) return;
     // What no cell covers (a texture's white, a small texture) shows the window's colour.
     const Color face = canvas.ButtonFaceColor();
@@ -184,7 +195,7 @@ void krizovka::PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const {
     const int firstCol = std::max(0, x1 / CELL_WIDTH);
     const int lastCol = std::min(cols - 1, (x2 - 1) / CELL_WIDTH);
     for (int r = firstRow; r <= lastRow; ++r) {
-        for (int c = firstCol; c <= lastCol; ++c) At(r, c).Paint(canvas);
+        for (int c = firstCol; c <= lastCol; ++c) At(r, c).Paint(canvas, look, solving);
     }
     BlankBesideGrid(canvas, PixelWidth(), PixelHeight(), x1, y1, x2, y2);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/cross.h"
+#include "model/secret_mark.h"
 #include "model/text1250.h"
 
 namespace {
@@ -100,23 +101,8 @@ std::int32_t GridDimension(CharReader& reader) {
 
 void SetFromSolutionChar(policko& cell, char c) {
     cell.solution = UpperChar(c);
-    cell.secretMark = 3;
-    cell.kind = ckLegend;
-    switch (cell.solution) {
-        case '*':
-            break;
-        case '-':
-            cell.secretMark = 0;
-            break;
-        case '+':
-            cell.secretMark = 1;
-            break;
-        case '|':
-            cell.secretMark = 2;
-            break;
-        default:
-            cell.kind = ckLetter;
-    }
+    cell.secretMark = SecretMarkOfMarker(cell.solution);
+    cell.kind = IsLegendMarker(cell.solution) ? ckLegend : ckLetter;
 }
 
 // One row line of a block: up to cols characters, each handed to put. A line that ends
@@ -152,10 +138,42 @@ bool IsForbiddenFileChar(char c) {
            byte == 0x90 || byte == 0x98;
 }
 
+namespace {
+
+// The cursor on the first letter cell and its word marked, as CursorToFirst puts them, with
+// nothing drawn.
+void PlaceFirstCursor(krizovka& k) {
+    for (auto& line : k.grid) {
+        for (auto& cell : line) {
+            if (!cell->IsLetter()) continue;
+            k.currentCell = cell.get();
+            cell->cursor = true;
+            if (!k.wordMarking) return;
+            const int row = cell->row;
+            for (int c = cell->col + 1; c < k.cols && k.At(row, c).IsLetter(); ++c) {
+                k.At(row, c).highlighted = true;
+            }
+            for (int c = cell->col - 1; c >= 0 && k.At(row, c).IsLetter(); --c) {
+                k.At(row, c).highlighted = true;
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture,
                                            FileDamage* damage) {
-    auto k = std::make_unique<krizovka>();
     solvingMode = true;
+    auto k = Read(file, damage);
+    targetPicture = picture;
+    k->DrawGrid();
+    return k;
+}
+
+std::unique_ptr<krizovka> krizovka::Read(std::istream& file, FileDamage* damage) {
+    auto k = std::make_unique<krizovka>();
     k->wordMarking = true;
     k->differencesShown = false;
     k->direction = DIRECTION_ACROSS;
@@ -181,10 +199,8 @@ std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture,
     }
     if (damage != nullptr) *damage = found;
 
-    targetPicture = picture;
     k->DeriveClues();
-    k->CursorToFirst();
-    k->DrawGrid();
+    PlaceFirstCursor(*k);
     return k;
 }
 

@@ -27,17 +27,3 @@ std::unique_ptr<krizovka> krizovka::PrintCopy(bool withSolution) const {
     }
     return copy;
 }
-
-DrawingRedirect::DrawingRedirect(Canvas* canvas)
-    : savedPicture_(targetPicture), savedView_(targetView), savedMode_(solvingMode) {
-    targetPicture = canvas;
-    // The copy's cells are not the window's: its view must not hear of them.
-    targetView = nullptr;
-    solvingMode = true;
-}
-
-DrawingRedirect::~DrawingRedirect() {
-    targetPicture = savedPicture_;
-    targetView = savedView_;
-    solvingMode = savedMode_;
-}

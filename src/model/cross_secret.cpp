@@ -1,33 +1,24 @@
 // Marking and unmarking a word of the secret phrase in its legend cell.
 #include "model/cross.h"
 #include "model/messages.h"
+#include "model/secret_mark.h"
 #include "model/text1250.h"
 
 namespace {
 
 // The mark of the other direction is kept; a mark outside 0..2 counts as none.
 void SwitchMark(policko& legend, bool across) {
-    const int mark = legend.secretMark <= 2 ? legend.secretMark : 3;
-    bool markAcross = mark == 0 || mark == 1;
-    bool markDown = mark == 2 || mark == 1;
+    const int mark = legend.secretMark <= smDown ? legend.secretMark : int{smNone};
+    bool markAcross = MarksAcross(mark);
+    bool markDown = MarksDown(mark);
     if (across) {
         markAcross = !markAcross;
     } else {
         markDown = !markDown;
     }
-    if (markAcross && markDown) {
-        legend.secretMark = 1;
-        legend.solution = '+';
-    } else if (markAcross) {
-        legend.secretMark = 0;
-        legend.solution = '-';
-    } else if (markDown) {
-        legend.secretMark = 2;
-        legend.solution = '|';
-    } else {
-        legend.secretMark = 3;
-        legend.solution = '*';
-    }
+    const SecretMark switched = SecretMarkOf(markAcross, markDown);
+    legend.secretMark = switched;
+    legend.solution = MarkerOf(switched);
 }
 
 }  // namespace

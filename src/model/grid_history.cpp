@@ -47,7 +47,29 @@ private:
     std::string out_;
 };
 
-class Reader {
+bool SameContent(const policko& cell, const CellContent& c) {
+    return cell.kind == c.kind && cell.solution == c.solution && cell.letter == c.letter &&
+           cell.secretMark == c.secretMark && cell.clueAcross == c.clueAcross &&
+           cell.clueDown == c.clueDown;
+}
+
+CellContent ContentOf(const policko& cell) {
+    return {cell.kind, cell.solution, cell.letter, cell.secretMark, cell.clueAcross, cell.clueDown};
+}
+
+void Store(policko& cell, const CellContent& c) {
+    cell.kind = c.kind;
+    cell.solution = c.solution;
+    cell.letter = c.letter;
+    cell.secretMark = c.secretMark;
+    cell.clueAcross = c.clueAcross;
+    cell.clueDown = c.clueDown;
+}
+
+}  // namespace
+
+// Reads a change as Writer wrote it; a change cut short or out of shape is a fault of ours.
+class GridShadow::Reader {
 public:
     explicit Reader(const std::string& in) : in_(in) {}
 
@@ -97,27 +119,6 @@ private:
     const std::string& in_;
     size_t at_ = 0;
 };
-
-bool SameContent(const policko& cell, const CellContent& c) {
-    return cell.kind == c.kind && cell.solution == c.solution && cell.letter == c.letter &&
-           cell.secretMark == c.secretMark && cell.clueAcross == c.clueAcross &&
-           cell.clueDown == c.clueDown;
-}
-
-CellContent ContentOf(const policko& cell) {
-    return {cell.kind, cell.solution, cell.letter, cell.secretMark, cell.clueAcross, cell.clueDown};
-}
-
-void Store(policko& cell, const CellContent& c) {
-    cell.kind = c.kind;
-    cell.solution = c.solution;
-    cell.letter = c.letter;
-    cell.secretMark = c.secretMark;
-    cell.clueAcross = c.clueAcross;
-    cell.clueDown = c.clueDown;
-}
-
-}  // namespace
 
 GridPlace PlaceOf(const krizovka& k) {
     GridPlace p;
@@ -187,17 +188,11 @@ std::string GridShadow::Record(const krizovka& k, const GridPlace& before) {
     return out.Take() + cells.Take();
 }
 
-AppliedChange GridShadow::Apply(krizovka& k, const std::string& change, bool forward) {
-    Reader in(change);
-    const GridPlace before = in.Place();
-    const GridPlace after = in.Place();
-    AppliedChange applied;
-    applied.place = forward ? after : before;
-    const GridPlace& place = applied.place;
+namespace {
 
-    // The old cursor and highlight are taken off without drawing; the cells are drawn once,
-    // by the caller, when everything is in place.
-    std::vector<std::int32_t>& dirty = applied.dirty;
+// The old cursor and highlight are taken off without drawing; the cells are drawn once, by
+// the caller, when everything is in place.
+void TakeOffCursor(krizovka& k, std::vector<std::int32_t>& dirty) {
     for (int r = 0; r < k.rows; ++r) {
         for (int c = 0; c < k.cols; ++c) {
             policko& cell = k.At(r, c);
@@ -208,75 +203,106 @@ AppliedChange GridShadow::Apply(krizovka& k, const std::string& change, bool for
         }
     }
     k.currentCell = nullptr;
+}
 
+void StoreShown(const krizovka& k, policko& cell, const CellContent& content) {
+    Store(cell, content);
+    cell.wrong = k.differencesShown && cell.IsLetter() && cell.letter != cell.solution;
+}
+
+// The word through the cursor, as FlipWordHighlight marks it, without drawing.
+void HighlightWord(krizovka& k, int row, int col, std::vector<std::int32_t>& dirty) {
+    const int dr = k.direction == DIRECTION_ACROSS ? 0 : 1;
+    const int dc = 1 - dr;
+    for (int sign : {1, -1}) {
+        int r = row + sign * dr;
+        int c = col + sign * dc;
+        while (r >= 0 && c >= 0 && r < k.rows && c < k.cols && k.At(r, c).IsLetter()) {
+            k.At(r, c).highlighted = true;
+            dirty.push_back(r * k.cols + c);
+            r += sign * dr;
+            c += sign * dc;
+        }
+    }
+}
+
+// Direction, cursor and the word highlight of the restored place.
+void PutCursorBack(krizovka& k, const GridPlace& place, std::vector<std::int32_t>& dirty) {
+    k.direction = place.direction;
+    if (place.cursorRow < 0 || place.cursorRow >= k.rows || place.cursorCol < 0 ||
+        place.cursorCol >= k.cols) {
+        return;
+    }
+    policko& cursor = k.At(place.cursorRow, place.cursorCol);
+    cursor.cursor = true;
+    k.currentCell = &cursor;
+    dirty.push_back(place.cursorRow * k.cols + place.cursorCol);
+    if (k.wordMarking) HighlightWord(k, place.cursorRow, place.cursorCol, dirty);
+}
+
+}  // namespace
+
+// Every cell before and after: the grid is made anew in the size of the place.
+void GridShadow::ApplyWholeGrids(krizovka& k, Reader& in, const GridPlace& before,
+                                 const GridPlace& place, bool forward,
+                                 std::vector<std::int32_t>& dirty) {
+    dirty.clear();
+    const std::int32_t oldCells = before.rows * before.cols;
+    if (forward) {
+        for (std::int32_t i = 0; i < oldCells; ++i) in.SkipContent();
+    }
+    k.FreeCells();
+    k.grid.clear();
+    k.grid.resize(static_cast<size_t>(place.rows));
+    for (int r = 0; r < place.rows; ++r) {
+        auto& line = k.grid[static_cast<size_t>(r)];
+        line.reserve(static_cast<size_t>(place.cols));
+        for (int c = 0; c < place.cols; ++c) {
+            auto cell = std::make_unique<policko>(r, c);
+            StoreShown(k, *cell, in.Content());
+            line.push_back(std::move(cell));
+            dirty.push_back(r * place.cols + c);
+        }
+    }
+    k.rows = place.rows;
+    k.cols = place.cols;
+    Take(k);
+}
+
+// The cells that changed, each with its content before and after.
+void GridShadow::ApplyChangedCells(krizovka& k, Reader& in, bool forward,
+                                   std::vector<std::int32_t>& dirty) {
+    if (k.rows != rows_ || k.cols != cols_) {
+        throw std::logic_error("the grid changed size outside the recorded changes");
+    }
+    const std::uint32_t changed = in.Number();
+    for (std::uint32_t n = 0; n < changed; ++n) {
+        const std::uint32_t index = in.Number();
+        if (index >= cells_.size()) throw std::logic_error("a recorded change is out of grid");
+        CellContent first = in.Content();
+        CellContent second = in.Content();
+        CellContent& target = forward ? second : first;
+        const auto row = static_cast<int>(index) / k.cols;
+        const auto col = static_cast<int>(index) % k.cols;
+        StoreShown(k, k.At(row, col), target);
+        cells_[index] = std::move(target);
+        dirty.push_back(static_cast<std::int32_t>(index));
+    }
+}
+
+AppliedChange GridShadow::Apply(krizovka& k, const std::string& change, bool forward) {
+    Reader in(change);
+    const GridPlace before = in.Place();
+    const GridPlace after = in.Place();
+    AppliedChange applied;
+    applied.place = forward ? after : before;
+    TakeOffCursor(k, applied.dirty);
     if (in.Byte() == WHOLE_GRIDS) {
         applied.resized = true;
-        dirty.clear();
-        const std::int32_t oldCells = before.rows * before.cols;
-        if (forward) {
-            for (std::int32_t i = 0; i < oldCells; ++i) in.SkipContent();
-        }
-        k.FreeCells();
-        k.grid.clear();
-        k.grid.resize(static_cast<size_t>(place.rows));
-        for (int r = 0; r < place.rows; ++r) {
-            auto& line = k.grid[static_cast<size_t>(r)];
-            line.reserve(static_cast<size_t>(place.cols));
-            for (int c = 0; c < place.cols; ++c) {
-                auto cell = std::make_unique<policko>(r, c);
-                Store(*cell, in.Content());
-                cell->wrong =
-                    k.differencesShown && cell->IsLetter() && cell->letter != cell->solution;
-                line.push_back(std::move(cell));
-                dirty.push_back(r * place.cols + c);
-            }
-        }
-        k.rows = place.rows;
-        k.cols = place.cols;
-        Take(k);
+        ApplyWholeGrids(k, in, before, applied.place, forward, applied.dirty);
     } else {
-        if (k.rows != rows_ || k.cols != cols_) {
-            throw std::logic_error("the grid changed size outside the recorded changes");
-        }
-        const std::uint32_t changed = in.Number();
-        for (std::uint32_t n = 0; n < changed; ++n) {
-            const std::uint32_t index = in.Number();
-            if (index >= cells_.size()) throw std::logic_error("a recorded change is out of grid");
-            CellContent first = in.Content();
-            CellContent second = in.Content();
-            CellContent& target = forward ? second : first;
-            const auto row = static_cast<int>(index) / k.cols;
-            const auto col = static_cast<int>(index) % k.cols;
-            policko& cell = k.At(row, col);
-            Store(cell, target);
-            cell.wrong = k.differencesShown && cell.IsLetter() && cell.letter != cell.solution;
-            cells_[index] = std::move(target);
-            dirty.push_back(static_cast<std::int32_t>(index));
-        }
+        ApplyChangedCells(k, in, forward, applied.dirty);
     }
-
-    k.direction = place.direction;
-    if (place.cursorRow >= 0 && place.cursorRow < k.rows && place.cursorCol >= 0 &&
-        place.cursorCol < k.cols) {
-        policko& cursor = k.At(place.cursorRow, place.cursorCol);
-        cursor.cursor = true;
-        k.currentCell = &cursor;
-        dirty.push_back(place.cursorRow * k.cols + place.cursorCol);
-        if (k.wordMarking) {
-            // The word through the cursor, as FlipWordHighlight marks it, without drawing.
-            const int dr = k.direction == DIRECTION_ACROSS ? 0 : 1;
-            const int dc = 1 - dr;
-            for (int sign : {1, -1}) {
-                int r = place.cursorRow + sign * dr;
-                int c = place.cursorCol + sign * dc;
-                while (r >= 0 && c >= 0 && r < k.rows && c < k.cols && k.At(r, c).IsLetter()) {
-                    k.At(r, c).highlighted = true;
-                    dirty.push_back(r * k.cols + c);
-                    r += sign * dr;
-                    c += sign * dc;
-                }
-            }
-        }
-    }
+    PutCursorBack(k, applied.place, applied.dirty);
     return applied;
 }

@@ -11,7 +11,7 @@
 
 #include "cli_fixture.h"
 #include "model/cross.h"
-#include "platform/qtext.h"
+#include "render/qtext.h"
 #include "support/shipped_crosswords.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <fstream>
 
 #include "cli_fixture.h"
-#include "support/pdf_text.h"
 #include "model/cross.h"
-#include "platform/qtext.h"
+#include "render/qtext.h"
+#include "support/pdf_text.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "dictionary/slovnik.h"
+#include "app/dialogs/slovnik.h"
+#include "app/platform.h"
 #include "model/grid_fixture.h"
-#include "platform/platform.h"
-#include "platform/qtext.h"
+#include "render/qtext.h"
 
 namespace {
 

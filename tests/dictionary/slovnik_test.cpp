@@ -1,5 +1,5 @@
 // The dictionary window driven by keys and mouse over small word lists of its own.
-#include "dictionary/slovnik.h"
+#include "app/dialogs/slovnik.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "app/platform.h"
 #include "model/text1250.h"
-#include "platform/platform.h"
-#include "platform/qtext.h"
+#include "render/qtext.h"
 
 namespace {
 

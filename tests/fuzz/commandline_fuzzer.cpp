@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "cli/commandline.h"
 #include "model_driver.h"
-#include "shell/commandline.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     QStringList arguments{QStringLiteral("tichopisy")};

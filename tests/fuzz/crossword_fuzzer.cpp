@@ -14,9 +14,9 @@
 
 #include "failing_stream.h"
 #include "model/cross.h"
+#include "model/look.h"
 #include "model/text1250.h"
 #include "model_driver.h"
-#include "settings/config.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <sstream>
 
 #include "model/cross.h"
+#include "model/look.h"
 #include "model_driver.h"
-#include "settings/config.h"
-#include "settings/config_form.h"
-#include "shell/export_render.h"
+#include "render/export_render.h"
+#include "render/textures.h"
 
 namespace {
 

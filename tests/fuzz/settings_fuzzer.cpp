@@ -14,7 +14,7 @@
 #include <string>
 
 #include "failing_stream.h"
-#include "settings/config_file.h"
+#include "model/look_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "fuzz/failing_stream.h"
 #include "model/cross.h"
-#include "settings/config_file.h"
+#include "model/look_file.h"
 
 namespace {
 

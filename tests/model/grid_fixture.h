@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -11,10 +10,10 @@
 #include <vector>
 
 #include "model/cross.h"
+#include "model/look.h"
 #include "model/messages.h"
 #include "model/text1250.h"
-#include "settings/config.h"
-#include "platform/qtcanvas.h"
+#include "support/null_canvas.h"
 
 namespace grid_fixture {
 
@@ -101,13 +100,13 @@ inline std::string Marks(const krizovka& k) {
     });
 }
 
-// A picture and a texture for the model to draw on, and the messages it shows.
+// A picture and a texture for the model to draw on, and the messages it shows. The model
+// draws on a canvas of its own interface: these tests need no toolkit (the pixels are the
+// render tests' concern).
 class GridTest : public testing::Test {
 protected:
-    GridTest() : picture_(800, 800, QImage::Format_RGB32), canvas_(&picture_) {
-        QImage tile(40, 32, QImage::Format_RGB32);
-        tile.fill(Qt::gray);
-        texture_ = std::make_shared<QtImage>(tile);
+    GridTest() : canvas_(800, 800) {
+        texture_ = std::make_shared<NullSurface>(40, 32);
         savedTexture_ = Appearance().texture;
         Appearance().texture = texture_.get();
         savedMode_ = solvingMode;
@@ -138,11 +137,10 @@ protected:
 
     std::vector<std::string> messages;  // UTF-8
 
-    QImage picture_;
-    QtCanvas canvas_;
+    NullSurface canvas_;
 
 private:
-    std::shared_ptr<QtImage> texture_;
+    std::shared_ptr<NullSurface> texture_;
     const Image* savedTexture_ = nullptr;
     bool savedMode_ = true;
 };

@@ -1,5 +1,5 @@
 // The real choosers, answered by closing them as soon as they are up.
-#include "settings/choosers.h"
+#include "app/dialogs/choosers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The settings dialog driven through its own widgets, with the choosers answered by hooks.
-#include "settings/config_form.h"
+#include "app/dialogs/config_form.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <deque>
 
-#include "platform/platform.h"
-#include "platform/qtcanvas.h"
-#include "settings/choosers.h"
-#include "settings/config.h"
-#include "settings/config_file.h"
+#include "app/dialogs/choosers.h"
+#include "app/platform.h"
+#include "model/look.h"
+#include "model/look_file.h"
+#include "render/qtcanvas.h"
 
 namespace {
 

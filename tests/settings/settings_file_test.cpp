@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "settings/config_file.h"
+#include "model/look_file.h"
 
 namespace {
 

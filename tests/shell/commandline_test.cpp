@@ -1,5 +1,5 @@
 // The command line: which job each line asks for, and the one line a bad line prints.
-#include "shell/commandline.h"
+#include "cli/commandline.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "model/rozmery.h"
-#include "settings/config_form.h"
-#include "shell/fill_dialog.h"
+#include "app/dialogs/config_form.h"
+#include "app/dialogs/fill_dialog.h"
+#include "app/dialogs/rozmery.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/platform.h"
-#include "platform/translations.h"
-#include "settings/choosers.h"
+#include "app/dialogs/choosers.h"
+#include "app/platform.h"
+#include "app/translations.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-#include "settings/config_form.h"
+#include "app/dialogs/config_form.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <functional>
 #include <optional>
 
-#include "platform/translations.h"
-#include "settings/config_form.h"
-#include "shell/commandline.h"
+#include "app/dialogs/config_form.h"
+#include "app/translations.h"
+#include "cli/commandline.h"
 #include "shell_fixture.h"
 
 namespace {

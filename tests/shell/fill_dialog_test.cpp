@@ -1,6 +1,6 @@
 // The fill dialog: fair by default, and a file of words to avoid that cannot be read keeps
 // the dialog open with one message.
-#include "shell/fill_dialog.h"
+#include "app/dialogs/fill_dialog.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 #include <QUndoStack>
 #include <cstring>
 
-#include "dictionary/slovnik.h"
+#include "app/dialogs/slovnik.h"
 #include "model/messages.h"
-#include "platform/qtext.h"
+#include "render/qtext.h"
 #include "shell_fixture.h"
 
 namespace {

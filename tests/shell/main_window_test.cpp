@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "shell/help_window.h"
+#include "app/dialogs/help_window.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QUndoStack>
 
-#include "shell/recent_files.h"
+#include "app/recent_files.h"
 #include "shell_fixture.h"
 
 namespace {

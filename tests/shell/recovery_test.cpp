@@ -1,6 +1,6 @@
 // Unsaved work after a kill: the recovery copy, the question at the next start, two programs at
 // once, a data folder that cannot be written, and a file changed on disk before "Ulož".
-#include "shell/recovery.h"
+#include "app/recovery.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <csignal>
 #include <random>
 
-#include "shell/recovery_store.h"
+#include "app/recovery_store.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // in an installed program, and when they can, as in the build tree.
 #include <QFileDevice>
 
-#include "settings/config_form.h"
+#include "app/dialogs/config_form.h"
 #include "shell_fixture.h"
 
 namespace {

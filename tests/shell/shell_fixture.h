@@ -21,13 +21,13 @@
 #include <optional>
 #include <string>
 
+#include "app/dialogs/print_dialog.h"
+#include "app/main.h"
+#include "app/platform.h"
+#include "app/view/picture.h"
+#include "model/look.h"
 #include "model/text1250.h"
-#include "platform/platform.h"
-#include "platform/qtcanvas.h"
-#include "settings/config.h"
-#include "shell/main.h"
-#include "shell/picture.h"
-#include "shell/print_dialog.h"
+#include "render/qtcanvas.h"
 
 // The shipped legend textures instead of the tests' plain ones, so that a picture shows what a
 // user sees (a plain texture would also look the same however it was enlarged).

@@ -1,10 +1,10 @@
 // The stopwatch arithmetic, the key translation and the document helpers.
 #include <gtest/gtest.h>
 
+#include "app/keymap.h"
+#include "app/main.h"
+#include "app/stopwatch.h"
 #include "model/text1250.h"
-#include "shell/keymap.h"
-#include "shell/main.h"
-#include "shell/stopwatch.h"
 
 namespace {
 constexpr int At(int h, int m, int s) { return ((h * 60 + m) * 60 + s) * 1000; }

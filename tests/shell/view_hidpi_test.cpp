@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include "platform/qtcanvas.h"
+#include "render/qtcanvas.h"
 #include "shell_fixture.h"
 
 namespace {

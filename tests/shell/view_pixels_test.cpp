@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
-#include "platform/qtcanvas.h"
+#include "render/qtcanvas.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -20,12 +20,12 @@
 #include <sstream>
 #include <vector>
 
-#include "dictionary/slovnik.h"
+#include "app/dialogs/config_form.h"
+#include "app/dialogs/fill_dialog.h"
+#include "app/dialogs/rozmery.h"
+#include "app/dialogs/slovnik.h"
 #include "model/messages.h"
-#include "model/rozmery.h"
-#include "platform/qtext.h"
-#include "settings/config_form.h"
-#include "shell/fill_dialog.h"
+#include "render/qtext.h"
 #include "shell/shell_fixture.h"
 
 namespace {

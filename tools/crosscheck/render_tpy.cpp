@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "model/cross.h"
+#include "model/look.h"
 #include "model/text1250.h"
-#include "settings/config.h"
-#include "platform/qtcanvas.h"
+#include "render/qtcanvas.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);

@@ -1,0 +1,401 @@
+// The main window TForm1: menus, the open crossword as a document, modes, stopwatch, routing.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/stopwatch.h"
+#include "model/cross.h"
+#include "model/grid_history.h"
+
+class QAction;
+class QUndoStack;
+class QKeyEvent;
+class QKeySequence;
+class QMenu;
+class QScrollArea;
+class QTimer;
+class PictureBox;
+class HelpWindow;
+class RecoveryWriter;
+class RecentFiles;
+class SolvingTimes;
+class Document;
+struct OrphanCopy;
+
+// The open crossword, or none. The shell owns it from reading or creating to ZavriKrizovku.
+extern std::unique_ptr<krizovka> openCrossword;
+// The shell's mode: true while solving, false in design mode. Changed only by SwitchMode.
+extern bool shellSolving;
+// The picture of the intro screen, loaded at start-up.
+extern QImage introPicture;
+// The folder of the program with its trailing separator; the data folders lie beside it.
+extern QString programFolder;
+// programFolder + "../dokument/help/".
+extern QString helpFolder;
+// The start moment of the solving time, on the local clock.
+extern Stopwatch startTime;
+
+// Sets the shell's mode and passes it on to the open crossword.
+void SwitchMode(bool solving);
+
+// What a VCL file dialog keeps between uses.
+struct FileDialogState {
+    QString FileName;
+    QString InitialDir;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // False when the image check failed: the program must end without taking a command.
+    bool StartedUp() const { return startedUp_; }
+
+    // Published steps shared by the commands.
+    void NovaKrizovka();
+    void ZavriKrizovku();
+    void ZapniStopky();
+    void VypniStopky();
+    void Timer1Timer();
+    void Napoveda(const QString& name);
+    // The help window, once a page was shown; null before.
+    HelpWindow* Help() const;
+    void SlovnikSelectWord(const std::string& word);
+
+    // Document commands.
+    void readClick();
+    void saveClick();
+    void saveasClick();
+    void printClick();
+    void exportClick();
+    void close1Click();
+    void exit1Click();
+    // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
+    // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
+    bool OpenCrosswordFile(const QString& path);
+
+    // Settings commands.
+    void Nastavenie1Click();
+    void taj1Click();
+    void Ulodosboru1Click();
+
+    // Solving commands.
+    void selectClick();
+    void wayClick();
+    void Diakritika1Click();
+    void eraseClick();
+    void eraseallClick();
+    void checkallClick();
+    void dodiffClick();
+    void hintClick();
+    void solveClick();
+    void Vynulstopky1Click();
+    // Opens the dictionary window on the marked word's legend, length and entered letters.
+    void legendwordsClick();
+
+    // Editing and design commands.
+    void createClick();
+    void editClick();
+    void enddesignClick();
+    void dictionaryClick();
+    void searchdictClick();
+    void sizeClick();
+    void legendaClick();
+    void legendaAllClick();
+    void crossAllClick();
+    void erasecharClick();
+    void eraseall2Click();
+    void doplnlegenduClick();
+    void secretClick();
+    // The design assistant: fill the grid, check that its solution is unique.
+    void autofillClick();
+    void uniqueClick();
+
+    // Help commands.
+    void helpindexClick();
+    void whatisClick();
+    void howtoClick();
+    void tipsClick();
+    void Rieenie1Click();
+    void Navrhovanie1Click();
+    void aboutClick();
+
+    // View commands.
+    void zoominClick();
+    void zoomoutClick();
+    void actualsizeClick();
+    // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
+    // point of the scroll area's viewport, where it is.
+    void ZoomSteps(int steps, QPoint at);
+    // Zooms by steps from the keyboard or the menu (0: back to 100 %), keeping the cursor
+    // cell in view.
+    void ZoomKeepingCursor(int steps);
+    void ZoomAround(double zoom, QPoint at);
+
+    // Keys and mouse, already translated from Qt's events.
+    void FormKeyDown(std::uint16_t key);
+    void Image1MouseDown(ShiftState shift, int x, int y);
+    void Image1MouseMove(ShiftState shift, int x, int y);
+    // A key press on the window: menu shortcuts stop here, the rest go to the crossword.
+    void RouteKey(const QKeyEvent& event);
+    // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
+    bool IsMenuShortcut(const QKeyEvent& event) const;
+    // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
+    void TypeText(const QString& text);
+    // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
+    bool WordKey(const QKeyEvent& event);
+
+    // Runs an edit of the open crossword as one undo step named text ("Späť: text"). Anything
+    // that changes cells, the size or the mode goes through here; an edit that changes none
+    // of them (a cursor move) leaves no step. An edit inside another is part of the outer step.
+    void UndoableEdit(const QString& text, const std::function<void()>& edit);
+    // Undo and redo of the open crossword's changes.
+    void undoClick();
+    void redoClick();
+    // True while the open crossword differs from what was last read or saved.
+    bool IsModified() const;
+    // Puts the open crossword into the state before (forward false) or after a recorded change.
+    // A mode change keeps or gives back the solving time in solvingTime.
+    void ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime);
+
+    // Unsaved work kept safe (main_recovery.cpp). At start: offers the copies that a program
+    // which ended unexpectedly left behind.
+    void OfferRecovery();
+    // Writes the recovery copy of a modified crossword now (before a long command).
+    void WriteRecoveryCopyNow();
+    // Opens a file of "Naposledy otvorené"; a file gone is dropped from the list.
+    void OpenRecentFile(const QString& path);
+    void clearrecentClick();
+
+    // Runs a command; an exception escaping it ends the command with a message box.
+    void Guarded(const std::function<void()>& command);
+    // The keyboard goes to the picture, so that letters reach the crossword.
+    void ReturnKeyboardToPicture();
+    // When the cursor has moved since the last time, scrolls just enough to show its cell
+    // and, where it fits, its whole word.
+    void FollowCursor();
+
+    // The size the window asked for last, frame included (before the screen's limit).
+    QSize RequestedOuterSize() const { return requestedOuter_; }
+
+    // The picture the crossword draws on.
+    PictureBox* Image1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    FileDialogState OpenDialog1;
+    FileDialogState SaveDialog1;
+
+    QMenu* cross = nullptr;
+    QAction* read = nullptr;
+    QAction* save = nullptr;
+    QAction* saveas = nullptr;
+    QAction* print1 = nullptr;
+    QAction* export1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Nastavenie1 = nullptr;
+    QAction* taj1 = nullptr;
+    QAction* Ulodosboru1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* close1 = nullptr;
+    QAction* exit1 = nullptr;
+
+    QMenu* solving = nullptr;
+    QAction* select = nullptr;
+    QAction* way = nullptr;
+    QAction* Diakritika1 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* erase = nullptr;
+    QAction* eraseall = nullptr;
+    QAction* N6 = nullptr;
+    QAction* checkall = nullptr;
+
+    QMenu* options = nullptr;
+    QAction* dodiff = nullptr;
+    QAction* hint = nullptr;
+    QAction* solve = nullptr;
+    QAction* Vynulstopky1 = nullptr;
+    QAction* unique2 = nullptr;
+    QAction* legendwords = nullptr;
+
+    QMenu* Editovanie = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* N7 = nullptr;
+    QAction* create = nullptr;
+    QAction* edit = nullptr;
+    QAction* enddesign = nullptr;
+    QAction* N1 = nullptr;
+    QAction* dictionary = nullptr;
+    QAction* searchdict = nullptr;
+
+    QMenu* design = nullptr;
+    QAction* Vyznaovanieslova1 = nullptr;
+    QAction* size = nullptr;
+    QAction* legenda = nullptr;
+    QAction* legendaAll = nullptr;
+    QAction* crossAll = nullptr;
+    QAction* erasechar = nullptr;
+    QAction* eraseall2 = nullptr;
+    QAction* doplnlegendu = nullptr;
+    QAction* secret = nullptr;
+    QAction* N9 = nullptr;
+    QAction* autofill = nullptr;
+    QAction* unique = nullptr;
+
+    QMenu* help = nullptr;
+    QAction* helpindex = nullptr;
+    QAction* whatis = nullptr;
+    QAction* howto = nullptr;
+    QAction* tips = nullptr;
+    QAction* Rieenie1 = nullptr;
+    QAction* Navrhovanie1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* about = nullptr;
+
+    // The open crossword's changes since it was read or created: the document's undo stack.
+    QUndoStack* History = nullptr;
+
+    // "Naposledy otvorené" in "Krížovka", and what keeps work and times between runs.
+    QMenu* recent = nullptr;
+    QAction* clearrecent = nullptr;
+    RecoveryWriter* Recovery = nullptr;
+    // Runs from the first unsaved change to the next recovery copy.
+    QTimer* RecoveryTimer = nullptr;
+    std::unique_ptr<RecentFiles> Recent;
+    std::unique_ptr<SolvingTimes> Times;
+
+    QMenu* view = nullptr;
+    QAction* zoomin = nullptr;
+    QAction* zoomout = nullptr;
+    QAction* actualsize = nullptr;
+
+signals:
+    // The window was closed: the program ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Keys that reach the window while no control holds the focus go the same way.
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildWindow();
+    void BuildMenus();
+    // One menu each, in the menu bar's order (main_menus.cpp).
+    void BuildCrossMenu();
+    void BuildSolvingMenu();
+    void BuildOptionsMenu();
+    void BuildEditMenu();
+    void BuildDesignMenu();
+    void BuildViewMenu();
+    void BuildHelpMenu();
+    using MenuHandler = void (TForm1::*)();
+    void AddMenu(QMenu*& menu, const char* name, const QString& caption);
+    // An item with its icon and shortcut; its handler runs guarded, as every command does.
+    void AddItem(QMenu* menu, QAction*& item, const char* name, const QString& caption,
+                 const QKeySequence& shortcut, MenuHandler handler);
+    void AddSeparator(QMenu* menu, QAction*& item, const char* name);
+    void BuildHistory();
+    bool ImagesPresent() const;
+    void ShowIntroScreen();
+    // Enables or disables a menu together with its items, which follow their menu.
+    void SetMenuEnabled(QMenu* menu, bool enabled);
+    // The width inside the frame that shows the whole menu bar and the intro picture.
+    int NeededInnerWidth() const;
+    // Outer size: frame, caption and menu bar included; never narrower than
+    // NeededInnerWidth allows; kept within the screen.
+    void SetOuterSize(int width, int height);
+    void CentreOnScreen();
+    // Fits the picture to the open grid, at least 800 x 800.
+    void FitPictureToGrid();
+    // The outer size the picture asks for at a zoom: grid or intro picture and the margins.
+    QSize WantedOuterSize(double zoom) const;
+    // Scroll bars where a window of this outer size shows less than the picture asks for.
+    void UpdateScrollBars(QSize outer);
+    // Solving begins: the start moment is taken whatever the stopwatch option says.
+    void StartSolvingTime();
+    // Reads the crossword file at path, drawing on the picture; throws on failure.
+    std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path, FileDamage* damage = nullptr);
+    // The menus of each mode; the items inside follow their menus.
+    void ShowSolvingMenus();
+    void ShowDesignMenus();
+    // The history begins afresh with the crossword as it is now.
+    void StartHistory();
+    void StopHistory();
+    // Before the open crossword is discarded: asks whether to save a modified one. False
+    // when the user cancels or the save fails; nothing may be discarded then.
+    bool MayDiscard();
+    // "Tichopisy", the document's file name, "*" while modified, and the running time.
+    void UpdateTitle();
+    // Recovery copies, the recent list, solving times and the file's stamp (main_recovery.cpp).
+    void BuildSafekeeping();
+    void ShutDownSafekeeping();
+    void ScheduleRecoveryCopy();
+    bool RestoreRecoveryCopy(const OrphanCopy& copy);
+    void FillRecentMenu();
+    // A crossword was read, created or saved at path; one is about to be closed.
+    void DocumentOpened(const QString& path);
+    void DocumentSaved(const QString& path);
+    void DocumentClosing();
+    // False when the file changed on disk since it was read or saved and the user keeps it.
+    bool MayOverwrite(const QString& path);
+    // Whether every letter is right: the edit that made it so tells the solver, once.
+    bool IsSolvedNow() const;
+    void TellSolved();
+
+    bool startedUp_ = false;
+    HelpWindow* helpWindow_ = nullptr;
+    // The open crossword's history and modified state (document.h).
+    Document* document_ = nullptr;
+    // The elapsed time the title shows; empty until the stopwatch's first tick.
+    QString shownTime_;
+    // Why the last recovery copy could not be written; empty once one was.
+    QString recoveryNotice_;
+    // The file as last read or saved: size and time of change, to notice another writer.
+    qint64 stampSize_ = -1;
+    QDateTime stampTime_;
+    // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
+    bool solvedTold_ = false;
+
+    // Where FollowCursor last found the cursor.
+    struct {
+        const krizovka* crossword = nullptr;
+        const policko* cell = nullptr;
+        int direction = -1;
+    } followed_;
+    QSize requestedOuter_;
+    QSize outerSize_;
+};
+
+// The one main window.
+extern TForm1* Form1;
+
+// The text of an error for a message box, whichever of our encodings it came in.
+QString ErrorText(const std::exception& error);
+
+// Writes the bytes to path through a temporary file that replaces it only when all was
+// written; throws std::runtime_error with the reason otherwise, leaving the old file.
+void WriteFileSafely(const QString& path, const std::string& bytes);
+// The ".tpy" rule: a path without any "." gets the extension.
+QString WithCrosswordExtension(const QString& path);
+// The bytes that "Ulož" writes for the crossword.
+std::string Serialized(const krizovka& crossword);
+// The bytes of a new crossword: a 10 x 10 grid with a legend row and column.
+std::string StarterFile();

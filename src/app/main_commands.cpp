@@ -1,0 +1,221 @@
+// The commands of the menus "Lúštenie", "Pomôcky", "Editovanie", "Návrh" and the settings items.
+#include <QAction>
+#include <QMenu>
+
+#include "app/dialogs/config_form.h"
+#include "app/dialogs/slovnik.h"
+#include "app/main.h"
+#include "app/platform.h"
+#include "app/view/picture.h"
+#include "model/text1250.h"
+#include "render/qtext.h"
+
+void TForm1::selectClick() {
+    if (openCrossword) openCrossword->ToggleWordMarking();
+}
+
+void TForm1::wayClick() {
+    if (openCrossword) openCrossword->ToggleDirection();
+}
+
+void TForm1::Diakritika1Click() {
+    if (!openCrossword || openCrossword->currentCell == nullptr) return;
+    UndoableEdit(QStringLiteral("Diakritika"), [] {
+        policko& cell = *openCrossword->currentCell;
+        cell.CycleDiacritic();
+        if (openCrossword->differencesShown) cell.MarkIfWrong();
+        cell.Draw();
+    });
+}
+
+void TForm1::eraseClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Zmaž písmeno"), [] { openCrossword->PutLetter(' '); });
+}
+
+void TForm1::eraseallClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Zmaž všetko"), [] { openCrossword->EraseLetters(); });
+}
+
+void TForm1::checkallClick() {
+    if (!openCrossword) return;
+    const std::string report =
+        openCrossword->Check() + Utf8ToCp1250(" Čas: ") + startTime.ElapsedText();
+    ShowMessageBox(this, FromCp1250(report));
+}
+
+void TForm1::dodiffClick() {
+    if (!openCrossword) return;
+    if (!dodiff->isChecked()) {
+        openCrossword->ShowDifferences();
+        dodiff->setChecked(true);
+    } else {
+        openCrossword->HideDifferences();
+        dodiff->setChecked(false);
+    }
+}
+
+void TForm1::hintClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Doplň písmeno"), [] { openCrossword->HintLetter(); });
+}
+
+void TForm1::solveClick() {
+    if (!openCrossword) return;
+    // Shown the solution, the solver has not solved it.
+    solvedTold_ = true;
+    UndoableEdit(QStringLiteral("Vyrieš"), [] { openCrossword->Solve(); });
+}
+
+void TForm1::editClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Zmeň túto"), [this] {
+        VypniStopky();
+        openCrossword->Solve();
+        SwitchMode(false);
+        ShowDesignMenus();
+        openCrossword->BeginDesign();
+    });
+}
+
+void TForm1::enddesignClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Koniec zmien"), [this] {
+        SwitchMode(true);
+        StartSolvingTime();
+        openCrossword->EraseLetters();
+        ShowSolvingMenus();
+        openCrossword->EndDesign();
+    });
+}
+
+void TForm1::sizeClick() {
+    if (!openCrossword || shellSolving) return;
+    UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
+        openCrossword->Resize();
+        NovaKrizovka();
+        SetMenuEnabled(solving, false);
+        SetMenuEnabled(options, false);
+        SwitchMode(false);
+        openCrossword->DrawCells();
+    });
+}
+
+void TForm1::legendaClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [] { openCrossword->ToggleLegend(); });
+}
+
+void TForm1::legendaAllClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Všetko legenda"), [] { openCrossword->AllLegend(); });
+}
+
+void TForm1::crossAllClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Všetko krížovka"), [] { openCrossword->AllLetters(); });
+}
+
+void TForm1::erasecharClick() {
+    if (!openCrossword || shellSolving) return;
+    UndoableEdit(QStringLiteral("Vymaž znak"), [] { openCrossword->PutLetter(' '); });
+}
+
+void TForm1::eraseall2Click() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Vymaž všetko"), [] { openCrossword->EraseSolution(); });
+}
+
+void TForm1::doplnlegenduClick() {
+    if (!openCrossword) return;
+    UndoableEdit(QStringLiteral("Doplň legendu"), [] { openCrossword->FillLegend(); });
+}
+
+void TForm1::secretClick() {
+    if (!openCrossword || shellSolving) return;
+    UndoableEdit(QStringLiteral("Tajnička"), [] { openCrossword->SecretPhrase(); });
+}
+
+void TForm1::Nastavenie1Click() {
+    if (Form4) Form4->exec();
+    // Colours, font and texture are the settings': every cell may look different now.
+    Image1->update();
+    if (openCrossword) {
+        openCrossword->DrawCells();
+        ZapniStopky();
+    }
+}
+
+void TForm1::taj1Click() {
+    if (Form4) Form4->Button3Click(nullptr);
+}
+
+void TForm1::Ulodosboru1Click() {
+    if (Form4) Form4->Button4Click(nullptr);
+    Image1->update();
+    if (openCrossword) openCrossword->DrawCells();
+}
+
+void TForm1::dictionaryClick() {
+    if (!Form3) return;
+    Form3->show();
+    Form3->raise();
+    Form3->activateWindow();
+}
+
+void TForm1::searchdictClick() {
+    if (!openCrossword) return;
+    const std::string pattern = openCrossword->DictionaryPattern();
+    if (!pattern.empty() && Form3) Form3->zistislovo(pattern);
+}
+
+void TForm1::legendwordsClick() {
+    if (!openCrossword) return;
+    krizovka& k = *openCrossword;
+    if (k.currentCell == nullptr || !k.currentCell->IsLetter()) return;
+    if (!k.wordMarking) {
+        ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
+        return;
+    }
+    const policko* first = k.WordFirst();
+    const policko* last = k.WordLast();
+    const bool across = k.direction == DIRECTION_ACROSS;
+    // The word's legend stands in the cell before its first letter.
+    const int legendRow = first->row - (across ? 0 : 1);
+    const int legendCol = first->col - (across ? 1 : 0);
+    if (legendRow < 0 || legendCol < 0) {
+        ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
+        return;
+    }
+    const policko& legend = k.At(legendRow, legendCol);
+    const std::string& clue = across ? legend.clueAcross : legend.clueDown;
+    if (clue == SECRET_CLUE) {
+        ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
+        return;
+    }
+    // The letters the solver has entered, never the solution.
+    std::string pattern;
+    const int from = across ? first->col : first->row;
+    const int to = across ? last->col : last->row;
+    for (int i = from; i <= to; ++i) {
+        const char letter = (across ? k.At(first->row, i) : k.At(i, first->col)).letter;
+        pattern.push_back(letter == ' ' ? '*' : letter);
+    }
+    // A word chosen in the window goes into this word.
+    k.wordStart = from;
+    k.wordEnd = to;
+    if (Form3) Form3->zistilegendu(clue, LowerText(pattern));
+}
+
+void TForm1::SlovnikSelectWord(const std::string& word) {
+    // While solving, the word goes into the entries, the solution stays as it is; it is the
+    // solver's guess, as if typed, and Rozdiely shows whether it is right only when asked.
+    if (openCrossword) {
+        UndoableEdit(QStringLiteral("slovo zo slovníka"),
+                     [&word] { openCrossword->InsertWord(word); });
+    }
+    // Typing goes on in the grid; the dictionary window stays open behind it.
+    activateWindow();
+    ReturnKeyboardToPicture();
+}

@@ -1,0 +1,169 @@
+// The design assistant's commands: fill the grid on a worker thread, check uniqueness.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+#include "app/dialogs/fill_dialog.h"
+#include "app/dialogs/slovnik.h"
+#include "app/main.h"
+#include "app/platform.h"
+#include "design/indexcache.h"
+#include "design/unique.h"
+#include "model/secret_mark.h"
+#include "render/check_grade.h"
+#include "render/qtext.h"
+#include "render/verb_input.h"
+#include "render/word_list.h"
+
+namespace {
+
+QString SlovakListPath() {
+    return DataFile(QStringLiteral("dictionary/slovak"), programFolder);
+}
+
+// Writes a fill into the design: letters mirror the solution while designing.
+void ApplyFill(krizovka& crossword, const design::Grid& grid) {
+    for (int r = 0; r < crossword.rows; ++r) {
+        for (int c = 0; c < crossword.cols; ++c) {
+            policko& cell = crossword.At(r, c);
+            const char ch = grid.At(r, c);
+            if (IsLegendMarker(ch)) {
+                if (cell.IsLetter()) cell.MakeLegend();
+                cell.solution = ch;
+                cell.letter = ch;
+                cell.secretMark = SecretMarkOfMarker(ch);
+            } else {
+                cell.solution = ch;
+                cell.letter = ch;
+            }
+        }
+    }
+    crossword.DeriveClues();
+    crossword.DrawCells();
+}
+
+}  // namespace
+
+void TForm1::autofillClick() {
+    if (!openCrossword || shellSolving) return;
+    FillDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // A long command: the work so far is safe before it starts.
+    WriteRecoveryCopyNow();
+    const QString listPath = dialog.ListPath();
+    const design::FillOptions options = dialog.Options();
+    const int minScore = dialog.MinScore();
+    const design::Grid start = design::GridOf(*openCrossword);
+
+    std::atomic<bool> cancel{false};
+    std::atomic<int> attempts{0};
+    design::FillResult result;
+    QString listError;
+    // The grid stays untouched until the worker has finished and a fill was found.
+    QThread* worker = QThread::create([&] {
+        try {
+            const auto index = LoadWordList(listPath);
+            // Words up to the longest run only, as the command line makes them.
+            const auto words = design::SharedFillWords(WordListFile(listPath), index, minScore,
+                                                       design::LongestRun(start), &cancel);
+            if (!words) {
+                result.outcome = design::FillResult::Outcome::Cancelled;
+                return;
+            }
+            result = design::Fill(start, *words, *index, options, &cancel,
+                                  [&](const design::FillProgress& p) { attempts = p.attempts; });
+        } catch (const design::WordListError& error) {
+            listError = WordListErrorText(error, listPath);
+        }
+    });
+    QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0,
+                             this);
+    progress.setWindowTitle(QStringLiteral("Vyplň automaticky"));
+    FitTitle(progress);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });
+    QTimer tick;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    connect(&tick, &QTimer::timeout, &progress, [&] {
+        progress.setLabelText(QStringLiteral("Hľadám slová... (pokus %1, %2 s z %3 s)")
+                                  .arg(attempts.load())
+                                  .arg(elapsed.elapsed() / 1000)
+                                  .arg(static_cast<int>(options.timeoutSeconds)));
+    });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    tick.start(200);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    tick.stop();
+    progress.reset();
+
+    if (!listError.isEmpty()) {
+        ShowMessageBox(this, listError);
+        return;
+    }
+    switch (result.outcome) {
+        case design::FillResult::Outcome::Filled:
+            // One undo step takes the whole fill back.
+            UndoableEdit(QStringLiteral("automatické vyplnenie"),
+                         [&result] { ApplyFill(*openCrossword, result.grid); });
+            return;
+        case design::FillResult::Outcome::Cancelled:
+            return;
+        case design::FillResult::Outcome::NoWordFits:
+        case design::FillResult::Outcome::SecretUnbound:
+        case design::FillResult::Outcome::LayoutImpossible:
+        case design::FillResult::Outcome::LayoutTooTight:
+            ShowMessageBox(this, FromCp1250(design::FillFailureText(result)));
+            return;
+        case design::FillResult::Outcome::NotFound:
+            ShowMessageBox(this, QStringLiteral("Krížovku sa nepodarilo vyplniť."));
+            return;
+    }
+}
+
+void TForm1::uniqueClick() {
+    if (!openCrossword) return;
+    design::Puzzle puzzle;
+    if (!design::PuzzleOf(design::GridOf(*openCrossword), puzzle)) {
+        ShowMessageBox(this,
+                       QStringLiteral("Krížovka má prázdne políčko, nie je to hotová krížovka."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    design::Uniqueness result;
+    design::Grading grading;
+    QString listError;
+    try {
+        const auto index = LoadWordList(SlovakListPath());
+        result = design::CheckUniqueness(puzzle, *index);
+        grading = GradeForCheck(puzzle, *index);
+    } catch (const design::WordListError& error) {
+        listError = WordListErrorText(error, SlovakListPath());
+    }
+    QApplication::restoreOverrideCursor();
+    if (!listError.isEmpty()) {
+        ShowMessageBox(this, listError);
+        return;
+    }
+    // Where two solutions differ and where a solver gets stuck are marked alike.
+    std::vector<int> marked = result.cells;
+    marked.insert(marked.end(), grading.open.begin(), grading.open.end());
+    for (int cell : marked) {
+        policko& target = openCrossword->At(cell / openCrossword->cols, cell % openCrossword->cols);
+        target.wrong = true;
+        target.Draw();
+    }
+    QString report =
+        FromCp1250(design::ReportText(puzzle, result) + design::GradeReportText(puzzle, grading));
+    if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
+    ShowMessageBox(this, report);
+}

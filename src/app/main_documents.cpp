@@ -1,0 +1,175 @@
+// The open crossword as a document: reading, saving, closing, and the program's end.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUndoStack>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/document.h"
+#include "app/main.h"
+#include "app/platform.h"
+#include "app/view/picture.h"
+#include "render/outside_file.h"
+
+namespace {
+// "*", not "*.*": Qt takes the pattern literally, and files without an extension count too.
+const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*");
+const QString CROSSWORD_EXTENSION = QStringLiteral("tpy");
+}  // namespace
+
+std::string Serialized(const krizovka& crossword) {
+    std::ostringstream out(std::ios::binary);
+    crossword.SaveTo(out);
+    return out.str();
+}
+
+QString WithCrosswordExtension(const QString& path) {
+    return WithDefaultExtension(path, CROSSWORD_EXTENSION);
+}
+
+void WriteFileSafely(const QString& path, const std::string& bytes) {
+    if (const auto failure = SaveWholeFile(path, bytes)) {
+        throw std::runtime_error(failure->toStdString());
+    }
+}
+
+std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDamage* damage) {
+    CrosswordRead read = ReadCrossword(path);
+    // A file the window cannot use is the command's failure, told by the general handler.
+    switch (read.failure) {
+        case CrosswordRead::Failure::Unreadable:
+            throw OutsideFileError(read.reason);
+        case CrosswordRead::Failure::BadContents:
+            throw CrosswordIoError(read.reason);
+        case CrosswordRead::Failure::None:
+            break;
+    }
+    if (damage) *damage = read.damage;
+    // It becomes the open crossword at once: in solving mode and shown, as Create shows it.
+    solvingMode = true;
+    read.crossword->DrawGrid();
+    return std::move(read.crossword);
+}
+
+void TForm1::readClick() {
+    // The user's own crosswords first, when there are any; the samples one click away.
+    const QString samples = DataFile(QStringLiteral("crosswords"), programFolder);
+    OpenDialog1.InitialDir = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
+    const auto chosen = RunFileDialog(
+        this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, OpenDialog1.FileName, {samples}});
+    if (!chosen) return;
+    OpenCrosswordFile(*chosen);
+}
+
+bool TForm1::OpenCrosswordFile(const QString& path) {
+    if (!OutsideFileExists(path)) return false;
+    // A folder, a device or a file too large for any crossword is refused before the open
+    // crossword is put away.
+    if (const auto problem = OutsideFileProblem(path, CROSSWORD_FILE_LIMIT)) {
+        ShowMessageBox(this, CannotOpenText(path, *problem));
+        return true;
+    }
+    // The file is read aside first: a damaged one must not cost the open crossword.
+    CrosswordRead file = ReadCrossword(path);
+    switch (file.failure) {
+        case CrosswordRead::Failure::BadContents:
+            ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
+            return true;
+        case CrosswordRead::Failure::Unreadable:
+            // The file went between the look at it and the read: the general handler's text.
+            throw OutsideFileError(file.reason);
+        case CrosswordRead::Failure::None:
+            break;
+    }
+    std::unique_ptr<krizovka> read = std::move(file.crossword);
+    const FileDamage& damage = file.damage;
+    // Unsaved work kept: the open crossword stays as it was.
+    if (!MayDiscard()) return true;
+    OpenDialog1.FileName = path;
+    ZavriKrizovku();
+    openCrossword = std::move(read);
+    SwitchMode(true);
+    openCrossword->DrawGrid();
+    NovaKrizovka();
+    StartHistory();
+    DocumentOpened(path);
+    if (damage.Any()) {
+        ShowMessageBox(this, QStringLiteral("Súbor je poškodený: %1. Otvorí sa, ale skontrolujte ho.")
+                                 .arg(DamageText(damage)));
+    }
+    return true;
+}
+
+void TForm1::saveClick() {
+    if (!openCrossword || !MayOverwrite(OpenDialog1.FileName)) return;
+    WriteFileSafely(OpenDialog1.FileName, Serialized(*openCrossword));
+    document_->MarkSaved();
+    DocumentSaved(OpenDialog1.FileName);
+}
+
+void TForm1::saveasClick() {
+    if (!openCrossword) return;
+    // The chooser starts on the open crossword's own name and folder (or the user's own folder
+    // when that one is read-only), not on the last file saved.
+    const QFileInfo own(OpenDialog1.FileName);
+    SaveDialog1.InitialDir = SaveChooserFolder(own.absolutePath());
+    SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(own.fileName());
+    const auto chosen =
+        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+                      CROSSWORD_EXTENSION);
+    if (!chosen) return;
+    SaveDialog1.FileName = *chosen;
+    WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword));
+    OpenDialog1.FileName = SaveDialog1.FileName;
+    document_->MarkSaved();
+    DocumentSaved(OpenDialog1.FileName);
+    UpdateTitle();
+}
+
+void TForm1::close1Click() {
+    if (MayDiscard()) ZavriKrizovku();
+}
+
+void TForm1::exit1Click() {
+    if (!MayDiscard()) return;
+    ZavriKrizovku();
+    close();
+}
+
+std::string StarterFile() {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "*" + std::string.
+    const std::string end = "\r\n";
+    std::string text = "10 10";
+    text.append(end).append(10, '*').append(end);
+    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, ' ').append(end);
+    text.append(end).append(10, '*').append(end);
+    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, '_').append(end);
+    return text.append(end);
+}
+
+void TForm1::createClick() {
+    SaveDialog1.InitialDir =
+        SaveChooserFolder(DataFile(QStringLiteral("crosswords"), programFolder));
+    const auto chosen =
+        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+                      CROSSWORD_EXTENSION);
+    // The open crossword goes only once there is a new one to take its place, and its unsaved
+    // work only once the user has said what becomes of it.
+    if (!chosen || !MayDiscard()) return;
+    SaveDialog1.FileName = *chosen;
+    WriteFileSafely(SaveDialog1.FileName, StarterFile());
+    ZavriKrizovku();
+    openCrossword = ReadCrosswordFile(SaveDialog1.FileName);
+    OpenDialog1.FileName = SaveDialog1.FileName;
+    NovaKrizovka();
+    SwitchMode(false);
+    editClick();
+    SetMenuEnabled(design, true);
+    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
+    StartHistory();
+    DocumentOpened(OpenDialog1.FileName);
+}

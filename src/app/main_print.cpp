@@ -1,0 +1,72 @@
+// "Tlač..." and "Exportuj...": the open crossword on paper or in a file.
+#include <QFileInfo>
+#include <QPrinter>
+#include <stdexcept>
+
+#include "app/dialogs/print_dialog.h"
+#include "app/main.h"
+#include "app/platform.h"
+#include "render/export_render.h"
+#include "render/outside_file.h"
+
+namespace {
+const QString EXPORT_FILTER =
+    QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky súbory|*");
+
+// The choices of the last print or export in this run; the title follows the open file.
+PrintChoice& LastChoice() {
+    static PrintChoice choice{true, false, QString(), false, false};
+    return choice;
+}
+
+PrintChoice Preset(const QString& documentPath) {
+    PrintChoice preset = LastChoice();
+    preset.title = QFileInfo(documentPath).completeBaseName();
+    return preset;
+}
+}  // namespace
+
+namespace {
+// A crossword without a letter cell is no puzzle to put on paper; true when told so.
+bool RefusedAsNoPuzzle(QWidget* parent, const krizovka& crossword) {
+    if (HasLetterCell(crossword)) return false;
+    ShowMessageBox(parent, QString::fromUtf8(NO_LETTER_CELL_TEXT));
+    return true;
+}
+}  // namespace
+
+void TForm1::printClick() {
+    if (!openCrossword || RefusedAsNoPuzzle(this, *openCrossword)) return;
+    const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), true);
+    if (!answer) return;
+    LastChoice() = answer->choice;
+    QPrinter printer(QPrinter::HighResolution);
+    // As export does: the page the way round that prints the grid larger.
+    printer.setPageLayout(PaperLayout(*openCrossword, answer->choice));
+    printer.setDocName(answer->choice.title.isEmpty() ? QStringLiteral("Tichopis")
+                                                      : answer->choice.title);
+    bool painted = true;
+    RunPrinterDialogs(this, printer, answer->preview, [&](QPrinter& target) {
+        painted = PaintPages(target, *openCrossword, answer->choice) && painted;
+    });
+    if (!painted) throw std::runtime_error("Tlač sa nepodarila.");
+}
+
+void TForm1::exportClick() {
+    if (!openCrossword || RefusedAsNoPuzzle(this, *openCrossword)) return;
+    const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), false);
+    if (!answer) return;
+    LastChoice() = answer->choice;
+    const QFileInfo document(OpenDialog1.FileName);
+    const QString preset = SaveDialog1.InitialDir.isEmpty() && document.fileName().isEmpty()
+                               ? QString()
+                               : document.completeBaseName() + QStringLiteral(".pdf");
+    const auto chosen = RunFileDialog(this, {true, EXPORT_FILTER, document.absolutePath(), preset});
+    if (!chosen) return;
+    // A name without any extension gets the first format of the list.
+    const QString path =
+        QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".pdf") : *chosen;
+    if (const auto failure = ExportToFile(path, *openCrossword, answer->choice)) {
+        ShowMessageBox(this, *failure);
+    }
+}

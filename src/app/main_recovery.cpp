@@ -1,0 +1,263 @@
+// Work kept safe between runs: recovery copies of unsaved work, the question after an unexpected
+// end, the file changed on disk, the solving time of each crossword and "solved!".
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMenu>
+#include <QTimer>
+#include <QUndoStack>
+#include <sstream>
+
+#include "app/document.h"
+#include "app/main.h"
+#include "app/menu_icons.h"
+#include "app/platform.h"
+#include "app/recent_files.h"
+#include "app/recovery.h"
+#include "app/solving_times.h"
+
+namespace {
+// A kill loses at most this much of the work since the last copy.
+constexpr int RECOVERY_DELAY_MS = 10 * 1000;
+
+QString CopyLine(const OrphanCopy& copy) {
+    const QString name = copy.record.originalPath.isEmpty()
+                             ? QStringLiteral("(bez mena)")
+                             : QFileInfo(copy.record.originalPath).fileName();
+    return QStringLiteral("%1 – %2, %3")
+        .arg(name, copy.record.written.toLocalTime().toString(QStringLiteral("d. M. yyyy H:mm:ss")),
+             copy.record.originalPath);
+}
+
+QString DamagedLine(const DamagedCopy& damaged) {
+    return QStringLiteral("Poškodená kópia na obnovu (%1) je odložená v %2.")
+        .arg(damaged.reason, damaged.keptAt);
+}
+}  // namespace
+
+void TForm1::BuildSafekeeping() {
+    Recovery = new RecoveryWriter(DefaultRecoveryFolder(), this);
+    Recent = std::make_unique<RecentFiles>(DefaultRecentFilesSettings());
+    Times = std::make_unique<SolvingTimes>(DefaultSolvingTimesFile());
+    RecoveryTimer = new QTimer(this);
+    RecoveryTimer->setSingleShot(true);
+    RecoveryTimer->setInterval(RECOVERY_DELAY_MS);
+    connect(RecoveryTimer, &QTimer::timeout, this,
+            [this] { Guarded([this] { WriteRecoveryCopyNow(); }); });
+    connect(History, &QUndoStack::indexChanged, this, &TForm1::ScheduleRecoveryCopy);
+    connect(History, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (!clean) return;
+        // Saved, or back where it was saved: nothing is left to lose.
+        RecoveryTimer->stop();
+        Recovery->Remove();
+    });
+    // One notice however often it fails, and gone once a copy could be written again.
+    connect(Recovery, &RecoveryWriter::Failed, this, [this](const QString& text) {
+        recoveryNotice_ = text;
+        UpdateTitle();
+    });
+    connect(Recovery, &RecoveryWriter::Written, this, [this] {
+        if (recoveryNotice_.isEmpty()) return;
+        recoveryNotice_.clear();
+        UpdateTitle();
+    });
+
+    recent = new QMenu(QStringLiteral("Naposledy otvorené"), this);
+    recent->setObjectName(QStringLiteral("recent"));
+    recent->menuAction()->setObjectName(QStringLiteral("recent"));
+    recent->menuAction()->setIcon(MenuIcon(QStringLiteral("recent")));
+    recent->setToolTipsVisible(true);
+    cross->insertMenu(save, recent);
+    connect(recent, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+    FillRecentMenu();
+}
+
+void TForm1::ShutDownSafekeeping() {
+    if (!Recovery) return;
+    DocumentClosing();
+    // The user has said what becomes of the work before the window could close.
+    Recovery->Remove();
+    delete Recovery;
+    Recovery = nullptr;
+}
+
+void TForm1::ScheduleRecoveryCopy() {
+    if (IsModified() && !RecoveryTimer->isActive()) RecoveryTimer->start();
+}
+
+void TForm1::WriteRecoveryCopyNow() {
+    RecoveryTimer->stop();
+    if (!IsModified()) return;
+    RecoveryRecord record;
+    record.originalPath = OpenDialog1.FileName;
+    record.solving = shellSolving;
+    if (const policko* cell = openCrossword->currentCell) {
+        record.cursorRow = cell->row;
+        record.cursorCol = cell->col;
+    }
+    record.direction = openCrossword->direction;
+    record.elapsedMs = startTime.ElapsedMilliseconds();
+    record.fileSize = stampSize_;
+    record.fileModified = stampTime_;
+    // Only the bytes are made here; the worker writes them.
+    Recovery->Write(Serialized(*openCrossword), record);
+}
+
+void TForm1::OfferRecovery() {
+    OrphanScan scan = FindOrphanCopies(Recovery->Folder());
+    QStringList damaged;
+    for (const DamagedCopy& copy : scan.damaged) damaged << DamagedLine(copy);
+    if (scan.copies.empty()) {
+        if (!damaged.isEmpty()) ShowMessageBox(this, damaged.join(QLatin1Char('\n')));
+        return;
+    }
+    QStringList lines;
+    for (const OrphanCopy& copy : scan.copies) lines << CopyLine(copy);
+    QString text =
+        QStringLiteral("Program bol naposledy ukončený neočakávane. Obnoviť neuloženú prácu?\n\n") +
+        lines.join(QLatin1Char('\n'));
+    if (!damaged.isEmpty()) text += QStringLiteral("\n\n") + damaged.join(QLatin1Char('\n'));
+    const int answer = AskQuestion(
+        this, text,
+        {QStringLiteral("Obnoviť"), QStringLiteral("Zahodiť"), QStringLiteral("Neskôr")}, 0, 2);
+    if (answer == 1) {
+        for (OrphanCopy& copy : scan.copies) DeleteOrphanCopy(Recovery->Folder(), copy);
+        return;
+    }
+    // "Neskôr", and the copies beyond the one a window can hold: offered at the next start.
+    if (answer != 0) return;
+    OrphanCopy& newest = scan.copies.front();
+    if (!RestoreRecoveryCopy(newest)) return;
+    // Our own copy first: the work is never without one.
+    WriteRecoveryCopyNow();
+    Recovery->Wait();
+    DeleteOrphanCopy(Recovery->Folder(), newest);
+}
+
+bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
+    const RecoveryRecord& record = copy.record;
+    if (!MayDiscard()) return false;
+    ZavriKrizovku();
+    std::istringstream bytes(copy.bytes, std::ios::binary);
+    try {
+        openCrossword = krizovka::Create(bytes, nullptr);
+    } catch (const CrosswordIoError&) {
+        ZavriKrizovku();
+        ShowMessageBox(this, QStringLiteral("Kópiu na obnovu sa nepodarilo prečítať."));
+        return false;
+    }
+    OpenDialog1.FileName = record.originalPath;
+    SwitchMode(true);
+    NovaKrizovka();
+    // In design the letters mirror the solution: "Zmeň túto" puts them there again.
+    if (!record.solving) editClick();
+    if (record.cursorRow >= 0 && record.cursorRow < openCrossword->rows && record.cursorCol >= 0 &&
+        record.cursorCol < openCrossword->cols) {
+        policko& cell = openCrossword->At(record.cursorRow, record.cursorCol);
+        if (openCrossword->direction != record.direction) openCrossword->ToggleDirection();
+        if (cell.IsLetter()) openCrossword->MoveCursor(&cell);
+    }
+    if (shellSolving) startTime.SetElapsed(static_cast<int>(record.elapsedMs % MS_PER_DAY));
+    StartHistory();
+    document_->MarkUnsaved();
+    stampSize_ = record.fileSize;
+    stampTime_ = record.fileModified;
+    solvedTold_ = false;
+    UpdateTitle();
+    return true;
+}
+
+void TForm1::DocumentOpened(const QString& path) {
+    const QFileInfo file(path);
+    stampSize_ = file.size();
+    stampTime_ = file.lastModified();
+    solvedTold_ = false;
+    Recent->Add(path);
+    if (!openCrossword || !shellSolving) return;
+    // The title shows it from the next tick, as after any start.
+    if (const auto time = Times->Find(SolvingTimes::Key(path, *openCrossword))) {
+        startTime.SetElapsed(static_cast<int>(*time % MS_PER_DAY));
+    }
+}
+
+void TForm1::DocumentSaved(const QString& path) {
+    const QFileInfo file(path);
+    stampSize_ = file.size();
+    stampTime_ = file.lastModified();
+    Recent->Add(path);
+    if (openCrossword && shellSolving) {
+        Times->Store(SolvingTimes::Key(path, *openCrossword), startTime.ElapsedMilliseconds());
+    }
+}
+
+void TForm1::DocumentClosing() {
+    RecoveryTimer->stop();
+    Recovery->Remove();
+    if (!openCrossword || !shellSolving || OpenDialog1.FileName.isEmpty()) return;
+    Times->Store(SolvingTimes::Key(OpenDialog1.FileName, *openCrossword),
+                 startTime.ElapsedMilliseconds());
+}
+
+bool TForm1::MayOverwrite(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists() || stampSize_ < 0) return true;
+    if (file.size() == stampSize_ && file.lastModified() == stampTime_) return true;
+    return AskYesNo(this, QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
+}
+
+bool TForm1::IsSolvedNow() const {
+    if (!openCrossword) return false;
+    bool anyLetter = false;
+    for (int row = 0; row < openCrossword->rows; ++row) {
+        for (int col = 0; col < openCrossword->cols; ++col) {
+            const policko& cell = openCrossword->At(row, col);
+            if (!cell.IsLetter()) continue;
+            if (cell.letter != cell.solution) return false;
+            anyLetter = true;
+        }
+    }
+    return anyLetter;
+}
+
+void TForm1::TellSolved() {
+    solvedTold_ = true;
+    startTime.Stop();
+    VypniStopky();
+    ShowMessageBox(this, QStringLiteral("Krížovka je vylúštená. Čas: ") +
+                             QString::fromStdString(startTime.ElapsedText()) + QLatin1Char('.'));
+}
+
+void TForm1::FillRecentMenu() {
+    recent->clear();
+    const QStringList paths = Recent->Paths();
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        QString caption = file.fileName();
+        QAction* item = recent->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setToolTip(QDir::toNativeSeparators(file.path()));
+        item->setData(path);
+        connect(item, &QAction::triggered, this,
+                [this, path] { Guarded([this, path] { OpenRecentFile(path); }); });
+    }
+    if (paths.isEmpty()) recent->addAction(QStringLiteral("(prázdny)"))->setEnabled(false);
+    recent->addSeparator();
+    clearrecent = recent->addAction(QStringLiteral("Vymazať zoznam"));
+    clearrecent->setObjectName(QStringLiteral("clearrecent"));
+    clearrecent->setEnabled(!paths.isEmpty());
+    connect(clearrecent, &QAction::triggered, this,
+            [this] { Guarded([this] { clearrecentClick(); }); });
+}
+
+void TForm1::OpenRecentFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        Recent->Remove(path);
+        ShowMessageBox(this, QStringLiteral("Súbor %1 už neexistuje; zo zoznamu naposledy "
+                                            "otvorených bol odstránený.")
+                                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    OpenCrosswordFile(path);
+}
+
+void TForm1::clearrecentClick() { Recent->Clear(); }

@@ -1,0 +1,164 @@
+// The menu "Zobrazenie": zoom, and the view that keeps the cursor in sight.
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "app/main.h"
+#include "app/view/picture.h"
+
+namespace {
+// Quarter steps keep a cell's size whole (40 and 32 pixels times a quarter).
+constexpr double ZOOMS[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0};
+
+int ZoomIndex(double zoom) {
+    int best = 0;
+    for (int i = 0; i < static_cast<int>(std::size(ZOOMS)); ++i) {
+        if (std::abs(ZOOMS[i] - zoom) < std::abs(ZOOMS[best] - zoom)) best = i;
+    }
+    return best;
+}
+}  // namespace
+
+void TForm1::zoominClick() { ZoomKeepingCursor(1); }
+
+void TForm1::zoomoutClick() { ZoomKeepingCursor(-1); }
+
+void TForm1::actualsizeClick() { ZoomKeepingCursor(0); }
+
+void TForm1::ZoomKeepingCursor(int steps) {
+    const int last = static_cast<int>(std::size(ZOOMS)) - 1;
+    const double zoom =
+        steps == 0 ? 1.0 : ZOOMS[std::clamp(ZoomIndex(Image1->Zoom()) + steps, 0, last)];
+    // The keyboard has no pointer: the cursor cell is the point the view keeps in sight.
+    const policko* cell = openCrossword ? openCrossword->currentCell : nullptr;
+    QPoint at = ScrollBox1->viewport()->rect().center();
+    if (cell != nullptr) {
+        const QRect shown =
+            Image1->ToView(cell->Left(), cell->Top(), cell->Right(), cell->Bottom());
+        const QPoint centre = Image1->mapTo(ScrollBox1->viewport(), shown.center());
+        if (ScrollBox1->viewport()->rect().contains(centre)) at = centre;
+    }
+    ZoomAround(zoom, at);
+    if (cell == nullptr) return;
+    followed_ = {};
+    FollowCursor();
+}
+
+void TForm1::ZoomSteps(int steps, QPoint at) {
+    const int last = static_cast<int>(std::size(ZOOMS)) - 1;
+    ZoomAround(ZOOMS[std::clamp(ZoomIndex(Image1->Zoom()) + steps, 0, last)], at);
+}
+
+void TForm1::ZoomAround(double zoom, QPoint at) {
+    if (zoom == Image1->Zoom()) return;
+    QScrollBar* across = ScrollBox1->horizontalScrollBar();
+    QScrollBar* down = ScrollBox1->verticalScrollBar();
+    // The picture's point under at stays under it.
+    const QPointF held =
+        (QPointF(at) + QPointF(across->value(), down->value()) - QPointF(Image1->pos())) /
+        Image1->Zoom();
+    Image1->SetZoom(zoom);
+    // The scroll area takes the new size at once, so the scroll bars can reach it.
+    QResizeEvent resized(ScrollBox1->widget()->size(), ScrollBox1->widget()->size());
+    QCoreApplication::sendEvent(ScrollBox1->widget(), &resized);
+    across->setValue(static_cast<int>(std::lround(held.x() * zoom + Image1->x() - at.x())));
+    down->setValue(static_cast<int>(std::lround(held.y() * zoom + Image1->y() - at.y())));
+    UpdateScrollBars(isVisible() ? frameGeometry().size() : outerSize_);
+}
+
+QSize TForm1::WantedOuterSize(double zoom) const {
+    const QSize picture = openCrossword
+                              ? QSize(openCrossword->PixelWidth(), openCrossword->PixelHeight())
+                              : introPicture.deviceIndependentSize().toSize();
+    const int width = static_cast<int>(std::lround(picture.width() * zoom));
+    const int height = static_cast<int>(std::lround(picture.height() * zoom));
+    return openCrossword ? QSize(width + 50, height + 70) : QSize(width + 35, height + 75);
+}
+
+void TForm1::UpdateScrollBars(QSize outer) {
+    QScrollBar* across = ScrollBox1->horizontalScrollBar();
+    QScrollBar* down = ScrollBox1->verticalScrollBar();
+    // A scroll bar wherever the grid is larger than the window shows it; the blank picture
+    // around a small grid asks for none. Without a bar the grid starts at the top left.
+    bool wide = false;
+    bool tall = false;
+    if (openCrossword) {
+        const QSize area = isVisible() ? ScrollBox1->size()
+                                       : outer - (frameGeometry().size() - geometry().size()) -
+                                             QSize(0, menuBar()->sizeHint().height());
+        const QRect grid =
+            Image1->ToView(0, 0, openCrossword->PixelWidth(), openCrossword->PixelHeight());
+        const QSize needed(Image1->x() + grid.width(), Image1->y() + grid.height());
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        wide = needed.width() > area.width();
+        tall = needed.height() > area.height();
+        if (wide && !tall) tall = needed.height() > area.height() - bar;
+        if (tall && !wide) wide = needed.width() > area.width() - bar;
+    }
+    ScrollBox1->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (!wide) across->setValue(0);
+    if (!tall) down->setValue(0);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    UpdateScrollBars(event->size());
+}
+
+void TForm1::FollowCursor() {
+    krizovka* crossword = openCrossword.get();
+    policko* cell = crossword ? crossword->currentCell : nullptr;
+    const int direction = crossword ? crossword->direction : -1;
+    if (crossword == followed_.crossword && cell == followed_.cell &&
+        direction == followed_.direction) {
+        return;
+    }
+    followed_ = {crossword, cell, direction};
+    if (cell == nullptr) return;
+    const QPoint origin = Image1->pos();
+    const QRect cursor =
+        Image1->ToView(cell->Left(), cell->Top(), cell->Right(), cell->Bottom()).translated(origin);
+    QRect word = cursor;
+    for (const policko* end : {crossword->WordFirst(), crossword->WordLast()}) {
+        if (end == nullptr) continue;
+        word |=
+            Image1->ToView(end->Left(), end->Top(), end->Right(), end->Bottom()).translated(origin);
+    }
+    // The legend cell before the word tells what the word is: it comes into view with it.
+    QRect legend = cursor;
+    if (const policko* first = crossword->WordFirst(); first != nullptr) {
+        const bool across = crossword->direction == DIRECTION_ACROSS;
+        const int row = first->row - (across ? 0 : 1);
+        const int col = first->col - (across ? 1 : 0);
+        if (row >= 0 && col >= 0 && crossword->At(row, col).IsLegend()) {
+            const policko& owner = crossword->At(row, col);
+            legend |= Image1->ToView(owner.Left(), owner.Top(), owner.Right(), owner.Bottom())
+                          .translated(origin);
+            word |= legend;
+        }
+    }
+    const QSize view = ScrollBox1->viewport()->size();
+    // Just enough scrolling to show the rectangle: the word with its legend cell where it
+    // fits, else the legend cell with the cursor.
+    const auto show = [this](const QRect& area) {
+        ScrollBox1->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 1,
+                                  area.height() / 2 + 1);
+    };
+    const auto fits = [&view](const QRect& area) {
+        return area.width() <= view.width() && area.height() <= view.height();
+    };
+    if (fits(word)) {
+        show(word);
+    } else if (fits(legend)) {
+        show(legend);
+    }
+    show(cursor);
+}

@@ -1,0 +1,281 @@
+// The main window itself: its parts and menus, start-up, the intro screen and the window size.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUndoStack>
+#include <algorithm>
+
+#include "app/document.h"
+#include "app/main.h"
+#include "app/menu_icons.h"
+#include "app/platform.h"
+#include "app/recent_files.h"
+#include "app/recovery.h"
+#include "app/solving_times.h"
+#include "app/view/picture.h"
+#include "render/qtext.h"
+
+std::unique_ptr<krizovka> openCrossword;
+bool shellSolving = true;
+QImage introPicture;
+QString programFolder;
+QString helpFolder;
+Stopwatch startTime;
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int MIN_WINDOW_WIDTH = 350;
+constexpr int PICTURE_SIZE = 800;
+// Where the intro picture is drawn on the picture.
+constexpr int INTRO_LEFT = 30;
+}  // namespace
+
+// The model's errors speak Windows-1250, ours UTF-8; whichever decodes cleanly is right.
+QString ErrorText(const std::exception& error) {
+    const QByteArray bytes(error.what());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return FromCp1250(bytes.toStdString());
+}
+
+void SwitchMode(bool solving) {
+    shellSolving = solving;
+    if (openCrossword) openCrossword->SetMode(solving ? 0 : 1);
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    Form1 = this;
+    BuildWindow();
+    BuildMenus();
+    BuildHistory();
+    BuildSafekeeping();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    ShutDownSafekeeping();
+    // The history tells the window of its last changes as it goes; the window is going first.
+    History->disconnect();
+    delete document_;
+    document_ = nullptr;
+    History = nullptr;
+    openCrossword.reset();
+    // The model must not report to a view that is gone.
+    if (targetView == Image1) targetView = nullptr;
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildWindow() {
+    setWindowTitle(QStringLiteral("Tichopisy"));
+    setObjectName(QStringLiteral("Form1"));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setWindowIcon(MenuIcon(QStringLiteral("Form1")));
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setWidgetResizable(false);
+    auto* client = new QWidget;
+    Image1 = new PictureBox(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(11, 8);
+    Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
+    Image1->SetSource([] { return openCrossword.get(); }, &introPicture);
+    targetView = Image1;
+    ScrollBox1->setWidget(client);
+    setCentralWidget(ScrollBox1);
+    setFocusProxy(Image1);
+
+    Image1->onMouseDown = [this](ShiftState shift, int x, int y) {
+        Guarded([&] { Image1MouseDown(shift, x, y); });
+    };
+    Image1->onMouseMove = [this](ShiftState shift, int x, int y) {
+        Guarded([&] { Image1MouseMove(shift, x, y); });
+    };
+    Image1->onKeyPress = [this](const QKeyEvent& event) { Guarded([&] { RouteKey(event); }); };
+    Image1->onCommitText = [this](const QString& text) { Guarded([&] { TypeText(text); }); };
+    Image1->onZoomWheel = [this](int steps, QPoint at) {
+        Guarded([&] { ZoomSteps(steps, Image1->mapTo(ScrollBox1->viewport(), at)); });
+    };
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
+}
+
+void TForm1::FormCreate() {
+    SwitchMode(true);
+    programFolder = ProgramFolder();
+    helpFolder = HelpFolder(programFolder);
+    introPicture = QImage();
+    if (!ImagesPresent()) {
+        ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));
+        return;
+    }
+    introPicture.load(DataFile(QStringLiteral("images/intro.bmp"), programFolder));
+    // A sharp screen gets the picture drawn at twice the size, where it is shipped.
+    QImage sharp(DataFile(QStringLiteral("images/intro@2x.bmp"), programFolder));
+    if (devicePixelRatioF() > 1.0 && !sharp.isNull() && sharp.size() == introPicture.size() * 2) {
+        sharp.setDevicePixelRatio(2.0);
+        introPicture = sharp;
+    }
+    openCrossword.reset();
+    ZavriKrizovku();
+    startedUp_ = true;
+}
+
+bool TForm1::ImagesPresent() const {
+    QStringList names;
+    for (int n = 1; n <= 7; ++n) names << QStringLiteral("tile%1.bmp").arg(n);
+    names << QStringLiteral("tile.bmp") << QStringLiteral("intro.bmp");
+    bool present = true;
+    for (const QString& name : names) {
+        const QString path = DataFile(QStringLiteral("images/") + name, programFolder);
+        // A file that cannot be decoded is as useless as a missing one: the textures and
+        // the intro picture would silently come out blank.
+        if (!QFileInfo(path).isFile() || QImage(path).isNull()) present = false;
+    }
+    return present;
+}
+
+void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
+    menu->menuAction()->setEnabled(enabled);
+    // Qt would still fire the shortcuts of enabled items inside a disabled menu.
+    for (QAction* item : menu->actions()) {
+        if (!item->isSeparator()) item->setEnabled(enabled);
+    }
+}
+
+void TForm1::ZavriKrizovku() {
+    DocumentClosing();
+    StopHistory();
+    if (openCrossword) {
+        openCrossword->FreeCells();
+        openCrossword.reset();
+    }
+    VypniStopky();
+    SetMenuEnabled(options, false);
+    SetMenuEnabled(solving, false);
+    SetMenuEnabled(design, false);
+    for (QAction* item :
+         {save, saveas, print1, export1, close1, edit, enddesign, searchdict, dictionary}) {
+        item->setEnabled(false);
+    }
+    // A crossword read or created next starts with its differences hidden; the mark says so.
+    dodiff->setChecked(false);
+    ShowIntroScreen();
+}
+
+void TForm1::ShowIntroScreen() {
+    Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize intro = introPicture.deviceIndependentSize().toSize();
+    SetOuterSize(std::max(intro.width() + 35, MIN_WINDOW_WIDTH), intro.height() + 75);
+}
+
+void TForm1::NovaKrizovka() {
+    FitPictureToGrid();
+    StartSolvingTime();
+    SetMenuEnabled(options, true);
+    SetMenuEnabled(solving, true);
+    for (QAction* item : {save, saveas, print1, export1, close1, edit}) item->setEnabled(true);
+    // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
+    const QSize wanted = WantedOuterSize(1.0);
+    SetOuterSize(std::max(wanted.width(), MIN_WINDOW_WIDTH), wanted.height());
+    CentreOnScreen();
+    UpdateScrollBars(outerSize_);
+    ReturnKeyboardToPicture();
+}
+
+void TForm1::ReturnKeyboardToPicture() {
+    // A menu still open (the next one, reached with the arrow keys) keeps the keyboard.
+    if (QApplication::activePopupWidget() != nullptr) return;
+    Image1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::FitPictureToGrid() {
+    Image1->SetBaseSize(QSize(std::max(PICTURE_SIZE, openCrossword->PixelWidth()),
+                              std::max(PICTURE_SIZE, openCrossword->PixelHeight())));
+}
+
+int TForm1::NeededInnerWidth() const {
+    // Narrower, the menu bar hides its last menus behind "»" and the intro picture is cut
+    // off; the picture keeps the same margin on its right as on its left.
+    const int intro = Image1->x() + INTRO_LEFT +
+                      static_cast<int>(introPicture.deviceIndependentSize().width()) + Image1->x();
+    return std::max(menuBar()->sizeHint().width(), intro);
+}
+
+void TForm1::SetOuterSize(int width, int height) {
+    requestedOuter_ = QSize(width, height);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int needed = NeededInnerWidth();
+    QSize outer(std::max(width, needed + frame.width()), height);
+    if (QScreen* display = screen()) {
+        const QSize available = display->availableGeometry().size();
+        outer = outer.boundedTo(available);
+        setMinimumWidth(std::min(needed, available.width() - frame.width()));
+    }
+    outerSize_ = outer;
+    resize(outer - frame);
+}
+
+void TForm1::CentreOnScreen() {
+    QScreen* display = screen();
+    if (display == nullptr) return;
+    QRect frame = frameGeometry();
+    frame.setSize(outerSize_);
+    frame.moveCenter(display->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous()) return;
+    // The frame exists only now: take the asked size again with it, and centre.
+    SetOuterSize(requestedOuter_.width(), requestedOuter_.height());
+    CentreOnScreen();
+    Image1->setFocus();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] { RouteKey(*event); });
+    event->accept();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Back from a dialog, typing goes on into the grid, whoever held the keyboard before.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ReturnKeyboardToPicture();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!MayDiscard()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
+void TForm1::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        FollowCursor();
+        ShowMessageBox(this, ErrorText(error));
+    }
+    FollowCursor();
+}

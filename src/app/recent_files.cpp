@@ -1,0 +1,41 @@
+// The recent list in a settings file of its own, apart from the shipped looks.
+#include "app/recent_files.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+const QString KEY = QStringLiteral("naposledy/subory");
+}
+
+QString DefaultRecentFilesSettings() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/naposledy.ini");
+}
+
+QStringList RecentFiles::Paths() const {
+    const QSettings settings(file_, QSettings::IniFormat);
+    return settings.value(KEY).toStringList().mid(0, LIMIT);
+}
+
+void RecentFiles::Add(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList paths = Paths();
+    paths.removeAll(absolute);
+    paths.prepend(absolute);
+    Keep(paths.mid(0, LIMIT));
+}
+
+void RecentFiles::Remove(const QString& path) {
+    QStringList paths = Paths();
+    paths.removeAll(path);
+    Keep(paths);
+}
+
+void RecentFiles::Clear() { Keep({}); }
+
+void RecentFiles::Keep(const QStringList& paths) {
+    QSettings settings(file_, QSettings::IniFormat);
+    settings.setValue(KEY, paths);
+}

@@ -1,0 +1,10 @@
+// The table of command-line verbs: a new verb is one more entry here.
+#include "cli/commandline.h"
+#include "cli/design_verbs.h"
+
+CommandLineVerb ExportVerb();
+
+const std::vector<CommandLineVerb>& CommandLineVerbs() {
+    static const std::vector<CommandLineVerb> verbs{ExportVerb(), FillVerb(), CheckVerb()};
+    return verbs;
+}

@@ -1,0 +1,14 @@
+// The program's appearance settings record.
+#include "model/look.h"
+
+void AppearanceSettings::ApplyTexture() {
+    const int n = textureIndex + 1;
+    if (n == appliedTextureNumber || n < 1 || n > TEXTURE_COUNT) return;
+    appliedTextureNumber = n;
+    texture = textureTiles[n - 1].get();
+}
+
+AppearanceSettings& Appearance() {
+    static AppearanceSettings settings;
+    return settings;
+}

@@ -1,0 +1,146 @@
+// The web page export: the puzzle's data as JSON and the page's files built into the program.
+#include "render/export_html.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "model/cross.h"
+#include "render/export_render.h"
+#include "render/qtext.h"
+
+namespace {
+
+// The page's modules in the order they depend on each other.
+const char* const MODULES[] = {":/player/logic.mjs", ":/player/view.mjs"};
+
+QString Resource(const QString& path) {
+    QFile file(path);
+    // The files are compiled into the program; a missing one is a broken build.
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// All modules in one inline module: their imports are the modules before them, so the
+// import lines go and the exports become plain declarations.
+QString InlineScript() {
+    QString script;
+    for (const char* path : MODULES) {
+        const QStringList lines = Resource(QString::fromLatin1(path)).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            if (line.startsWith(QStringLiteral("import "))) continue;
+            script += line.startsWith(QStringLiteral("export "))
+                          ? line.mid(static_cast<qsizetype>(qstrlen("export ")))
+                          : line;
+            script += QLatin1Char('\n');
+        }
+    }
+    return script;
+}
+
+QChar KindMark(const policko& cell) {
+    if (!cell.IsLetter()) return QLatin1Char('#');
+    return cell.kind == ckSecret ? QLatin1Char('*') : QLatin1Char('.');
+}
+
+// The page's logic.mjs runs the same stream and hash to find the solution again.
+std::uint32_t NextKey(std::uint32_t& x) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    return x;
+}
+
+std::uint32_t LayoutKey(const QStringList& gridRows) {
+    const QString text = gridRows.join(QLatin1Char('/'));
+    std::uint32_t hash = 0x811c9dc5U;
+    for (const QChar ch : text) {
+        hash ^= ch.unicode();
+        hash *= 0x01000193U;
+    }
+    return hash;
+}
+
+QString ScrambleSolution(const QString& letters, std::uint32_t key) {
+    std::uint32_t x = key != 0 ? key : 0x9e3779b9U;
+    QByteArray bytes;
+    bytes.reserve(letters.size() * 2);
+    for (const QChar ch : letters) {
+        const auto unit = static_cast<std::uint16_t>(ch.unicode() ^ (NextKey(x) & 0xFFFFU));
+        bytes.append(static_cast<char>(unit & 0xFF));
+        bytes.append(static_cast<char>(unit >> 8));
+    }
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+}  // namespace
+
+QByteArray PlayerData(const krizovka& crossword, const QString& title) {
+    const std::unique_ptr<krizovka> copy = crossword.PrintCopy(true);
+    const krizovka& grid = *copy;
+    QStringList rows;
+    QJsonArray clues;
+    QString solution;
+    for (int r = 0; r < grid.rows; ++r) {
+        QString row;
+        for (int c = 0; c < grid.cols; ++c) {
+            const policko& cell = grid.At(r, c);
+            row += KindMark(cell);
+            if (cell.IsLetter()) {
+                solution += FromCp1250(std::string(1, cell.solution));
+            } else if (!cell.clueAcross.empty() || !cell.clueDown.empty()) {
+                clues.append(QJsonArray{r * grid.cols + c, FromCp1250(cell.clueAcross),
+                                        FromCp1250(cell.clueDown)});
+            }
+        }
+        rows << row;
+    }
+    const QJsonObject data{
+        {QStringLiteral("title"), title},
+        {QStringLiteral("rows"), grid.rows},
+        {QStringLiteral("cols"), grid.cols},
+        {QStringLiteral("grid"), QJsonArray::fromStringList(rows)},
+        {QStringLiteral("clues"), clues},
+        {QStringLiteral("solution"), ScrambleSolution(solution, LayoutKey(rows))},
+    };
+    return QJsonDocument(data).toJson(QJsonDocument::Compact);
+}
+
+QByteArray HtmlBytes(const krizovka& crossword, const PrintChoice& choice) {
+    const QString title =
+        choice.title.trimmed().isEmpty() ? QStringLiteral("Tichopis") : choice.title.trimmed();
+    // Inside a script element only "</" could end it early; in JSON "<" occurs in strings only.
+    const QString data =
+        QString::fromUtf8(PlayerData(crossword, title)).replace(QLatin1Char('<'),
+                                                                QStringLiteral("\\u003c"));
+    const QString page = Resource(QStringLiteral(":/player/page.html"));
+    const QString parts[][2] = {
+        {QStringLiteral("TITLE"), title.toHtmlEscaped()},
+        {QStringLiteral("STYLE"), Resource(QStringLiteral(":/player/player.css"))},
+        {QStringLiteral("DATA"), data},
+        {QStringLiteral("SCRIPT"), InlineScript()},
+    };
+    // One pass over the template, so that nothing put in is read as a placeholder again.
+    static const QRegularExpression placeholder(QStringLiteral("@([A-Z]+)@"));
+    QString out;
+    qsizetype from = 0;
+    for (auto it = placeholder.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += page.mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        bool known = false;
+        for (const auto& part : parts) {
+            if (part[0] != match.captured(1)) continue;
+            out += part[1];
+            known = true;
+        }
+        if (!known) out += match.captured(0);
+    }
+    out += page.mid(from);
+    return out.toUtf8();
+}

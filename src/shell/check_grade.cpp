@@ -1,7 +1,0 @@
-// The words the check counts as common.
-#include "shell/check_grade.h"
-
-design::Grading GradeForCheck(const design::Puzzle& puzzle, const design::WordIndex& index) {
-    return design::GradePuzzle(puzzle, index,
-                               design::Vocabulary{&index.Scores(), design::kCommonWordScore});
-}

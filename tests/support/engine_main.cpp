@@ -1,0 +1,7 @@
+// Runs the engine's tests as they are: no application object, no toolkit.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# clang-tidy over every source file of src/ in the build's compile_commands.json, with the
+# checks of .clang-tidy and warnings as errors. Usage: tools/clang_tidy.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-test}
+tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
+jobs=${TICHOPISY_JOBS:-$(nproc)}
+
+# The design engine's dense functions are being taken apart on their own branch; until then
+# its complexity and narrowing findings are not counted.
+design_checks='-checks=-readability-function-cognitive-complexity,-bugprone-narrowing-conversions'
+
+files=$(python3 - "$build/compile_commands.json" <<'PY'
+import json, sys
+for entry in json.load(open(sys.argv[1])):
+    path = entry["file"]
+    if "/src/" in path and "_autogen" not in path:
+        print(path)
+PY
+)
+run() {
+  local file=$1 extra=()
+  [[ "$file" == */src/design/* ]] && extra=("$design_checks")
+  "$tidy" -p "$build" --quiet "${extra[@]}" "$file" 2>/dev/null
+}
+export -f run
+export tidy build design_checks
+if ! printf '%s\n' $files | xargs -P "$jobs" -I{} bash -c 'run "$@"' _ {} > "$build/clang-tidy.log"; then
+  grep -E 'error:|warning:' "$build/clang-tidy.log" | sort -u
+  echo "clang-tidy found the above; the whole report is $build/clang-tidy.log" >&2
+  exit 1
+fi
+echo "clang-tidy: no findings in $(printf '%s\n' $files | wc -l) files"
