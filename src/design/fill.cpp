@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 #include <unordered_map>
 
 #include "design/fill_layout.h"
@@ -41,6 +42,31 @@ public:
         entry.resize(kMaxFillLength + 1);
     }
 };
+
+namespace {
+
+// Per letter of word, the letters that make another word of the list with the same legend
+// when put there alone: a solver who knows that word cannot tell the cell's letter unless
+// the crossing word fixes it. Any word of the list counts, names and rare forms too.
+std::vector<std::uint64_t> OtherReadings(const WordIndex& index,
+                                         std::span<const std::uint32_t> sameLegend,
+                                         const std::string& upper, Alphabet& alphabet) {
+    std::vector<std::uint64_t> letters(upper.size(), 0);
+    for (std::uint32_t id : sameLegend) {
+        const std::string_view other = index.Word(id);
+        // Words two letters apart are left to the check: barring them too leaves too few
+        // words to fill with.
+        int differs = -1;
+        for (std::size_t p = 0; p < upper.size() && differs != -2; ++p) {
+            if (UpperChar(other[p]) != upper[p]) differs = differs == -1 ? static_cast<int>(p) : -2;
+        }
+        if (differs < 0 || !alphabet.AddWord(other.substr(differs, 1))) continue;
+        letters[differs] |= std::uint64_t{1} << alphabet.IndexOf(other[differs]);
+    }
+    return letters;
+}
+
+}  // namespace
 
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
                                                const FillPreferences& preferences, int maxLength,
@@ -77,17 +103,19 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
             if (!words->alphabet.AddWord(word)) continue;
             std::string upper = UpperText(word);
             if (words->entry[length].count(upper) != 0) continue;
+            const auto sameLegend = index.WithKey(ConsonantKey(word), word.size());
             // Words whose legend few other words share make fairer puzzles.
-            const auto rarity =
-                static_cast<float>(1.0 / index.WithKey(ConsonantKey(word), word.size()).size());
+            const auto rarity = static_cast<float>(1.0 / sameLegend.size());
             // The better known a word, the sooner the search tries it.
             const float score = static_cast<float>(listScore - kDefaultWordScore) / 10.0f;
             if (preferred && words->known && words->known->alphabet.AddWord(word)) {
                 words->known->entry[length].emplace(upper, knownDict->Count());
-                knownDict->Add(word, 2.0f + score, rarity);
+                knownDict->Add(word, 2.0f + score, rarity,
+                               OtherReadings(index, sameLegend, upper, words->known->alphabet));
             }
-            words->entry[length].emplace(std::move(upper), dict->Count());
-            dict->Add(word, (preferred ? 2.0f : 0.0f) + score, rarity);
+            words->entry[length].emplace(upper, dict->Count());
+            dict->Add(word, (preferred ? 2.0f : 0.0f) + score, rarity,
+                      OtherReadings(index, sameLegend, upper, words->alphabet));
         }
         dict->Finish();
         words->byLength[length] = std::move(dict);
@@ -165,6 +193,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Failures a search may have before it restarts, times the Luby factor. A 20×20 layout
+// needs several hundred before its first fill; fewer throw good layouts away.
+constexpr long kFailuresPerRestart = 256;
+
 // 1, 1, 2, 1, 1, 2, 4, ...: restart budgets that waste at most a log factor.
 long Luby(long i) {
     long size = 1;
@@ -231,6 +263,18 @@ bool TypedLettersFit(const Grid& layout, const FillWords& words) {
     return true;
 }
 
+// Letter cells that only one word of two or more letters runs through: nothing but that
+// word fixes their letter.
+std::vector<char> FreeCells(const Grid& layout, const std::vector<Run>& runs) {
+    std::vector<char> words(layout.cells.size(), 0);
+    for (const Run& run : runs) {
+        if (run.cells.size() < 2 || run.secret) continue;
+        for (int cell : run.cells) ++words[cell];
+    }
+    for (char& count : words) count = count == 1 ? 1 : 0;
+    return words;
+}
+
 // Fills one layout, restarting with growing budgets until deadline or restartLimit.
 Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
@@ -271,11 +315,17 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
         const int length = static_cast<int>(run.cells.size());
         if (length < 2) continue;
         const std::string text = TextOf(base, run);
+        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
         if (text.find(' ') == std::string::npos) {
             fixedWords.insert(text);
+            // A word kept from before still binds the letters of the words crossing it.
+            const auto it = words.entry[length].find(text);
+            if (unique && it != words.entry[length].end()) {
+                slots.push_back(SlotSpec{run.cells, dict, {it->second}});
+                slotRun.push_back(static_cast<int>(r));
+            }
             continue;
         }
-        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
         if (!SomeWordFits(dict, run, domains)) {
             attempt.result = Attempt::Result::NoWordFits;
             attempt.badRun = static_cast<int>(r);
@@ -291,7 +341,9 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     solver.SetRarityWeight(unique ? 2.0f : 0.5f);
     solver.SetCancel(cancel);
     solver.SetDeadline(deadline);
+    if (unique) solver.SetSingleReadings(FreeCells(base, runs));
     for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (!slots[s].allowed.empty()) continue;
         const int length = static_cast<int>(slots[s].cells.size());
         const std::unordered_set<std::string>* kept[] = {&fixedWords, &banned};
         for (const std::unordered_set<std::string>* set : kept) {
@@ -303,7 +355,7 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
         }
     }
     for (long i = 0; restartLimit < 0 || i < restartLimit; ++i) {
-        const Solver::Outcome outcome = solver.Search(64 * Luby(i), [] { return false; });
+        const Solver::Outcome outcome = solver.Search(kFailuresPerRestart * Luby(i), [] { return false; });
         if (onSearch) onSearch();
         if (cancel != nullptr && cancel->load()) {
             attempt.result = Attempt::Result::Cancelled;
@@ -360,6 +412,22 @@ struct Judgement {
     std::vector<int> redo;
 };
 
+// The words crossing the cells to search again come loose too: with them fixed, the cells
+// rarely take other words.
+void WidenRedo(const Grid& filled, const std::vector<Run>& runs, std::vector<int>& redo) {
+    std::vector<char> marked(filled.cells.size(), 0);
+    for (int cell : redo) marked[cell] = 1;
+    std::vector<int> wider;
+    for (const Run& run : runs) {
+        if (run.cells.size() < 2 || run.secret) continue;
+        if (std::none_of(run.cells.begin(), run.cells.end(), [&](int c) { return marked[c]; })) {
+            continue;
+        }
+        wider.insert(wider.end(), run.cells.begin(), run.cells.end());
+    }
+    redo.insert(redo.end(), wider.begin(), wider.end());
+}
+
 Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
                 const FillOptions& options, const std::atomic<bool>* cancel,
                 Clock::time_point deadline) {
@@ -390,6 +458,7 @@ Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordInde
     // The word a rare alternative reading comes from goes, never to come back.
     for (const Reading& reading : check.readings) redoRun(reading.run);
     judgement.redo.insert(judgement.redo.end(), check.cells.begin(), check.cells.end());
+    WidenRedo(filled, runs, judgement.redo);
     return judgement;
 }
 

@@ -70,14 +70,33 @@ void Dict::Add(std::string_view word, float score, float rarity) {
     rarity_.push_back(rarity);
 }
 
+void Dict::Add(std::string_view word, float score, float rarity,
+               const std::vector<std::uint64_t>& alternatives) {
+    // Entries added before without alternatives have none.
+    alternatives_.resize(std::size_t(Count()) * length_, 0);
+    Add(word, score, rarity);
+    for (int p = 0; p < length_; ++p) {
+        alternatives_.push_back(p < static_cast<int>(alternatives.size()) ? alternatives[p] : 0);
+    }
+}
+
 void Dict::Finish() {
     const int words64 = Words64();
-    sets_.assign(std::size_t(length_) * Alphabet::kMaxLetters * words64, 0);
+    const std::size_t size = std::size_t(length_) * Alphabet::kMaxLetters * words64;
+    sets_.assign(size, 0);
+    if (!alternatives_.empty()) {
+        alternatives_.resize(std::size_t(Count()) * length_, 0);
+        alternativeSets_.assign(size, 0);
+    }
     for (int i = 0; i < Count(); ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
         for (int p = 0; p < length_; ++p) {
-            std::uint64_t* set =
-                sets_.data() + (std::size_t(p) * Alphabet::kMaxLetters + Letter(i, p)) * words64;
-            set[i / 64] |= std::uint64_t{1} << (i % 64);
+            const std::size_t row = std::size_t(p) * Alphabet::kMaxLetters;
+            sets_[(row + Letter(i, p)) * words64 + i / 64] |= bit;
+            if (alternatives_.empty()) continue;
+            for (std::uint64_t other = Alternatives(i, p); other != 0; other &= other - 1) {
+                alternativeSets_[(row + std::countr_zero(other)) * words64 + i / 64] |= bit;
+            }
         }
     }
 }
@@ -92,11 +111,15 @@ int Dict::Find(std::string_view upperWord) const {
 Solver::Solver(std::vector<std::uint64_t> cellDomains, std::vector<SlotSpec> slots)
     : initialDom_(std::move(cellDomains)), slots_(std::move(slots)) {
     cellSlots_.resize(initialDom_.size());
+    cellPositions_.resize(initialDom_.size());
     initialState_.resize(slots_.size());
     weight_.assign(slots_.size(), 1.0);
     for (std::size_t s = 0; s < slots_.size(); ++s) {
         const SlotSpec& slotSpec = slots_[s];
-        for (int cell : slotSpec.cells) cellSlots_[cell].push_back(static_cast<int>(s));
+        for (std::size_t p = 0; p < slotSpec.cells.size(); ++p) {
+            cellSlots_[slotSpec.cells[p]].push_back(static_cast<int>(s));
+            cellPositions_[slotSpec.cells[p]].push_back(static_cast<int>(p));
+        }
         if (slotSpec.dict == nullptr) continue;
         SlotState& st = initialState_[s];
         const int count = slotSpec.dict->Count();
@@ -236,6 +259,60 @@ bool Solver::Revise(int s) {
             if (!queued_[t]) {
                 queued_[t] = 1;
                 queue_.push_back(static_cast<int>(t));
+            }
+        }
+    }
+    if (singleReadings_ && state_[s].count == 1 && !DropCrossingAlternatives(s)) return false;
+    return true;
+}
+
+void Solver::Enqueue(int s) {
+    if (queued_[s]) return;
+    queued_[s] = 1;
+    queue_.push_back(s);
+}
+
+// Takes the entries of set out of run t; false when none is left.
+bool Solver::RemoveEntries(int t, const std::uint64_t* set) {
+    const int words64 = slots_[t].dict->Words64();
+    if (!Intersects(state_[t].alive.data(), set, words64)) return true;
+    SaveSlot(t);
+    SlotState& st = state_[t];
+    int count = 0;
+    for (int w = 0; w < words64; ++w) {
+        st.alive[w] &= ~set[w];
+        count += std::popcount(st.alive[w]);
+    }
+    st.count = count;
+    if (count == 0) {
+        weight_[t] += 1;
+        return false;
+    }
+    Enqueue(t);
+    return true;
+}
+
+// Run s has its word: the words crossing it may not read its other letters at their cells.
+bool Solver::DropCrossingAlternatives(int s) {
+    const SlotSpec& slotSpec = slots_[s];
+    if (!slotSpec.dict->HasAlternatives()) return true;
+    const int entry = Chosen(s);
+    for (std::size_t p = 0; p < slotSpec.cells.size(); ++p) {
+        const std::uint64_t letters = slotSpec.dict->Alternatives(entry, static_cast<int>(p));
+        if (letters == 0) continue;
+        const int cell = slotSpec.cells[p];
+        if (freeCells_[cell]) {
+            weight_[s] += 1;
+            return false;
+        }
+        for (std::size_t k = 0; k < cellSlots_[cell].size(); ++k) {
+            const int t = cellSlots_[cell][k];
+            const Dict* other = slots_[t].dict;
+            if (t == s || other == nullptr || !other->HasAlternatives()) continue;
+            for (std::uint64_t rest = letters; rest != 0; rest &= rest - 1) {
+                const std::uint64_t* set =
+                    other->AlternativeSet(cellPositions_[cell][k], std::countr_zero(rest));
+                if (!RemoveEntries(t, set)) return false;
             }
         }
     }
