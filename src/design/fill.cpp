@@ -280,7 +280,7 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
                    int restartLimit, bool unique, bool oneLetterConsonants,
                    const std::atomic<bool>* cancel, const std::function<void()>& onSearch,
-                   std::vector<Run>& runsOut) {
+                   std::vector<Run>& runsOut, int bandEnd = -1) {
     Attempt attempt;
     const std::vector<Run> runs = RunsOf(base);
     runsOut = runs;
@@ -342,6 +342,23 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     solver.SetCancel(cancel);
     solver.SetDeadline(deadline);
     if (unique) solver.SetSingleReadings(FreeCells(base, runs));
+    // A band: only the runs that start above its end get words now, and only their cells
+    // are written.
+    const bool band = bandEnd >= 0 && bandEnd < base.rows;
+    std::vector<char> written(base.cells.size(), band ? 0 : 1);
+    if (band) {
+        std::vector<char> branch(slots.size(), 0);
+        std::vector<char> inSlot(base.cells.size(), 0);
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            for (int cell : slots[s].cells) inSlot[cell] = 1;
+            if (slots[s].cells.back() / base.cols >= bandEnd) continue;
+            branch[s] = 1;
+            for (int cell : slots[s].cells) written[cell] = 1;
+        }
+        // A cell between legends both ways takes the letter of its own legend.
+        for (int cell = 0; cell < bandEnd * base.cols; ++cell) written[cell] |= !inSlot[cell];
+        solver.SetBranchSlots(std::move(branch));
+    }
     for (std::size_t s = 0; s < slots.size(); ++s) {
         if (!slots[s].allowed.empty()) continue;
         const int length = static_cast<int>(slots[s].cells.size());
@@ -355,7 +372,8 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
         }
     }
     for (long i = 0; restartLimit < 0 || i < restartLimit; ++i) {
-        const Solver::Outcome outcome = solver.Search(kFailuresPerRestart * Luby(i), [] { return false; });
+        const Solver::Outcome outcome =
+            solver.Search(kFailuresPerRestart * Luby(i), [] { return false; });
         if (onSearch) onSearch();
         if (cancel != nullptr && cancel->load()) {
             attempt.result = Attempt::Result::Cancelled;
@@ -368,7 +386,7 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
             std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
             const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
             for (std::size_t c = 0; c < dom.size(); ++c) {
-                if (attempt.grid.cells[c] != ' ') continue;
+                if (attempt.grid.cells[c] != ' ' || !written[c]) continue;
                 std::uint64_t d = dom[c];
                 // A cell that no word crosses: a consonant binds it through its own legend.
                 if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
@@ -399,6 +417,42 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     }
     attempt.result = Attempt::Result::TimedOut;
     return attempt;
+}
+
+// A grid this large is filled a band of rows at a time: one search over all of it rarely
+// gets every part right at once, and a failure late in it loses everything before.
+constexpr int kBandCells = 400;
+constexpr int kBandRows = 8;
+constexpr int kBandRetreats = 6;
+
+Attempt FillInBands(const Grid& layout, const FillWords& words, std::mt19937_64& rng,
+                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
+                    int restartLimit, bool unique, bool oneLetterConsonants,
+                    const std::atomic<bool>* cancel, const std::function<void()>& onSearch,
+                    std::vector<Run>& runsOut) {
+    std::vector<Grid> before;
+    Grid base = layout;
+    int retreats = 0;
+    for (int end = kBandRows;;) {
+        Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit, unique,
+                                     oneLetterConsonants, cancel, onSearch, runsOut, end);
+        const bool found = attempt.result == Attempt::Result::Found;
+        if (found && end >= layout.rows) return attempt;
+        if (found) {
+            before.push_back(std::move(base));
+            base = std::move(attempt.grid);
+            end += kBandRows;
+            continue;
+        }
+        const bool searchedOut = attempt.result == Attempt::Result::Impossible ||
+                                 (attempt.result == Attempt::Result::TimedOut &&
+                                  Clock::now() < deadline);
+        // The band above gets other words, a few times; then the layout goes.
+        if (!searchedOut || before.empty() || ++retreats > kBandRetreats) return attempt;
+        base = std::move(before.back());
+        before.pop_back();
+        end -= kBandRows;
+    }
 }
 
 // What a found fill is worth: fair at the grade asked for, unique against the whole list,
@@ -534,8 +588,13 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
             const bool firstProof = keptLayoutTier && !foundAny;
             const Clock::time_point searchEnd =
                 firstProof ? std::min(deadline, firstFillEnd) : deadline;
-            Attempt attempt = FillLayout(base, words, rng, banned, searchEnd, restartLimit, strict,
-                                         oneLetterConsonants, cancel, onSearch, runs);
+            const bool inBands = options.freeLayout && repair == 0 &&
+                                 start.rows * start.cols > kBandCells;
+            Attempt attempt =
+                inBands ? FillInBands(base, words, rng, banned, searchEnd, restartLimit, strict,
+                                      oneLetterConsonants, cancel, onSearch, runs)
+                        : FillLayout(base, words, rng, banned, searchEnd, restartLimit, strict,
+                                     oneLetterConsonants, cancel, onSearch, runs);
             if (firstProof && attempt.result == Attempt::Result::TimedOut && searchEnd < deadline) {
                 result.outcome = FillResult::Outcome::LayoutTooTight;
                 result.firstFillSeconds = options.firstFillSeconds;

@@ -145,6 +145,27 @@ void Solver::Forbid(int slot, int entry) {
     }
 }
 
+void Solver::SetSingleReadings(std::vector<char> freeCells) {
+    singleReadings_ = true;
+    freeCells_ = std::move(freeCells);
+    // A word with another reading at a free cell never fits there: out from the start, so
+    // that the crossings see it too.
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+        const Dict* dict = slots_[s].dict;
+        if (dict == nullptr || !dict->HasAlternatives()) continue;
+        SlotState& st = initialState_[s];
+        for (std::size_t p = 0; p < slots_[s].cells.size(); ++p) {
+            if (!freeCells_[slots_[s].cells[p]]) continue;
+            for (int letter = 0; letter < Alphabet::kMaxLetters; ++letter) {
+                const std::uint64_t* set = dict->AlternativeSet(static_cast<int>(p), letter);
+                for (int w = 0; w < dict->Words64(); ++w) st.alive[w] &= ~set[w];
+            }
+        }
+        st.count = 0;
+        for (std::uint64_t w : st.alive) st.count += std::popcount(w);
+    }
+}
+
 int Solver::Chosen(int slot) const {
     if (slots_[slot].dict == nullptr) return -1;
     const SlotState& st = state_[slot];
@@ -351,6 +372,7 @@ int Solver::ChooseSlot() const {
     double bestValue = 0;
     for (std::size_t s = 0; s < slots_.size(); ++s) {
         if (slots_[s].dict == nullptr || state_[s].count <= 1) continue;
+        if (!branch_.empty() && !branch_[s]) continue;
         const double value = state_[s].count / weight_[s];
         if (best < 0 || value < bestValue) {
             best = static_cast<int>(s);

@@ -115,15 +115,15 @@ public:
     void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
     // A search still running at the deadline ends as OverBudget.
     void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+    // Only these runs are branched on (per slot; empty: all): the search stops once they
+    // have their words, the others narrowed as far as the crossings go.
+    void SetBranchSlots(std::vector<char> branch) { branch_ = std::move(branch); }
     // Entries a run must not take (kept across searches).
     void Forbid(int slot, int entry);
     // No cell may be read two ways: two crossing words never share an alternative letter
     // (Dict::Alternatives) at their cell, and a word has none at a free cell, one that no
     // other word with a dictionary crosses (a one-letter run, a secret).
-    void SetSingleReadings(std::vector<char> freeCells) {
-        singleReadings_ = true;
-        freeCells_ = std::move(freeCells);
-    }
+    void SetSingleReadings(std::vector<char> freeCells);
 
     // Runs the search from the start. onSolution sees every solution and returns true to
     // look for more. failBudget < 0 means no budget.
@@ -179,6 +179,7 @@ private:
     float noise_ = 0;
     float rarityWeight_ = 0;
     bool singleReadings_ = false;
+    std::vector<char> branch_;
     std::vector<char> freeCells_;
     const std::atomic<bool>* cancel_ = nullptr;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
