@@ -319,8 +319,9 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
         if (text.find(' ') == std::string::npos) {
             fixedWords.insert(text);
             // A word kept from before still binds the letters of the words crossing it.
-            const auto it = words.entry[length].find(text);
-            if (unique && it != words.entry[length].end()) {
+            if (unique && dict != nullptr) {
+                const auto it = words.entry[length].find(text);
+                if (it == words.entry[length].end()) continue;
                 slots.push_back(SlotSpec{run.cells, dict, {it->second}});
                 slotRun.push_back(static_cast<int>(r));
             }
