@@ -275,12 +275,18 @@ std::vector<char> FreeCells(const Grid& layout, const std::vector<Run>& runs) {
     return words;
 }
 
+// Rows of a large grid searched and kept by one band; -1: the whole grid.
+struct Band {
+    int searchEnd = -1;
+    int keepEnd = -1;
+};
+
 // Fills one layout, restarting with growing budgets until deadline or restartLimit.
 Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
                    int restartLimit, bool unique, bool oneLetterConsonants,
                    const std::atomic<bool>* cancel, const std::function<void()>& onSearch,
-                   std::vector<Run>& runsOut, int bandEnd = -1) {
+                   std::vector<Run>& runsOut, Band band = {}) {
     Attempt attempt;
     const std::vector<Run> runs = RunsOf(base);
     runsOut = runs;
@@ -343,21 +349,22 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
     solver.SetCancel(cancel);
     solver.SetDeadline(deadline);
     if (unique) solver.SetSingleReadings(FreeCells(base, runs));
-    // A band: only the runs that start above its end get words now, and only their cells
-    // are written.
-    const bool band = bandEnd >= 0 && bandEnd < base.rows;
-    std::vector<char> written(base.cells.size(), band ? 0 : 1);
-    if (band) {
+    // A band: only the runs that end above its search end get words now, and of them only
+    // the cells above its keep end are written.
+    const bool inBand = band.searchEnd >= 0 && band.searchEnd < base.rows;
+    std::vector<char> written(base.cells.size(), inBand ? 0 : 1);
+    if (inBand) {
         std::vector<char> branch(slots.size(), 0);
         std::vector<char> inSlot(base.cells.size(), 0);
+        const int keptCells = band.keepEnd * base.cols;
         for (std::size_t s = 0; s < slots.size(); ++s) {
             for (int cell : slots[s].cells) inSlot[cell] = 1;
-            if (slots[s].cells.back() / base.cols >= bandEnd) continue;
+            if (slots[s].cells.back() / base.cols >= band.searchEnd) continue;
             branch[s] = 1;
-            for (int cell : slots[s].cells) written[cell] = 1;
+            for (int cell : slots[s].cells) written[cell] |= cell < keptCells ? 1 : 0;
         }
         // A cell between legends both ways takes the letter of its own legend.
-        for (int cell = 0; cell < bandEnd * base.cols; ++cell) written[cell] |= !inSlot[cell];
+        for (int cell = 0; cell < keptCells; ++cell) written[cell] |= !inSlot[cell];
         solver.SetBranchSlots(std::move(branch));
     }
     for (std::size_t s = 0; s < slots.size(); ++s) {
@@ -421,9 +428,11 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
 }
 
 // A grid this large is filled a band of rows at a time: one search over all of it rarely
-// gets every part right at once, and a failure late in it loses everything before.
+// gets every part right at once, and a failure late in it loses everything before. Each band
+// is searched with the rows below it, so that what it keeps leaves them a fill.
 constexpr int kBandCells = 400;
-constexpr int kBandRows = 8;
+constexpr int kBandRows = 4;
+constexpr int kBandLookahead = 4;
 constexpr int kBandRetreats = 6;
 
 Attempt FillInBands(const Grid& layout, const FillWords& words, std::mt19937_64& rng,
@@ -434,15 +443,16 @@ Attempt FillInBands(const Grid& layout, const FillWords& words, std::mt19937_64&
     std::vector<Grid> before;
     Grid base = layout;
     int retreats = 0;
-    for (int end = kBandRows;;) {
+    for (int keep = kBandRows;;) {
+        const Band band{keep + kBandLookahead, keep};
         Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit, unique,
-                                     oneLetterConsonants, cancel, onSearch, runsOut, end);
+                                     oneLetterConsonants, cancel, onSearch, runsOut, band);
         const bool found = attempt.result == Attempt::Result::Found;
-        if (found && end >= layout.rows) return attempt;
+        if (found && band.searchEnd >= layout.rows) return attempt;
         if (found) {
             before.push_back(std::move(base));
             base = std::move(attempt.grid);
-            end += kBandRows;
+            keep += kBandRows;
             continue;
         }
         const bool searchedOut = attempt.result == Attempt::Result::Impossible ||
@@ -452,7 +462,7 @@ Attempt FillInBands(const Grid& layout, const FillWords& words, std::mt19937_64&
         if (!searchedOut || before.empty() || ++retreats > kBandRetreats) return attempt;
         base = std::move(before.back());
         before.pop_back();
-        end -= kBandRows;
+        keep -= kBandRows;
     }
 }
 
@@ -534,7 +544,9 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     // layouts look for one they do not.
     std::optional<FillResult> fallback;
     int fallbackRound = 0;
+    Clock::duration fallbackAfter{};
     constexpr int kRoundsForUnique = 12;
+    constexpr Clock::duration kHuntAtLeast = std::chrono::seconds(3);
     const bool strict = options.unique || options.grade.has_value();
     auto onSearch = [&] {
         ++result.attempts;
@@ -564,6 +576,10 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
     for (int round = 0; Clock::now() < deadline && !cancelled(); ++round) {
         if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return giveUp();
         if (fallback && round >= fallbackRound + kRoundsForUnique) return giveUp();
+        // On a large grid a layout takes seconds: the hunt gets as long as the fallback took.
+        if (fallback && Clock::now() - begin >= std::max(2 * fallbackAfter, kHuntAtLeast)) {
+            return giveUp();
+        }
         Grid base = start;
         if (options.freeLayout) {
             // Layouts are cheap: one that leaves a secret letter unbound is not tried.
@@ -647,7 +663,10 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
                 found.uniqueInList = judgement.unique;
                 found.grading = judgement.grading;
                 if (judgement.unique) return found;
-                if (!fallback) fallbackRound = round;
+                if (!fallback) {
+                    fallbackRound = round;
+                    fallbackAfter = Clock::now() - begin;
+                }
                 fallback = std::move(found);
             }
             // Repair: the words that failed go, never to come back, and only their cells

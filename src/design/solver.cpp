@@ -186,25 +186,22 @@ void Solver::SetDomain(int cell, std::uint64_t domain) {
     dom_[cell] = domain;
 }
 
-bool Solver::Revise(int s) {
+// Takes out the words that use a letter their cells have lost since the run last looked.
+// False when none is left.
+bool Solver::DropLostLetters(int s) {
     const SlotSpec& slotSpec = slots_[s];
-    if (slotSpec.dict == nullptr) return true;
     const Dict& dict = *slotSpec.dict;
-    const int length = dict.Length();
-    const int words64 = dict.Words64();
     bool changed = false;
-    for (int p = 0; p < length; ++p) {
+    for (int p = 0; p < dict.Length(); ++p) {
         const std::uint64_t current = dom_[slotSpec.cells[p]];
         if (state_[s].seen[p] == current) continue;
         SaveSlot(s);
         SlotState& st = state_[s];
         std::uint64_t removed = st.seen[p] & ~current;
         st.seen[p] = current;
-        while (removed != 0) {
-            const int letter = std::countr_zero(removed);
-            removed &= removed - 1;
-            const std::uint64_t* set = dict.Set(p, letter);
-            for (int w = 0; w < words64; ++w) st.alive[w] &= ~set[w];
+        for (; removed != 0; removed &= removed - 1) {
+            const std::uint64_t* set = dict.Set(p, std::countr_zero(removed));
+            for (int w = 0; w < dict.Words64(); ++w) st.alive[w] &= ~set[w];
             changed = true;
         }
     }
@@ -214,39 +211,47 @@ bool Solver::Revise(int s) {
         for (std::uint64_t w : st.alive) count += std::popcount(w);
         st.count = count;
     }
-    if (st.count == 0) {
-        weight_[s] += 1;
-        return false;
-    }
-    // The letters each position can still take, by whichever way is cheaper.
-    std::uint64_t support[128] = {};
-    const int positions = std::min(length, 128);
+    if (st.count != 0) return true;
+    weight_[s] += 1;
+    return false;
+}
+
+// The letters each position of run s can still take, by whichever way is cheaper: through
+// the words left, or through the letters left.
+void Solver::Support(int s, std::uint64_t* support, int positions) const {
+    const SlotSpec& slotSpec = slots_[s];
+    const Dict& dict = *slotSpec.dict;
+    const SlotState& st = state_[s];
+    const int words64 = dict.Words64();
     long bitCost = 0;
     for (int p = 0; p < positions; ++p) bitCost += std::popcount(dom_[slotSpec.cells[p]]);
     bitCost *= words64;
-    if (static_cast<long>(st.count) * length <= bitCost) {
+    if (static_cast<long>(st.count) * dict.Length() <= bitCost) {
         for (int w = 0; w < words64; ++w) {
-            std::uint64_t bits = st.alive[w];
-            while (bits != 0) {
+            for (std::uint64_t bits = st.alive[w]; bits != 0; bits &= bits - 1) {
                 const int i = w * 64 + std::countr_zero(bits);
-                bits &= bits - 1;
                 for (int p = 0; p < positions; ++p) {
                     support[p] |= std::uint64_t{1} << dict.Letter(i, p);
                 }
             }
         }
-    } else {
-        for (int p = 0; p < positions; ++p) {
-            std::uint64_t letters = dom_[slotSpec.cells[p]];
-            while (letters != 0) {
-                const int letter = std::countr_zero(letters);
-                letters &= letters - 1;
-                if (Intersects(st.alive.data(), dict.Set(p, letter), words64)) {
-                    support[p] |= std::uint64_t{1} << letter;
-                }
+        return;
+    }
+    for (int p = 0; p < positions; ++p) {
+        for (std::uint64_t letters = dom_[slotSpec.cells[p]]; letters != 0;
+             letters &= letters - 1) {
+            const int letter = std::countr_zero(letters);
+            if (Intersects(st.alive.data(), dict.Set(p, letter), words64)) {
+                support[p] |= std::uint64_t{1} << letter;
             }
         }
     }
+}
+
+// Narrows the cells of run s to the letters its words support and wakes the runs crossing
+// a narrowed cell. False when a cell is left without a letter.
+bool Solver::NarrowCells(int s, const std::uint64_t* support, int positions) {
+    const SlotSpec& slotSpec = slots_[s];
     for (int p = 0; p < positions; ++p) {
         const int cell = slotSpec.cells[p];
         const std::uint64_t narrowed = dom_[cell] & support[p];
@@ -259,32 +264,41 @@ bool Solver::Revise(int s) {
         SaveSlot(s);
         state_[s].seen[p] = narrowed;
         for (int other : cellSlots_[cell]) {
-            if (other != s && !queued_[other]) {
-                queued_[other] = 1;
-                queue_.push_back(other);
-            }
+            if (other != s) Enqueue(other);
         }
     }
-    if (distinct_ && state_[s].count == 1) {
-        const int entry = Chosen(s);
-        const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
-        for (std::size_t t = 0; t < slots_.size(); ++t) {
-            if (static_cast<int>(t) == s || slots_[t].dict != slotSpec.dict) continue;
-            if ((state_[t].alive[entry / 64] & bit) == 0) continue;
-            SaveSlot(static_cast<int>(t));
-            state_[t].alive[entry / 64] &= ~bit;
-            if (--state_[t].count == 0) {
-                weight_[t] += 1;
-                return false;
-            }
-            if (!queued_[t]) {
-                queued_[t] = 1;
-                queue_.push_back(static_cast<int>(t));
-            }
-        }
-    }
-    if (singleReadings_ && state_[s].count == 1 && !DropCrossingAlternatives(s)) return false;
     return true;
+}
+
+// Run s has its word: no other run of the same dictionary may take it.
+bool Solver::DropTakenWord(int s) {
+    const Dict* dict = slots_[s].dict;
+    const int entry = Chosen(s);
+    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+    for (std::size_t t = 0; t < slots_.size(); ++t) {
+        if (static_cast<int>(t) == s || slots_[t].dict != dict) continue;
+        if ((state_[t].alive[entry / 64] & bit) == 0) continue;
+        SaveSlot(static_cast<int>(t));
+        state_[t].alive[entry / 64] &= ~bit;
+        if (--state_[t].count == 0) {
+            weight_[t] += 1;
+            return false;
+        }
+        Enqueue(static_cast<int>(t));
+    }
+    return true;
+}
+
+bool Solver::Revise(int s) {
+    if (slots_[s].dict == nullptr) return true;
+    if (!DropLostLetters(s)) return false;
+    std::uint64_t support[128] = {};
+    const int positions = std::min(slots_[s].dict->Length(), 128);
+    Support(s, support, positions);
+    if (!NarrowCells(s, support, positions)) return false;
+    if (state_[s].count != 1) return true;
+    if (distinct_ && !DropTakenWord(s)) return false;
+    return !singleReadings_ || DropCrossingAlternatives(s);
 }
 
 void Solver::Enqueue(int s) {

@@ -149,6 +149,10 @@ private:
 
     bool Propagate();
     bool Revise(int s);
+    bool DropLostLetters(int s);
+    void Support(int s, std::uint64_t* support, int positions) const;
+    bool NarrowCells(int s, const std::uint64_t* support, int positions);
+    bool DropTakenWord(int s);
     bool DropCrossingAlternatives(int s);
     bool RemoveEntries(int t, const std::uint64_t* set);
     void Enqueue(int s);
