@@ -281,19 +281,22 @@ struct Band {
     int keepEnd = -1;
 };
 
-// Fills one layout, restarting with growing budgets until deadline or restartLimit.
-Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
-                   const std::unordered_set<std::string>& banned, Clock::time_point deadline,
-                   int restartLimit, bool unique, bool oneLetterConsonants,
-                   const std::atomic<bool>* cancel, const std::function<void()>& onSearch,
-                   std::vector<Run>& runsOut, Band band = {}) {
-    Attempt attempt;
-    const std::vector<Run> runs = RunsOf(base);
-    runsOut = runs;
-    std::vector<SlotSpec> slots;
-    std::vector<int> slotRun;
-    std::unordered_set<std::string> fixedWords;
-    const Alphabet& alphabet = words.alphabet;
+// What a search of one layout needs besides the layout.
+struct SearchSetup {
+    const FillWords& words;
+    std::mt19937_64& rng;
+    const std::unordered_set<std::string>& banned;
+    Clock::time_point deadline;
+    int restartLimit;
+    bool unique;
+    bool oneLetterConsonants;
+    const std::atomic<bool>* cancel;
+    const std::function<void()>& onSearch;
+};
+
+// The letters each cell may take: the designer's letter, or any.
+std::vector<std::uint64_t> StartDomains(const Grid& base, const std::vector<Run>& runs,
+                                        const Alphabet& alphabet, bool oneLetterConsonants) {
     std::vector<std::uint64_t> domains(base.cells.size(), 0);
     for (std::size_t i = 0; i < base.cells.size(); ++i) {
         const char c = base.cells[i];
@@ -304,18 +307,24 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
             domains[i] = std::uint64_t{1} << alphabet.IndexOf(c);
         }
     }
-    if (oneLetterConsonants) {
-        // A one-letter run shows its consonant in its legend, which fixes the letter; a
-        // vowel there is fixed only if its other word happens to fix it.
-        const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
-        for (const Run& run : runs) {
-            const int cell = run.cells.front();
-            if (run.cells.size() == 1 && run.legend >= 0 && !run.secret &&
-                base.cells[cell] == ' ') {
-                domains[cell] &= consonants;
-            }
+    if (!oneLetterConsonants) return domains;
+    // A one-letter run shows its consonant in its legend, which fixes the letter; a vowel
+    // there is fixed only if its other word happens to fix it.
+    const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
+    for (const Run& run : runs) {
+        const int cell = run.cells.front();
+        if (run.cells.size() == 1 && run.legend >= 0 && !run.secret && base.cells[cell] == ' ') {
+            domains[cell] &= consonants;
         }
     }
+    return domains;
+}
+
+// The runs to fill, and the words already whole. -1, or the run no word fits.
+int MakeSlots(const Grid& base, const std::vector<Run>& runs, const SearchSetup& setup,
+              const std::vector<std::uint64_t>& domains, std::vector<SlotSpec>& slots,
+              std::unordered_set<std::string>& fixedWords) {
+    const FillWords& words = setup.words;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const Run& run = runs[r];
         const int length = static_cast<int>(run.cells.size());
@@ -325,53 +334,47 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
         if (text.find(' ') == std::string::npos) {
             fixedWords.insert(text);
             // A word kept from before still binds the letters of the words crossing it.
-            if (unique && dict != nullptr) {
-                const auto it = words.entry[length].find(text);
-                if (it == words.entry[length].end()) continue;
-                slots.push_back(SlotSpec{run.cells, dict, {it->second}});
-                slotRun.push_back(static_cast<int>(r));
-            }
+            if (!setup.unique || dict == nullptr) continue;
+            const auto it = words.entry[length].find(text);
+            if (it != words.entry[length].end()) slots.push_back({run.cells, dict, {it->second}});
             continue;
         }
-        if (!SomeWordFits(dict, run, domains)) {
-            attempt.result = Attempt::Result::NoWordFits;
-            attempt.badRun = static_cast<int>(r);
-            return attempt;
-        }
+        if (!SomeWordFits(dict, run, domains)) return static_cast<int>(r);
         slots.push_back(SlotSpec{run.cells, dict, {}});
-        slotRun.push_back(static_cast<int>(r));
     }
-    Solver solver(domains, slots);
-    solver.SetDistinct(true);
-    solver.SetRandom(&rng, 1.5f);
-    // Words whose legend few others share leave a solver less to guess.
-    solver.SetRarityWeight(unique ? 2.0f : 0.5f);
-    solver.SetCancel(cancel);
-    solver.SetDeadline(deadline);
-    if (unique) solver.SetSingleReadings(FreeCells(base, runs));
-    // A band: only the runs that end above its search end get words now, and of them only
-    // the cells above its keep end are written.
+    return -1;
+}
+
+// A band: only the runs that end above its search end get words now, and of them only the
+// cells above its keep end are written. The cells a found fill writes.
+std::vector<char> LimitToBand(const Grid& base, const std::vector<SlotSpec>& slots, Band band,
+                              Solver& solver) {
     const bool inBand = band.searchEnd >= 0 && band.searchEnd < base.rows;
     std::vector<char> written(base.cells.size(), inBand ? 0 : 1);
-    if (inBand) {
-        std::vector<char> branch(slots.size(), 0);
-        std::vector<char> inSlot(base.cells.size(), 0);
-        const int keptCells = band.keepEnd * base.cols;
-        for (std::size_t s = 0; s < slots.size(); ++s) {
-            for (int cell : slots[s].cells) inSlot[cell] = 1;
-            if (slots[s].cells.back() / base.cols >= band.searchEnd) continue;
-            branch[s] = 1;
-            for (int cell : slots[s].cells) written[cell] |= cell < keptCells ? 1 : 0;
-        }
-        // A cell between legends both ways takes the letter of its own legend.
-        for (int cell = 0; cell < keptCells; ++cell) written[cell] |= !inSlot[cell];
-        solver.SetBranchSlots(std::move(branch));
+    if (!inBand) return written;
+    std::vector<char> branch(slots.size(), 0);
+    std::vector<char> inSlot(base.cells.size(), 0);
+    const int keptCells = band.keepEnd * base.cols;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        for (int cell : slots[s].cells) inSlot[cell] = 1;
+        if (slots[s].cells.back() / base.cols >= band.searchEnd) continue;
+        branch[s] = 1;
+        for (int cell : slots[s].cells) written[cell] |= cell < keptCells ? 1 : 0;
     }
+    // A cell between legends both ways takes the letter of its own legend.
+    for (int cell = 0; cell < keptCells; ++cell) written[cell] |= !inSlot[cell];
+    solver.SetBranchSlots(std::move(branch));
+    return written;
+}
+
+// No run takes a word already whole in the grid or banned.
+void ForbidKept(const std::vector<SlotSpec>& slots, const FillWords& words,
+                const std::unordered_set<std::string>& fixedWords,
+                const std::unordered_set<std::string>& banned, Solver& solver) {
     for (std::size_t s = 0; s < slots.size(); ++s) {
         if (!slots[s].allowed.empty()) continue;
         const int length = static_cast<int>(slots[s].cells.size());
-        const std::unordered_set<std::string>* kept[] = {&fixedWords, &banned};
-        for (const std::unordered_set<std::string>* set : kept) {
+        for (const std::unordered_set<std::string>* set : {&fixedWords, &banned}) {
             for (const std::string& word : *set) {
                 if (static_cast<int>(word.size()) != length) continue;
                 auto it = words.entry[length].find(word);
@@ -379,49 +382,78 @@ Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rn
             }
         }
     }
-    for (long i = 0; restartLimit < 0 || i < restartLimit; ++i) {
+}
+
+// The solver's letters into the grid's written empty cells; a cell left several takes one.
+void WriteLetters(const Solver& solver, const Alphabet& alphabet,
+                  const std::vector<char>& written, bool unique, std::mt19937_64& rng,
+                  Grid& grid) {
+    const auto& dom = solver.Domains();
+    std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
+    const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
+    for (std::size_t c = 0; c < dom.size(); ++c) {
+        if (grid.cells[c] != ' ' || !written[c]) continue;
+        std::uint64_t d = dom[c];
+        // A cell that no word crosses: a consonant binds it through its own legend.
+        if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
+        int letter = std::countr_zero(d);
+        for (int tries = 0; std::popcount(d) > 1 && tries < 256; ++tries) {
+            const int pick = anyLetter(rng);
+            if ((d >> pick) & 1) {
+                letter = pick;
+                break;
+            }
+        }
+        grid.cells[c] = alphabet.Upper(letter);
+    }
+}
+
+// Fills one layout, restarting with growing budgets until deadline or restartLimit.
+Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>& runsOut,
+                   Band band = {}) {
+    Attempt attempt;
+    runsOut = RunsOf(base);
+    const std::vector<Run>& runs = runsOut;
+    const Alphabet& alphabet = setup.words.alphabet;
+    const std::vector<std::uint64_t> domains =
+        StartDomains(base, runs, alphabet, setup.oneLetterConsonants);
+    std::vector<SlotSpec> slots;
+    std::unordered_set<std::string> fixedWords;
+    attempt.badRun = MakeSlots(base, runs, setup, domains, slots, fixedWords);
+    if (attempt.badRun >= 0) {
+        attempt.result = Attempt::Result::NoWordFits;
+        return attempt;
+    }
+    Solver solver(domains, slots);
+    solver.SetDistinct(true);
+    solver.SetRandom(&setup.rng, 1.5f);
+    // Words whose legend few others share leave a solver less to guess.
+    solver.SetRarityWeight(setup.unique ? 2.0f : 0.5f);
+    solver.SetCancel(setup.cancel);
+    solver.SetDeadline(setup.deadline);
+    if (setup.unique) solver.SetSingleReadings(FreeCells(base, runs));
+    const std::vector<char> written = LimitToBand(base, slots, band, solver);
+    ForbidKept(slots, setup.words, fixedWords, setup.banned, solver);
+    const auto cancelled = [&] { return setup.cancel != nullptr && setup.cancel->load(); };
+    for (long i = 0; setup.restartLimit < 0 || i < setup.restartLimit; ++i) {
         const Solver::Outcome outcome =
             solver.Search(kFailuresPerRestart * Luby(i), [] { return false; });
-        if (onSearch) onSearch();
-        if (cancel != nullptr && cancel->load()) {
+        if (setup.onSearch) setup.onSearch();
+        if (cancelled() || outcome == Solver::Outcome::Cancelled) {
             attempt.result = Attempt::Result::Cancelled;
             return attempt;
         }
         if (outcome == Solver::Outcome::Stopped) {
             attempt.result = Attempt::Result::Found;
             attempt.grid = base;
-            const auto& dom = solver.Domains();
-            std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
-            const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
-            for (std::size_t c = 0; c < dom.size(); ++c) {
-                if (attempt.grid.cells[c] != ' ' || !written[c]) continue;
-                std::uint64_t d = dom[c];
-                // A cell that no word crosses: a consonant binds it through its own legend.
-                if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
-                int letter = std::countr_zero(d);
-                for (int tries = 0; std::popcount(d) > 1 && tries < 256; ++tries) {
-                    const int pick = anyLetter(rng);
-                    if ((d >> pick) & 1) {
-                        letter = pick;
-                        break;
-                    }
-                }
-                attempt.grid.cells[c] = alphabet.Upper(letter);
-            }
-            return attempt;
-        }
-        if (outcome == Solver::Outcome::Cancelled) {
-            attempt.result = Attempt::Result::Cancelled;
+            WriteLetters(solver, alphabet, written, setup.unique, setup.rng, attempt.grid);
             return attempt;
         }
         if (outcome == Solver::Outcome::Exhausted) {
             attempt.result = Attempt::Result::Impossible;
             return attempt;
         }
-        if (Clock::now() >= deadline) {
-            attempt.result = Attempt::Result::TimedOut;
-            return attempt;
-        }
+        if (Clock::now() >= setup.deadline) break;
     }
     attempt.result = Attempt::Result::TimedOut;
     return attempt;
@@ -435,18 +467,13 @@ constexpr int kBandRows = 4;
 constexpr int kBandLookahead = 4;
 constexpr int kBandRetreats = 6;
 
-Attempt FillInBands(const Grid& layout, const FillWords& words, std::mt19937_64& rng,
-                    const std::unordered_set<std::string>& banned, Clock::time_point deadline,
-                    int restartLimit, bool unique, bool oneLetterConsonants,
-                    const std::atomic<bool>* cancel, const std::function<void()>& onSearch,
-                    std::vector<Run>& runsOut) {
+Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Run>& runsOut) {
     std::vector<Grid> before;
     Grid base = layout;
     int retreats = 0;
     for (int keep = kBandRows;;) {
         const Band band{keep + kBandLookahead, keep};
-        Attempt attempt = FillLayout(base, words, rng, banned, deadline, restartLimit, unique,
-                                     oneLetterConsonants, cancel, onSearch, runsOut, band);
+        Attempt attempt = FillLayout(base, setup, runsOut, band);
         const bool found = attempt.result == Attempt::Result::Found;
         if (found && band.searchEnd >= layout.rows) return attempt;
         if (found) {
@@ -457,7 +484,7 @@ Attempt FillInBands(const Grid& layout, const FillWords& words, std::mt19937_64&
         }
         const bool searchedOut = attempt.result == Attempt::Result::Impossible ||
                                  (attempt.result == Attempt::Result::TimedOut &&
-                                  Clock::now() < deadline);
+                                  Clock::now() < setup.deadline);
         // The band above gets other words, a few times; then the layout goes.
         if (!searchedOut || before.empty() || ++retreats > kBandRetreats) return attempt;
         base = std::move(before.back());
@@ -607,11 +634,10 @@ FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& 
                 firstProof ? std::min(deadline, firstFillEnd) : deadline;
             const bool inBands = options.freeLayout && repair == 0 &&
                                  start.rows * start.cols > kBandCells;
+            const SearchSetup setup{words,  rng,    banned,   searchEnd, restartLimit,
+                                    strict, oneLetterConsonants, cancel, onSearch};
             Attempt attempt =
-                inBands ? FillInBands(base, words, rng, banned, searchEnd, restartLimit, strict,
-                                      oneLetterConsonants, cancel, onSearch, runs)
-                        : FillLayout(base, words, rng, banned, searchEnd, restartLimit, strict,
-                                     oneLetterConsonants, cancel, onSearch, runs);
+                inBands ? FillInBands(base, setup, runs) : FillLayout(base, setup, runs);
             if (firstProof && attempt.result == Attempt::Result::TimedOut && searchEnd < deadline) {
                 result.outcome = FillResult::Outcome::LayoutTooTight;
                 result.firstFillSeconds = options.firstFillSeconds;
