@@ -556,161 +556,253 @@ Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordInde
 
 // One tier of words: searches until a fill is found, the deadline passes or roundLimit
 // layouts are spent (a kept layout: one round of that many restarts); -1 for no limit.
+class TierFill {
+public:
+    TierFill(const Grid& start, const FillWords& words, const WordIndex& index,
+             const FillOptions& options, Clock::time_point begin, Clock::time_point deadline,
+             int attemptsBefore, int roundLimit, const std::atomic<bool>* cancel,
+             const std::function<void(const FillProgress&)>& progress)
+        : start_(start),
+          words_(words),
+          index_(index),
+          options_(options),
+          begin_(begin),
+          deadline_(deadline),
+          roundLimit_(roundLimit),
+          cancel_(cancel),
+          progress_(progress),
+          rng_(options.seed),
+          strict_(options.unique || options.grade.has_value()),
+          keptLayoutTier_(!options.freeLayout && roundLimit < 0),
+          firstFillEnd_(begin + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(options.firstFillSeconds))),
+          oneLetterConsonants_(strict_) {
+        result_.attempts = attemptsBefore;
+        for (const std::string& word : options.avoided) banned_.insert(UpperText(word));
+    }
+
+    FillResult Search() {
+        for (int round = 0; Clock::now() < deadline_ && !Cancelled(); ++round) {
+            if (HuntOver(round)) return GiveUp();
+            Grid base = start_;
+            switch (NextLayout(base)) {
+                case Next::Use:
+                    break;
+                case Next::Skip:
+                    continue;
+                case Next::GiveUp:
+                    return GiveUp();
+                case Next::Stop:
+                    return result_;
+            }
+            if (std::optional<FillResult> done = FillOneLayout(std::move(base), round)) {
+                return *done;
+            }
+        }
+        if (Cancelled()) return Ended(FillResult::Outcome::Cancelled);
+        return GiveUp();
+    }
+
+private:
+    enum class Next { Use, Skip, GiveUp, Stop };
+    // A layout's search that found nothing: what comes next.
+    enum class AfterMiss { Retry, NextLayout, Done };
+
+    // A fair fill that other words of the whole list also fit is kept while a few more
+    // layouts look for one they do not; on a large grid a layout takes seconds, so the hunt
+    // gets as long as the fallback took.
+    bool HuntOver(int round) const {
+        constexpr int kRoundsForUnique = 12;
+        constexpr Clock::duration kHuntAtLeast = std::chrono::seconds(3);
+        if (roundLimit_ >= 0 && round >= (options_.freeLayout ? roundLimit_ : 1)) return true;
+        if (!fallback_) return false;
+        return round >= fallbackRound_ + kRoundsForUnique ||
+               Clock::now() - begin_ >= std::max(2 * fallbackAfter_, kHuntAtLeast);
+    }
+
+    Next NextLayout(Grid& base) {
+        if (options_.freeLayout) {
+            // Layouts are cheap: one that leaves a secret letter unbound is not tried.
+            const auto usable = [&](const Grid& layout) {
+                return (!strict_ || UnboundSecretCell(layout) < 0) &&
+                       TypedLettersFit(layout, words_);
+            };
+            const LayoutMade made =
+                MakeFreeLayout(start_, options_.maxLegendPercent, rng_, base, deadline_, usable);
+            if (made == LayoutMade::Failed && ++layoutFailures_ > 50) return Next::GiveUp;
+            return made == LayoutMade::Made ? Next::Use : Next::Skip;
+        }
+        const int cell = strict_ ? UnboundSecretCell(base) : -1;
+        if (cell < 0) return Next::Use;
+        // No fill of this layout can be unique: say where, instead of searching in vain.
+        result_.outcome = FillResult::Outcome::SecretUnbound;
+        result_.row = cell / base.cols;
+        result_.col = cell % base.cols;
+        return Next::Stop;
+    }
+
+    // The search of one layout and its repairs; a result when the fill ends there.
+    std::optional<FillResult> FillOneLayout(Grid base, int round) {
+        // A layout gets a few restarts; a fixed one all the time there is, once it has
+        // shown it can be filled at all.
+        const int restartLimit = options_.freeLayout ? 12 : roundLimit_;
+        const auto onSearch = [&] { OnSearch(); };
+        for (int repair = 0; repair <= 3; ++repair) {
+            std::vector<Run> runs;
+            const bool firstProof = keptLayoutTier_ && !foundAny_;
+            const Clock::time_point searchEnd =
+                firstProof ? std::min(deadline_, firstFillEnd_) : deadline_;
+            const bool inBands = options_.freeLayout && repair == 0 &&
+                                 start_.rows * start_.cols > kBandCells;
+            const SearchSetup setup{words_,  rng_,   banned_,  searchEnd, restartLimit,
+                                    strict_, oneLetterConsonants_, cancel_, onSearch};
+            const Attempt attempt =
+                inBands ? FillInBands(base, setup, runs) : FillLayout(base, setup, runs);
+            if (firstProof && attempt.result == Attempt::Result::TimedOut &&
+                searchEnd < deadline_) {
+                result_.firstFillSeconds = options_.firstFillSeconds;
+                return Ended(FillResult::Outcome::LayoutTooTight);
+            }
+            foundAny_ = foundAny_ || attempt.result == Attempt::Result::Found;
+            if (attempt.result != Attempt::Result::Found) {
+                const AfterMiss next = Missed(attempt, runs);
+                if (next == AfterMiss::Done) return result_;
+                if (next == AfterMiss::NextLayout) break;
+                --repair;
+                continue;
+            }
+            if (!strict_) {
+                result_.grid = attempt.grid;
+                return Ended(FillResult::Outcome::Filled);
+            }
+            const Judgement judgement =
+                Judge(attempt.grid, runs, index_, options_, cancel_, deadline_);
+            if (judgement.cancelled) return Ended(FillResult::Outcome::Cancelled);
+            if (std::optional<FillResult> found = Keep(judgement, attempt.grid, round)) {
+                return found;
+            }
+            base = Repaired(judgement, attempt.grid);
+            if (Clock::now() >= deadline_) break;
+        }
+        return std::nullopt;
+    }
+
+    // A search that found nothing. A kept layout whose one-letter runs held consonants tries
+    // once more with vowels allowed there; Done leaves the answer in result_.
+    AfterMiss Missed(const Attempt& attempt, const std::vector<Run>& runs) {
+        if (attempt.result == Attempt::Result::Cancelled) {
+            result_.outcome = FillResult::Outcome::Cancelled;
+            return AfterMiss::Done;
+        }
+        if (options_.freeLayout) return AfterMiss::NextLayout;
+        if (attempt.result == Attempt::Result::NoWordFits) {
+            const Run& run = runs[attempt.badRun];
+            result_.outcome = FillResult::Outcome::NoWordFits;
+            result_.row = run.row;
+            result_.col = run.col;
+            result_.across = run.across;
+            return AfterMiss::Done;
+        }
+        if (attempt.result != Attempt::Result::Impossible || repaired_) {
+            return AfterMiss::NextLayout;
+        }
+        if (oneLetterConsonants_) {
+            oneLetterConsonants_ = false;
+            return AfterMiss::Retry;
+        }
+        if (keptLayoutTier_ && !foundAny_) {
+            result_.outcome = FillResult::Outcome::LayoutImpossible;
+        } else {
+            result_ = GiveUp();
+        }
+        return AfterMiss::Done;
+    }
+
+    // A fill that passed: the answer when unique in the whole list, else the fallback.
+    std::optional<FillResult> Keep(const Judgement& judgement, const Grid& grid, int round) {
+        if (!judgement.fair || (!judgement.unique && options_.unique)) return std::nullopt;
+        FillResult found = result_;
+        found.outcome = FillResult::Outcome::Filled;
+        found.grid = grid;
+        found.uniqueInList = judgement.unique;
+        found.grading = judgement.grading;
+        if (judgement.unique) return found;
+        if (!fallback_) {
+            fallbackRound_ = round;
+            fallbackAfter_ = Clock::now() - begin_;
+        }
+        fallback_ = std::move(found);
+        return std::nullopt;
+    }
+
+    // Repair: the words that failed go, never to come back, and only their cells are
+    // searched again.
+    Grid Repaired(const Judgement& judgement, const Grid& filled) {
+        Grid base = filled;
+        for (const std::string& word : judgement.ban) banned_.insert(word);
+        repaired_ = true;
+        for (int cell : judgement.redo) {
+            if (start_.cells[cell] == ' ') base.cells[cell] = ' ';
+        }
+        return base;
+    }
+
+    void OnSearch() {
+        ++result_.attempts;
+        if (progress_) {
+            progress_(FillProgress{result_.attempts,
+                                   std::chrono::duration<double>(Clock::now() - begin_).count()});
+        }
+    }
+    bool Cancelled() const { return cancel_ != nullptr && cancel_->load(); }
+    FillResult Ended(FillResult::Outcome outcome) {
+        result_.outcome = outcome;
+        return result_;
+    }
+    FillResult GiveUp() const {
+        if (!fallback_) return result_;
+        FillResult fallback = *fallback_;
+        fallback.attempts = result_.attempts;
+        return fallback;
+    }
+
+    const Grid& start_;
+    const FillWords& words_;
+    const WordIndex& index_;
+    const FillOptions& options_;
+    const Clock::time_point begin_;
+    const Clock::time_point deadline_;
+    const int roundLimit_;
+    const std::atomic<bool>* cancel_;
+    const std::function<void(const FillProgress&)>& progress_;
+    FillResult result_;
+    std::mt19937_64 rng_;
+    std::unordered_set<std::string> banned_;
+    const bool strict_;
+    // The last tier of a kept layout: its first fill must come soon (see FillResult). A
+    // layout that gives none in that time has, in practice, long words crossing too densely;
+    // the samples' layouts give their first within a second or two.
+    const bool keptLayoutTier_;
+    const Clock::time_point firstFillEnd_;
+    // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
+    // such runs may need vowels there, left for the check to judge.
+    bool oneLetterConsonants_;
+    // Words banned by a repair, not by the designer: an impossible layout then proves less.
+    bool repaired_ = false;
+    bool foundAny_ = false;
+    int layoutFailures_ = 0;
+    std::optional<FillResult> fallback_;
+    int fallbackRound_ = 0;
+    Clock::duration fallbackAfter_{};
+};
+
 FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& index,
                     const FillOptions& options, Clock::time_point begin, Clock::time_point deadline,
                     int attemptsBefore, int roundLimit, const std::atomic<bool>* cancel,
                     const std::function<void(const FillProgress&)>& progress) {
-    FillResult result;
-    result.attempts = attemptsBefore;
-    std::mt19937_64 rng(options.seed);
-    std::unordered_set<std::string> banned;
-    for (const std::string& word : options.avoided) banned.insert(UpperText(word));
-    // Words banned by a repair, not by the designer: an impossible layout then proves less.
-    bool repaired = false;
-    // A fair fill that other words of the whole list also fit, kept while a few more
-    // layouts look for one they do not.
-    std::optional<FillResult> fallback;
-    int fallbackRound = 0;
-    Clock::duration fallbackAfter{};
-    constexpr int kRoundsForUnique = 12;
-    constexpr Clock::duration kHuntAtLeast = std::chrono::seconds(3);
-    const bool strict = options.unique || options.grade.has_value();
-    auto onSearch = [&] {
-        ++result.attempts;
-        if (progress) {
-            progress(FillProgress{result.attempts,
-                                  std::chrono::duration<double>(Clock::now() - begin).count()});
-        }
-    };
-    auto cancelled = [&] { return cancel != nullptr && cancel->load(); };
-    int layoutFailures = 0;
-    // The last tier of a kept layout: its first fill must come soon (see FillResult). A
-    // layout that gives none in that time has, in practice, long words crossing too densely;
-    // the samples' layouts give their first within a second or two.
-    const bool keptLayoutTier = !options.freeLayout && roundLimit < 0;
-    const Clock::time_point firstFillEnd =
-        begin + std::chrono::duration_cast<Clock::duration>(
-                    std::chrono::duration<double>(options.firstFillSeconds));
-    bool foundAny = false;
-    // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
-    // such runs may need vowels there, left for the check to judge.
-    bool oneLetterConsonants = strict;
-    const auto giveUp = [&] {
-        if (!fallback) return result;
-        fallback->attempts = result.attempts;
-        return *fallback;
-    };
-    for (int round = 0; Clock::now() < deadline && !cancelled(); ++round) {
-        if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return giveUp();
-        if (fallback && round >= fallbackRound + kRoundsForUnique) return giveUp();
-        // On a large grid a layout takes seconds: the hunt gets as long as the fallback took.
-        if (fallback && Clock::now() - begin >= std::max(2 * fallbackAfter, kHuntAtLeast)) {
-            return giveUp();
-        }
-        Grid base = start;
-        if (options.freeLayout) {
-            // Layouts are cheap: one that leaves a secret letter unbound is not tried.
-            const auto usable = [&](const Grid& layout) {
-                return (!strict || UnboundSecretCell(layout) < 0) && TypedLettersFit(layout, words);
-            };
-            const LayoutMade made =
-                MakeFreeLayout(start, options.maxLegendPercent, rng, base, deadline, usable);
-            if (made == LayoutMade::Failed && ++layoutFailures > 50) return giveUp();
-            if (made != LayoutMade::Made) continue;
-        } else if (const int cell = strict ? UnboundSecretCell(base) : -1; cell >= 0) {
-            // No fill of this layout can be unique: say where, instead of searching in vain.
-            result.outcome = FillResult::Outcome::SecretUnbound;
-            result.row = cell / base.cols;
-            result.col = cell % base.cols;
-            return result;
-        }
-        // A layout gets a few restarts; a fixed one all the time there is, once it has
-        // shown it can be filled at all.
-        const int restartLimit = options.freeLayout ? 12 : roundLimit;
-        for (int repair = 0; repair <= 3; ++repair) {
-            std::vector<Run> runs;
-            const bool firstProof = keptLayoutTier && !foundAny;
-            const Clock::time_point searchEnd =
-                firstProof ? std::min(deadline, firstFillEnd) : deadline;
-            const bool inBands = options.freeLayout && repair == 0 &&
-                                 start.rows * start.cols > kBandCells;
-            const SearchSetup setup{words,  rng,    banned,   searchEnd, restartLimit,
-                                    strict, oneLetterConsonants, cancel, onSearch};
-            Attempt attempt =
-                inBands ? FillInBands(base, setup, runs) : FillLayout(base, setup, runs);
-            if (firstProof && attempt.result == Attempt::Result::TimedOut && searchEnd < deadline) {
-                result.outcome = FillResult::Outcome::LayoutTooTight;
-                result.firstFillSeconds = options.firstFillSeconds;
-                return result;
-            }
-            foundAny = foundAny || attempt.result == Attempt::Result::Found;
-            if (attempt.result == Attempt::Result::Cancelled) {
-                result.outcome = FillResult::Outcome::Cancelled;
-                return result;
-            }
-            if (attempt.result == Attempt::Result::NoWordFits && !options.freeLayout) {
-                const Run& run = runs[attempt.badRun];
-                result.outcome = FillResult::Outcome::NoWordFits;
-                result.row = run.row;
-                result.col = run.col;
-                result.across = run.across;
-                return result;
-            }
-            if (attempt.result != Attempt::Result::Found) {
-                if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
-                    !repaired) {
-                    if (!oneLetterConsonants) {
-                        if (keptLayoutTier && !foundAny) {
-                            result.outcome = FillResult::Outcome::LayoutImpossible;
-                            return result;
-                        }
-                        return giveUp();
-                    }
-                    oneLetterConsonants = false;
-                    --repair;
-                    continue;
-                }
-                break;
-            }
-            if (!strict) {
-                result.outcome = FillResult::Outcome::Filled;
-                result.grid = attempt.grid;
-                return result;
-            }
-            const Judgement judgement = Judge(attempt.grid, runs, index, options, cancel, deadline);
-            if (judgement.cancelled) {
-                result.outcome = FillResult::Outcome::Cancelled;
-                return result;
-            }
-            if (judgement.fair && (judgement.unique || !options.unique)) {
-                FillResult found = result;
-                found.outcome = FillResult::Outcome::Filled;
-                found.grid = attempt.grid;
-                found.uniqueInList = judgement.unique;
-                found.grading = judgement.grading;
-                if (judgement.unique) return found;
-                if (!fallback) {
-                    fallbackRound = round;
-                    fallbackAfter = Clock::now() - begin;
-                }
-                fallback = std::move(found);
-            }
-            // Repair: the words that failed go, never to come back, and only their cells
-            // are searched again.
-            base = attempt.grid;
-            for (const std::string& word : judgement.ban) banned.insert(word);
-            repaired = true;
-            for (int cell : judgement.redo) {
-                if (start.cells[cell] == ' ') base.cells[cell] = ' ';
-            }
-            if (Clock::now() >= deadline) break;
-        }
-    }
-    if (cancelled()) {
-        result.outcome = FillResult::Outcome::Cancelled;
-        return result;
-    }
-    return giveUp();
+    return TierFill(start, words, index, options, begin, deadline, attemptsBefore, roundLimit,
+                    cancel, progress)
+        .Search();
 }
 
 }  // namespace
