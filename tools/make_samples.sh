@@ -45,7 +45,8 @@ fill osem.tpy --size 8x8 --free-layout --unique --seed 2
 # Seed 17 is the first of forty whose free 15×15 fair fill is unique in the whole list too.
 fill patnast.tpy --size 15x15 --free-layout --seed 17
 
-# Seed 1 of the band fill: unique in the whole list, stredná.
+# Seed 1 of the band fill: unique in the whole list, stredná (seeds 2 and 3 pass too, with
+# more odd words).
 fill dvadsat.tpy --size 20x20 --free-layout --seed 1 --timeout 120
 
 # Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-7 and 21,
