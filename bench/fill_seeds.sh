@@ -5,6 +5,7 @@
 #   bench/fill_seeds.sh build-release --size 15x15 --free-layout --grade lahka
 #   bench/fill_seeds.sh build-release --size 15x15 --free-layout --unique
 #   bench/fill_seeds.sh build-release data/aplikacia/crosswords/velka.tpy
+#   SEEDS="1 2 3 4 5" bench/fill_seeds.sh build-release --size 25x25 --free-layout
 # A FILE.tpy argument is filled in its own layout with its solution erased first.
 set -eu
 build=$1
@@ -27,7 +28,9 @@ for arg in "$@"; do
 done
 found=0
 times=""
-for seed in 1 2 3 4 5 6 7 8 9 10; do
+seeds=${SEEDS:-1 2 3 4 5 6 7 8 9 10}
+count=$(echo $seeds | wc -w)
+for seed in $seeds; do
     start=$(date +%s.%N)
     # shellcheck disable=SC2086
     if QT_QPA_PLATFORM=offscreen "$program" --fill "$work/out.tpy" $args --seed $seed \
@@ -40,5 +43,5 @@ for seed in 1 2 3 4 5 6 7 8 9 10; do
     printf 'seed %2d: %6.2f s  %s\n' "$seed" "$t" "$(cat "$work/line")"
 done
 median=$(echo "$times" | tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ a[NR] = $1 }
-    END { print (a[5] + a[6]) / 2 }')
-echo "median ${median} s, found ${found}/10"
+    END { print NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }')
+echo "median ${median} s, found ${found}/${count}"

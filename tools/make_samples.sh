@@ -45,9 +45,11 @@ fill osem.tpy --size 8x8 --free-layout --unique --seed 2
 # Seed 17 is the first of forty whose free 15×15 fair fill is unique in the whole list too.
 fill patnast.tpy --size 15x15 --free-layout --seed 17
 
+# Seed 1 of the band fill: unique in the whole list, stredná (seeds 2 and 3 pass too, with
+# more odd words).
+fill dvadsat.tpy --size 20x20 --free-layout --seed 1 --timeout 120
+
 # Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-7 and 21,
-# 60-300 s each) nor a 20×20 one unique in the whole list (seeds 1-6, 120 s each: three
-# fills, each unique only with common words), so tajnicka.tpy and dvadsat.tpy are still the
-# earlier fills, made with the whole list:
+# 60-300 s each; seeds 1-3 again after the band fill, 120 s each), so tajnicka.tpy is still
+# the earlier fill, made with the whole list:
 #   tajnicka.tpy: "$tools/samples/phrase.tpy" --free-layout --unique --seed 21 --timeout 600
-#   dvadsat.tpy: --size 20x20 --free-layout --unique --seed 1 --timeout 600

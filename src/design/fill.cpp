@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <span>
 #include <unordered_map>
 
 #include "design/fill_layout.h"
+#include "design/fill_search.h"
 #include "design/layout.h"
 #include "design/solver.h"
 #include "design/unique.h"
@@ -19,8 +21,6 @@
 
 namespace design {
 
-// Longer runs get no words: no list offers enough of them to cross.
-constexpr int kMaxFillLength = 24;
 // Free layouts (or restarts of a kept one) the preferred words alone get before the whole
 // list takes over. Up to about 16×16 they fill most grids within a few dozen; a larger grid
 // needs the long words only the whole list has, so it gets a short try.
@@ -28,19 +28,31 @@ constexpr int kKnownLayouts = 40;
 constexpr int kKnownLayoutsLarge = 4;
 constexpr int kLargeGridCells = 256;
 
-class FillWords {
-public:
-    Alphabet alphabet;
-    std::vector<std::unique_ptr<Dict>> byLength;
-    std::vector<std::unordered_map<std::string, int>> entry;  // upper text -> entry
-    // The preferred words alone, tried first; null when the list has no preferences.
-    std::shared_ptr<FillWords> known;
 
-    FillWords() {
-        byLength.resize(kMaxFillLength + 1);
-        entry.resize(kMaxFillLength + 1);
+namespace {
+
+// Per letter of word, the letters that make another word of the list with the same legend
+// when put there alone: a solver who knows that word cannot tell the cell's letter unless
+// the crossing word fixes it. Any word of the list counts, names and rare forms too.
+std::vector<std::uint64_t> OtherReadings(const WordIndex& index,
+                                         std::span<const std::uint32_t> sameLegend,
+                                         const std::string& upper, Alphabet& alphabet) {
+    std::vector<std::uint64_t> letters(upper.size(), 0);
+    for (std::uint32_t id : sameLegend) {
+        const std::string_view other = index.Word(id);
+        // Words two letters apart are left to the check: barring them too leaves too few
+        // words to fill with.
+        int differs = -1;
+        for (std::size_t p = 0; p < upper.size() && differs != -2; ++p) {
+            if (UpperChar(other[p]) != upper[p]) differs = differs == -1 ? static_cast<int>(p) : -2;
+        }
+        if (differs < 0 || !alphabet.AddWord(other.substr(differs, 1))) continue;
+        letters[differs] |= std::uint64_t{1} << alphabet.IndexOf(other[differs]);
     }
-};
+    return letters;
+}
+
+}  // namespace
 
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
                                                const FillPreferences& preferences, int maxLength,
@@ -77,17 +89,19 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
             if (!words->alphabet.AddWord(word)) continue;
             std::string upper = UpperText(word);
             if (words->entry[length].count(upper) != 0) continue;
+            const auto sameLegend = index.WithKey(ConsonantKey(word), word.size());
             // Words whose legend few other words share make fairer puzzles.
-            const auto rarity =
-                static_cast<float>(1.0 / index.WithKey(ConsonantKey(word), word.size()).size());
+            const auto rarity = static_cast<float>(1.0 / sameLegend.size());
             // The better known a word, the sooner the search tries it.
             const float score = static_cast<float>(listScore - kDefaultWordScore) / 10.0f;
             if (preferred && words->known && words->known->alphabet.AddWord(word)) {
                 words->known->entry[length].emplace(upper, knownDict->Count());
-                knownDict->Add(word, 2.0f + score, rarity);
+                knownDict->Add(word, 2.0f + score, rarity,
+                               OtherReadings(index, sameLegend, upper, words->known->alphabet));
             }
-            words->entry[length].emplace(std::move(upper), dict->Count());
-            dict->Add(word, (preferred ? 2.0f : 0.0f) + score, rarity);
+            words->entry[length].emplace(upper, dict->Count());
+            dict->Add(word, (preferred ? 2.0f : 0.0f) + score, rarity,
+                      OtherReadings(index, sameLegend, upper, words->alphabet));
         }
         dict->Finish();
         words->byLength[length] = std::move(dict);
@@ -164,190 +178,13 @@ FillPreferences LoadFillPreferences(const std::string& listPath) {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using fill_search::Attempt;
+using fill_search::FillInBands;
+using fill_search::FillLayout;
+using fill_search::kBandCells;
+using fill_search::SearchSetup;
+using fill_search::TypedLettersFit;
 
-// 1, 1, 2, 1, 1, 2, 4, ...: restart budgets that waste at most a log factor.
-long Luby(long i) {
-    long size = 1;
-    long seq = 0;
-    while (size < i + 1) {
-        ++seq;
-        size = 2 * size + 1;
-    }
-    while (size - 1 != i) {
-        size = (size - 1) >> 1;
-        --seq;
-        i = i % size;
-    }
-    return long{1} << seq;
-}
-
-struct Attempt {
-    enum class Result { Found, Impossible, TimedOut, Cancelled, NoWordFits };
-    Result result = Result::Impossible;
-    Grid grid;
-    int badRun = -1;
-};
-
-// Whether some word of dict agrees with the letters the cells of run may still take.
-bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint64_t>& domains) {
-    if (dict == nullptr || dict->Count() == 0) return false;
-    std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
-    for (std::size_t p = 0; p < run.cells.size(); ++p) {
-        const std::uint64_t d = domains[run.cells[p]];
-        if (d == 0) return false;
-        if (std::popcount(d) != 1) continue;
-        const std::uint64_t* set = dict->Set(static_cast<int>(p), std::countr_zero(d));
-        for (int w = 0; w < dict->Words64(); ++w) alive[w] &= set[w];
-    }
-    for (int i = 0; i < dict->Count(); ++i) {
-        if ((alive[i / 64] >> (i % 64)) & 1) return true;
-    }
-    return false;
-}
-
-// Whether every run of a layout through letters the designer typed can take some word: the
-// layout maker splits runs without looking at those letters.
-bool TypedLettersFit(const Grid& layout, const FillWords& words) {
-    std::vector<std::uint64_t> domains(layout.cells.size(), words.alphabet.All());
-    bool typed = false;
-    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
-        const int letter = words.alphabet.IndexOf(layout.cells[i]);
-        if (letter >= 0) {
-            domains[i] = std::uint64_t{1} << letter;
-            typed = true;
-        }
-    }
-    if (!typed) return true;
-    for (const Run& run : RunsOf(layout)) {
-        const int length = static_cast<int>(run.cells.size());
-        if (length < 2 || run.secret) continue;
-        const bool anyTyped = std::any_of(run.cells.begin(), run.cells.end(), [&](int cell) {
-            return std::popcount(domains[cell]) == 1;
-        });
-        if (!anyTyped) continue;
-        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
-        if (!SomeWordFits(dict, run, domains)) return false;
-    }
-    return true;
-}
-
-// Fills one layout, restarting with growing budgets until deadline or restartLimit.
-Attempt FillLayout(const Grid& base, const FillWords& words, std::mt19937_64& rng,
-                   const std::unordered_set<std::string>& banned, Clock::time_point deadline,
-                   int restartLimit, bool unique, bool oneLetterConsonants,
-                   const std::atomic<bool>* cancel, const std::function<void()>& onSearch,
-                   std::vector<Run>& runsOut) {
-    Attempt attempt;
-    const std::vector<Run> runs = RunsOf(base);
-    runsOut = runs;
-    std::vector<SlotSpec> slots;
-    std::vector<int> slotRun;
-    std::unordered_set<std::string> fixedWords;
-    const Alphabet& alphabet = words.alphabet;
-    std::vector<std::uint64_t> domains(base.cells.size(), 0);
-    for (std::size_t i = 0; i < base.cells.size(); ++i) {
-        const char c = base.cells[i];
-        if (IsLegendMarker(c)) continue;
-        if (c == ' ') {
-            domains[i] = alphabet.All();
-        } else if (alphabet.IndexOf(c) >= 0) {
-            domains[i] = std::uint64_t{1} << alphabet.IndexOf(c);
-        }
-    }
-    if (oneLetterConsonants) {
-        // A one-letter run shows its consonant in its legend, which fixes the letter; a
-        // vowel there is fixed only if its other word happens to fix it.
-        const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
-        for (const Run& run : runs) {
-            const int cell = run.cells.front();
-            if (run.cells.size() == 1 && run.legend >= 0 && !run.secret &&
-                base.cells[cell] == ' ') {
-                domains[cell] &= consonants;
-            }
-        }
-    }
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const Run& run = runs[r];
-        const int length = static_cast<int>(run.cells.size());
-        if (length < 2) continue;
-        const std::string text = TextOf(base, run);
-        if (text.find(' ') == std::string::npos) {
-            fixedWords.insert(text);
-            continue;
-        }
-        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
-        if (!SomeWordFits(dict, run, domains)) {
-            attempt.result = Attempt::Result::NoWordFits;
-            attempt.badRun = static_cast<int>(r);
-            return attempt;
-        }
-        slots.push_back(SlotSpec{run.cells, dict, {}});
-        slotRun.push_back(static_cast<int>(r));
-    }
-    Solver solver(domains, slots);
-    solver.SetDistinct(true);
-    solver.SetRandom(&rng, 1.5f);
-    // Words whose legend few others share leave a solver less to guess.
-    solver.SetRarityWeight(unique ? 2.0f : 0.5f);
-    solver.SetCancel(cancel);
-    solver.SetDeadline(deadline);
-    for (std::size_t s = 0; s < slots.size(); ++s) {
-        const int length = static_cast<int>(slots[s].cells.size());
-        const std::unordered_set<std::string>* kept[] = {&fixedWords, &banned};
-        for (const std::unordered_set<std::string>* set : kept) {
-            for (const std::string& word : *set) {
-                if (static_cast<int>(word.size()) != length) continue;
-                auto it = words.entry[length].find(word);
-                if (it != words.entry[length].end()) solver.Forbid(static_cast<int>(s), it->second);
-            }
-        }
-    }
-    for (long i = 0; restartLimit < 0 || i < restartLimit; ++i) {
-        const Solver::Outcome outcome = solver.Search(64 * Luby(i), [] { return false; });
-        if (onSearch) onSearch();
-        if (cancel != nullptr && cancel->load()) {
-            attempt.result = Attempt::Result::Cancelled;
-            return attempt;
-        }
-        if (outcome == Solver::Outcome::Stopped) {
-            attempt.result = Attempt::Result::Found;
-            attempt.grid = base;
-            const auto& dom = solver.Domains();
-            std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
-            const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
-            for (std::size_t c = 0; c < dom.size(); ++c) {
-                if (attempt.grid.cells[c] != ' ') continue;
-                std::uint64_t d = dom[c];
-                // A cell that no word crosses: a consonant binds it through its own legend.
-                if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
-                int letter = std::countr_zero(d);
-                for (int tries = 0; std::popcount(d) > 1 && tries < 256; ++tries) {
-                    const int pick = anyLetter(rng);
-                    if ((d >> pick) & 1) {
-                        letter = pick;
-                        break;
-                    }
-                }
-                attempt.grid.cells[c] = alphabet.Upper(letter);
-            }
-            return attempt;
-        }
-        if (outcome == Solver::Outcome::Cancelled) {
-            attempt.result = Attempt::Result::Cancelled;
-            return attempt;
-        }
-        if (outcome == Solver::Outcome::Exhausted) {
-            attempt.result = Attempt::Result::Impossible;
-            return attempt;
-        }
-        if (Clock::now() >= deadline) {
-            attempt.result = Attempt::Result::TimedOut;
-            return attempt;
-        }
-    }
-    attempt.result = Attempt::Result::TimedOut;
-    return attempt;
-}
 
 // What a found fill is worth: fair at the grade asked for, unique against the whole list,
 // and, where it falls short, the words to ban and the cells to search again.
@@ -359,6 +196,22 @@ struct Judgement {
     std::vector<std::string> ban;  // upper case
     std::vector<int> redo;
 };
+
+// The words crossing the cells to search again come loose too: with them fixed, the cells
+// rarely take other words.
+void WidenRedo(const Grid& filled, const std::vector<Run>& runs, std::vector<int>& redo) {
+    std::vector<char> marked(filled.cells.size(), 0);
+    for (int cell : redo) marked[cell] = 1;
+    std::vector<int> wider;
+    for (const Run& run : runs) {
+        if (run.cells.size() < 2 || run.secret) continue;
+        if (std::none_of(run.cells.begin(), run.cells.end(), [&](int c) { return marked[c]; })) {
+            continue;
+        }
+        wider.insert(wider.end(), run.cells.begin(), run.cells.end());
+    }
+    redo.insert(redo.end(), wider.begin(), wider.end());
+}
 
 Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
                 const FillOptions& options, const std::atomic<bool>* cancel,
@@ -390,153 +243,259 @@ Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordInde
     // The word a rare alternative reading comes from goes, never to come back.
     for (const Reading& reading : check.readings) redoRun(reading.run);
     judgement.redo.insert(judgement.redo.end(), check.cells.begin(), check.cells.end());
+    WidenRedo(filled, runs, judgement.redo);
     return judgement;
 }
 
 // One tier of words: searches until a fill is found, the deadline passes or roundLimit
 // layouts are spent (a kept layout: one round of that many restarts); -1 for no limit.
+class TierFill {
+public:
+    TierFill(const Grid& start, const FillWords& words, const WordIndex& index,
+             const FillOptions& options, Clock::time_point begin, Clock::time_point deadline,
+             int attemptsBefore, int roundLimit, const std::atomic<bool>* cancel,
+             const std::function<void(const FillProgress&)>& progress)
+        : start_(start),
+          words_(words),
+          index_(index),
+          options_(options),
+          begin_(begin),
+          deadline_(deadline),
+          roundLimit_(roundLimit),
+          cancel_(cancel),
+          progress_(progress),
+          rng_(options.seed),
+          strict_(options.unique || options.grade.has_value()),
+          keptLayoutTier_(!options.freeLayout && roundLimit < 0),
+          firstFillEnd_(begin + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(options.firstFillSeconds))),
+          oneLetterConsonants_(strict_) {
+        result_.attempts = attemptsBefore;
+        for (const std::string& word : options.avoided) banned_.insert(UpperText(word));
+    }
+
+    FillResult Search() {
+        for (int round = 0; Clock::now() < deadline_ && !Cancelled(); ++round) {
+            if (HuntOver(round)) return GiveUp();
+            Grid base = start_;
+            switch (NextLayout(base)) {
+                case Next::Use:
+                    break;
+                case Next::Skip:
+                    continue;
+                case Next::GiveUp:
+                    return GiveUp();
+                case Next::Stop:
+                    return result_;
+            }
+            if (std::optional<FillResult> done = FillOneLayout(std::move(base), round)) {
+                return *done;
+            }
+        }
+        if (Cancelled()) return Ended(FillResult::Outcome::Cancelled);
+        return GiveUp();
+    }
+
+private:
+    enum class Next { Use, Skip, GiveUp, Stop };
+    // A layout's search that found nothing: what comes next.
+    enum class AfterMiss { Retry, NextLayout, Done };
+
+    // A fair fill that other words of the whole list also fit is kept while a few more
+    // layouts look for one they do not; on a large grid a layout takes seconds, so the hunt
+    // gets as long as the fallback took.
+    bool HuntOver(int round) const {
+        constexpr int kRoundsForUnique = 12;
+        constexpr Clock::duration kHuntAtLeast = std::chrono::seconds(3);
+        if (roundLimit_ >= 0 && round >= (options_.freeLayout ? roundLimit_ : 1)) return true;
+        if (!fallback_) return false;
+        return round >= fallbackRound_ + kRoundsForUnique ||
+               Clock::now() - begin_ >= std::max(2 * fallbackAfter_, kHuntAtLeast);
+    }
+
+    Next NextLayout(Grid& base) {
+        if (options_.freeLayout) {
+            // Layouts are cheap: one that leaves a secret letter unbound is not tried.
+            const auto usable = [&](const Grid& layout) {
+                return (!strict_ || UnboundSecretCell(layout) < 0) &&
+                       TypedLettersFit(layout, words_);
+            };
+            const LayoutMade made =
+                MakeFreeLayout(start_, options_.maxLegendPercent, rng_, base, deadline_, usable);
+            if (made == LayoutMade::Failed && ++layoutFailures_ > 50) return Next::GiveUp;
+            return made == LayoutMade::Made ? Next::Use : Next::Skip;
+        }
+        const int cell = strict_ ? UnboundSecretCell(base) : -1;
+        if (cell < 0) return Next::Use;
+        // No fill of this layout can be unique: say where, instead of searching in vain.
+        result_.outcome = FillResult::Outcome::SecretUnbound;
+        result_.row = cell / base.cols;
+        result_.col = cell % base.cols;
+        return Next::Stop;
+    }
+
+    // The search of one layout and its repairs; a result when the fill ends there.
+    std::optional<FillResult> FillOneLayout(Grid base, int round) {
+        // A layout gets a few restarts; a fixed one all the time there is, once it has
+        // shown it can be filled at all.
+        const int restartLimit = options_.freeLayout ? 12 : roundLimit_;
+        const auto onSearch = [&] { OnSearch(); };
+        for (int repair = 0; repair <= 3; ++repair) {
+            std::vector<Run> runs;
+            const bool firstProof = keptLayoutTier_ && !foundAny_;
+            const Clock::time_point searchEnd =
+                firstProof ? std::min(deadline_, firstFillEnd_) : deadline_;
+            const bool inBands = options_.freeLayout && repair == 0 &&
+                                 start_.rows * start_.cols > kBandCells;
+            const SearchSetup setup{words_,  rng_,   banned_,  searchEnd, restartLimit,
+                                    strict_, oneLetterConsonants_, cancel_, onSearch};
+            const Attempt attempt =
+                inBands ? FillInBands(base, setup, runs) : FillLayout(base, setup, runs);
+            if (firstProof && attempt.result == Attempt::Result::TimedOut &&
+                searchEnd < deadline_) {
+                result_.firstFillSeconds = options_.firstFillSeconds;
+                return Ended(FillResult::Outcome::LayoutTooTight);
+            }
+            foundAny_ = foundAny_ || attempt.result == Attempt::Result::Found;
+            if (attempt.result != Attempt::Result::Found) {
+                const AfterMiss next = Missed(attempt, runs);
+                if (next == AfterMiss::Done) return result_;
+                if (next == AfterMiss::NextLayout) break;
+                --repair;
+                continue;
+            }
+            if (!strict_) {
+                result_.grid = attempt.grid;
+                return Ended(FillResult::Outcome::Filled);
+            }
+            const Judgement judgement =
+                Judge(attempt.grid, runs, index_, options_, cancel_, deadline_);
+            if (judgement.cancelled) return Ended(FillResult::Outcome::Cancelled);
+            if (std::optional<FillResult> found = Keep(judgement, attempt.grid, round)) {
+                return found;
+            }
+            base = Repaired(judgement, attempt.grid);
+            if (Clock::now() >= deadline_) break;
+        }
+        return std::nullopt;
+    }
+
+    // A search that found nothing. A kept layout whose one-letter runs held consonants tries
+    // once more with vowels allowed there; Done leaves the answer in result_.
+    AfterMiss Missed(const Attempt& attempt, const std::vector<Run>& runs) {
+        if (attempt.result == Attempt::Result::Cancelled) {
+            result_.outcome = FillResult::Outcome::Cancelled;
+            return AfterMiss::Done;
+        }
+        if (options_.freeLayout) return AfterMiss::NextLayout;
+        if (attempt.result == Attempt::Result::NoWordFits) {
+            const Run& run = runs[attempt.badRun];
+            result_.outcome = FillResult::Outcome::NoWordFits;
+            result_.row = run.row;
+            result_.col = run.col;
+            result_.across = run.across;
+            return AfterMiss::Done;
+        }
+        if (attempt.result != Attempt::Result::Impossible || repaired_) {
+            return AfterMiss::NextLayout;
+        }
+        if (oneLetterConsonants_) {
+            oneLetterConsonants_ = false;
+            return AfterMiss::Retry;
+        }
+        if (keptLayoutTier_ && !foundAny_) {
+            result_.outcome = FillResult::Outcome::LayoutImpossible;
+        } else {
+            result_ = GiveUp();
+        }
+        return AfterMiss::Done;
+    }
+
+    // A fill that passed: the answer when unique in the whole list, else the fallback.
+    std::optional<FillResult> Keep(const Judgement& judgement, const Grid& grid, int round) {
+        if (!judgement.fair || (!judgement.unique && options_.unique)) return std::nullopt;
+        FillResult found = result_;
+        found.outcome = FillResult::Outcome::Filled;
+        found.grid = grid;
+        found.uniqueInList = judgement.unique;
+        found.grading = judgement.grading;
+        if (judgement.unique) return found;
+        if (!fallback_) {
+            fallbackRound_ = round;
+            fallbackAfter_ = Clock::now() - begin_;
+        }
+        fallback_ = std::move(found);
+        return std::nullopt;
+    }
+
+    // Repair: the words that failed go, never to come back, and only their cells are
+    // searched again.
+    Grid Repaired(const Judgement& judgement, const Grid& filled) {
+        Grid base = filled;
+        for (const std::string& word : judgement.ban) banned_.insert(word);
+        repaired_ = true;
+        for (int cell : judgement.redo) {
+            if (start_.cells[cell] == ' ') base.cells[cell] = ' ';
+        }
+        return base;
+    }
+
+    void OnSearch() {
+        ++result_.attempts;
+        if (progress_) {
+            progress_(FillProgress{result_.attempts,
+                                   std::chrono::duration<double>(Clock::now() - begin_).count()});
+        }
+    }
+    bool Cancelled() const { return cancel_ != nullptr && cancel_->load(); }
+    FillResult Ended(FillResult::Outcome outcome) {
+        result_.outcome = outcome;
+        return result_;
+    }
+    FillResult GiveUp() const {
+        if (!fallback_) return result_;
+        FillResult fallback = *fallback_;
+        fallback.attempts = result_.attempts;
+        return fallback;
+    }
+
+    const Grid& start_;
+    const FillWords& words_;
+    const WordIndex& index_;
+    const FillOptions& options_;
+    const Clock::time_point begin_;
+    const Clock::time_point deadline_;
+    const int roundLimit_;
+    const std::atomic<bool>* cancel_;
+    const std::function<void(const FillProgress&)>& progress_;
+    FillResult result_;
+    std::mt19937_64 rng_;
+    std::unordered_set<std::string> banned_;
+    const bool strict_;
+    // The last tier of a kept layout: its first fill must come soon (see FillResult). A
+    // layout that gives none in that time has, in practice, long words crossing too densely;
+    // the samples' layouts give their first within a second or two.
+    const bool keptLayoutTier_;
+    const Clock::time_point firstFillEnd_;
+    // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
+    // such runs may need vowels there, left for the check to judge.
+    bool oneLetterConsonants_;
+    // Words banned by a repair, not by the designer: an impossible layout then proves less.
+    bool repaired_ = false;
+    bool foundAny_ = false;
+    int layoutFailures_ = 0;
+    std::optional<FillResult> fallback_;
+    int fallbackRound_ = 0;
+    Clock::duration fallbackAfter_{};
+};
+
 FillResult FillFrom(const Grid& start, const FillWords& words, const WordIndex& index,
                     const FillOptions& options, Clock::time_point begin, Clock::time_point deadline,
                     int attemptsBefore, int roundLimit, const std::atomic<bool>* cancel,
                     const std::function<void(const FillProgress&)>& progress) {
-    FillResult result;
-    result.attempts = attemptsBefore;
-    std::mt19937_64 rng(options.seed);
-    std::unordered_set<std::string> banned;
-    for (const std::string& word : options.avoided) banned.insert(UpperText(word));
-    // Words banned by a repair, not by the designer: an impossible layout then proves less.
-    bool repaired = false;
-    // A fair fill that other words of the whole list also fit, kept while a few more
-    // layouts look for one they do not.
-    std::optional<FillResult> fallback;
-    int fallbackRound = 0;
-    constexpr int kRoundsForUnique = 12;
-    const bool strict = options.unique || options.grade.has_value();
-    auto onSearch = [&] {
-        ++result.attempts;
-        if (progress) {
-            progress(FillProgress{result.attempts,
-                                  std::chrono::duration<double>(Clock::now() - begin).count()});
-        }
-    };
-    auto cancelled = [&] { return cancel != nullptr && cancel->load(); };
-    int layoutFailures = 0;
-    // The last tier of a kept layout: its first fill must come soon (see FillResult). A
-    // layout that gives none in that time has, in practice, long words crossing too densely;
-    // the samples' layouts give their first within a second or two.
-    const bool keptLayoutTier = !options.freeLayout && roundLimit < 0;
-    const Clock::time_point firstFillEnd =
-        begin + std::chrono::duration_cast<Clock::duration>(
-                    std::chrono::duration<double>(options.firstFillSeconds));
-    bool foundAny = false;
-    // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
-    // such runs may need vowels there, left for the check to judge.
-    bool oneLetterConsonants = strict;
-    const auto giveUp = [&] {
-        if (!fallback) return result;
-        fallback->attempts = result.attempts;
-        return *fallback;
-    };
-    for (int round = 0; Clock::now() < deadline && !cancelled(); ++round) {
-        if (roundLimit >= 0 && round >= (options.freeLayout ? roundLimit : 1)) return giveUp();
-        if (fallback && round >= fallbackRound + kRoundsForUnique) return giveUp();
-        Grid base = start;
-        if (options.freeLayout) {
-            // Layouts are cheap: one that leaves a secret letter unbound is not tried.
-            const auto usable = [&](const Grid& layout) {
-                return (!strict || UnboundSecretCell(layout) < 0) && TypedLettersFit(layout, words);
-            };
-            const LayoutMade made =
-                MakeFreeLayout(start, options.maxLegendPercent, rng, base, deadline, usable);
-            if (made == LayoutMade::Failed && ++layoutFailures > 50) return giveUp();
-            if (made != LayoutMade::Made) continue;
-        } else if (const int cell = strict ? UnboundSecretCell(base) : -1; cell >= 0) {
-            // No fill of this layout can be unique: say where, instead of searching in vain.
-            result.outcome = FillResult::Outcome::SecretUnbound;
-            result.row = cell / base.cols;
-            result.col = cell % base.cols;
-            return result;
-        }
-        // A layout gets a few restarts; a fixed one all the time there is, once it has
-        // shown it can be filled at all.
-        const int restartLimit = options.freeLayout ? 12 : roundLimit;
-        for (int repair = 0; repair <= 3; ++repair) {
-            std::vector<Run> runs;
-            const bool firstProof = keptLayoutTier && !foundAny;
-            const Clock::time_point searchEnd =
-                firstProof ? std::min(deadline, firstFillEnd) : deadline;
-            Attempt attempt = FillLayout(base, words, rng, banned, searchEnd, restartLimit, strict,
-                                         oneLetterConsonants, cancel, onSearch, runs);
-            if (firstProof && attempt.result == Attempt::Result::TimedOut && searchEnd < deadline) {
-                result.outcome = FillResult::Outcome::LayoutTooTight;
-                result.firstFillSeconds = options.firstFillSeconds;
-                return result;
-            }
-            foundAny = foundAny || attempt.result == Attempt::Result::Found;
-            if (attempt.result == Attempt::Result::Cancelled) {
-                result.outcome = FillResult::Outcome::Cancelled;
-                return result;
-            }
-            if (attempt.result == Attempt::Result::NoWordFits && !options.freeLayout) {
-                const Run& run = runs[attempt.badRun];
-                result.outcome = FillResult::Outcome::NoWordFits;
-                result.row = run.row;
-                result.col = run.col;
-                result.across = run.across;
-                return result;
-            }
-            if (attempt.result != Attempt::Result::Found) {
-                if (!options.freeLayout && attempt.result == Attempt::Result::Impossible &&
-                    !repaired) {
-                    if (!oneLetterConsonants) {
-                        if (keptLayoutTier && !foundAny) {
-                            result.outcome = FillResult::Outcome::LayoutImpossible;
-                            return result;
-                        }
-                        return giveUp();
-                    }
-                    oneLetterConsonants = false;
-                    --repair;
-                    continue;
-                }
-                break;
-            }
-            if (!strict) {
-                result.outcome = FillResult::Outcome::Filled;
-                result.grid = attempt.grid;
-                return result;
-            }
-            const Judgement judgement = Judge(attempt.grid, runs, index, options, cancel, deadline);
-            if (judgement.cancelled) {
-                result.outcome = FillResult::Outcome::Cancelled;
-                return result;
-            }
-            if (judgement.fair && (judgement.unique || !options.unique)) {
-                FillResult found = result;
-                found.outcome = FillResult::Outcome::Filled;
-                found.grid = attempt.grid;
-                found.uniqueInList = judgement.unique;
-                found.grading = judgement.grading;
-                if (judgement.unique) return found;
-                if (!fallback) fallbackRound = round;
-                fallback = std::move(found);
-            }
-            // Repair: the words that failed go, never to come back, and only their cells
-            // are searched again.
-            base = attempt.grid;
-            for (const std::string& word : judgement.ban) banned.insert(word);
-            repaired = true;
-            for (int cell : judgement.redo) {
-                if (start.cells[cell] == ' ') base.cells[cell] = ' ';
-            }
-            if (Clock::now() >= deadline) break;
-        }
-    }
-    if (cancelled()) {
-        result.outcome = FillResult::Outcome::Cancelled;
-        return result;
-    }
-    return giveUp();
+    return TierFill(start, words, index, options, begin, deadline, attemptsBefore, roundLimit,
+                    cancel, progress)
+        .Search();
 }
 
 }  // namespace

@@ -70,14 +70,33 @@ void Dict::Add(std::string_view word, float score, float rarity) {
     rarity_.push_back(rarity);
 }
 
+void Dict::Add(std::string_view word, float score, float rarity,
+               const std::vector<std::uint64_t>& alternatives) {
+    // Entries added before without alternatives have none.
+    alternatives_.resize(std::size_t(Count()) * length_, 0);
+    Add(word, score, rarity);
+    for (int p = 0; p < length_; ++p) {
+        alternatives_.push_back(p < static_cast<int>(alternatives.size()) ? alternatives[p] : 0);
+    }
+}
+
 void Dict::Finish() {
     const int words64 = Words64();
-    sets_.assign(std::size_t(length_) * Alphabet::kMaxLetters * words64, 0);
+    const std::size_t size = std::size_t(length_) * Alphabet::kMaxLetters * words64;
+    sets_.assign(size, 0);
+    if (!alternatives_.empty()) {
+        alternatives_.resize(std::size_t(Count()) * length_, 0);
+        alternativeSets_.assign(size, 0);
+    }
     for (int i = 0; i < Count(); ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
         for (int p = 0; p < length_; ++p) {
-            std::uint64_t* set =
-                sets_.data() + (std::size_t(p) * Alphabet::kMaxLetters + Letter(i, p)) * words64;
-            set[i / 64] |= std::uint64_t{1} << (i % 64);
+            const std::size_t row = std::size_t(p) * Alphabet::kMaxLetters;
+            sets_[(row + Letter(i, p)) * words64 + i / 64] |= bit;
+            if (alternatives_.empty()) continue;
+            for (std::uint64_t other = Alternatives(i, p); other != 0; other &= other - 1) {
+                alternativeSets_[(row + std::countr_zero(other)) * words64 + i / 64] |= bit;
+            }
         }
     }
 }
@@ -92,11 +111,15 @@ int Dict::Find(std::string_view upperWord) const {
 Solver::Solver(std::vector<std::uint64_t> cellDomains, std::vector<SlotSpec> slots)
     : initialDom_(std::move(cellDomains)), slots_(std::move(slots)) {
     cellSlots_.resize(initialDom_.size());
+    cellPositions_.resize(initialDom_.size());
     initialState_.resize(slots_.size());
     weight_.assign(slots_.size(), 1.0);
     for (std::size_t s = 0; s < slots_.size(); ++s) {
         const SlotSpec& slotSpec = slots_[s];
-        for (int cell : slotSpec.cells) cellSlots_[cell].push_back(static_cast<int>(s));
+        for (std::size_t p = 0; p < slotSpec.cells.size(); ++p) {
+            cellSlots_[slotSpec.cells[p]].push_back(static_cast<int>(s));
+            cellPositions_[slotSpec.cells[p]].push_back(static_cast<int>(p));
+        }
         if (slotSpec.dict == nullptr) continue;
         SlotState& st = initialState_[s];
         const int count = slotSpec.dict->Count();
@@ -122,6 +145,27 @@ void Solver::Forbid(int slot, int entry) {
     }
 }
 
+void Solver::SetSingleReadings(std::vector<char> freeCells) {
+    singleReadings_ = true;
+    freeCells_ = std::move(freeCells);
+    // A word with another reading at a free cell never fits there: out from the start, so
+    // that the crossings see it too.
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+        const Dict* dict = slots_[s].dict;
+        if (dict == nullptr || !dict->HasAlternatives()) continue;
+        SlotState& st = initialState_[s];
+        for (std::size_t p = 0; p < slots_[s].cells.size(); ++p) {
+            if (!freeCells_[slots_[s].cells[p]]) continue;
+            for (int letter = 0; letter < Alphabet::kMaxLetters; ++letter) {
+                const std::uint64_t* set = dict->AlternativeSet(static_cast<int>(p), letter);
+                for (int w = 0; w < dict->Words64(); ++w) st.alive[w] &= ~set[w];
+            }
+        }
+        st.count = 0;
+        for (std::uint64_t w : st.alive) st.count += std::popcount(w);
+    }
+}
+
 int Solver::Chosen(int slot) const {
     if (slots_[slot].dict == nullptr) return -1;
     const SlotState& st = state_[slot];
@@ -142,25 +186,22 @@ void Solver::SetDomain(int cell, std::uint64_t domain) {
     dom_[cell] = domain;
 }
 
-bool Solver::Revise(int s) {
+// Takes out the words that use a letter their cells have lost since the run last looked.
+// False when none is left.
+bool Solver::DropLostLetters(int s) {
     const SlotSpec& slotSpec = slots_[s];
-    if (slotSpec.dict == nullptr) return true;
     const Dict& dict = *slotSpec.dict;
-    const int length = dict.Length();
-    const int words64 = dict.Words64();
     bool changed = false;
-    for (int p = 0; p < length; ++p) {
+    for (int p = 0; p < dict.Length(); ++p) {
         const std::uint64_t current = dom_[slotSpec.cells[p]];
         if (state_[s].seen[p] == current) continue;
         SaveSlot(s);
         SlotState& st = state_[s];
         std::uint64_t removed = st.seen[p] & ~current;
         st.seen[p] = current;
-        while (removed != 0) {
-            const int letter = std::countr_zero(removed);
-            removed &= removed - 1;
-            const std::uint64_t* set = dict.Set(p, letter);
-            for (int w = 0; w < words64; ++w) st.alive[w] &= ~set[w];
+        for (; removed != 0; removed &= removed - 1) {
+            const std::uint64_t* set = dict.Set(p, std::countr_zero(removed));
+            for (int w = 0; w < dict.Words64(); ++w) st.alive[w] &= ~set[w];
             changed = true;
         }
     }
@@ -170,39 +211,47 @@ bool Solver::Revise(int s) {
         for (std::uint64_t w : st.alive) count += std::popcount(w);
         st.count = count;
     }
-    if (st.count == 0) {
-        weight_[s] += 1;
-        return false;
-    }
-    // The letters each position can still take, by whichever way is cheaper.
-    std::uint64_t support[128] = {};
-    const int positions = std::min(length, 128);
+    if (st.count != 0) return true;
+    weight_[s] += 1;
+    return false;
+}
+
+// The letters each position of run s can still take, by whichever way is cheaper: through
+// the words left, or through the letters left.
+void Solver::Support(int s, std::uint64_t* support, int positions) const {
+    const SlotSpec& slotSpec = slots_[s];
+    const Dict& dict = *slotSpec.dict;
+    const SlotState& st = state_[s];
+    const int words64 = dict.Words64();
     long bitCost = 0;
     for (int p = 0; p < positions; ++p) bitCost += std::popcount(dom_[slotSpec.cells[p]]);
     bitCost *= words64;
-    if (static_cast<long>(st.count) * length <= bitCost) {
+    if (static_cast<long>(st.count) * dict.Length() <= bitCost) {
         for (int w = 0; w < words64; ++w) {
-            std::uint64_t bits = st.alive[w];
-            while (bits != 0) {
+            for (std::uint64_t bits = st.alive[w]; bits != 0; bits &= bits - 1) {
                 const int i = w * 64 + std::countr_zero(bits);
-                bits &= bits - 1;
                 for (int p = 0; p < positions; ++p) {
                     support[p] |= std::uint64_t{1} << dict.Letter(i, p);
                 }
             }
         }
-    } else {
-        for (int p = 0; p < positions; ++p) {
-            std::uint64_t letters = dom_[slotSpec.cells[p]];
-            while (letters != 0) {
-                const int letter = std::countr_zero(letters);
-                letters &= letters - 1;
-                if (Intersects(st.alive.data(), dict.Set(p, letter), words64)) {
-                    support[p] |= std::uint64_t{1} << letter;
-                }
+        return;
+    }
+    for (int p = 0; p < positions; ++p) {
+        for (std::uint64_t letters = dom_[slotSpec.cells[p]]; letters != 0;
+             letters &= letters - 1) {
+            const int letter = std::countr_zero(letters);
+            if (Intersects(st.alive.data(), dict.Set(p, letter), words64)) {
+                support[p] |= std::uint64_t{1} << letter;
             }
         }
     }
+}
+
+// Narrows the cells of run s to the letters its words support and wakes the runs crossing
+// a narrowed cell. False when a cell is left without a letter.
+bool Solver::NarrowCells(int s, const std::uint64_t* support, int positions) {
+    const SlotSpec& slotSpec = slots_[s];
     for (int p = 0; p < positions; ++p) {
         const int cell = slotSpec.cells[p];
         const std::uint64_t narrowed = dom_[cell] & support[p];
@@ -215,27 +264,90 @@ bool Solver::Revise(int s) {
         SaveSlot(s);
         state_[s].seen[p] = narrowed;
         for (int other : cellSlots_[cell]) {
-            if (other != s && !queued_[other]) {
-                queued_[other] = 1;
-                queue_.push_back(other);
-            }
+            if (other != s) Enqueue(other);
         }
     }
-    if (distinct_ && state_[s].count == 1) {
-        const int entry = Chosen(s);
-        const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
-        for (std::size_t t = 0; t < slots_.size(); ++t) {
-            if (static_cast<int>(t) == s || slots_[t].dict != slotSpec.dict) continue;
-            if ((state_[t].alive[entry / 64] & bit) == 0) continue;
-            SaveSlot(static_cast<int>(t));
-            state_[t].alive[entry / 64] &= ~bit;
-            if (--state_[t].count == 0) {
-                weight_[t] += 1;
-                return false;
-            }
-            if (!queued_[t]) {
-                queued_[t] = 1;
-                queue_.push_back(static_cast<int>(t));
+    return true;
+}
+
+// Run s has its word: no other run of the same dictionary may take it.
+bool Solver::DropTakenWord(int s) {
+    const Dict* dict = slots_[s].dict;
+    const int entry = Chosen(s);
+    const std::uint64_t bit = std::uint64_t{1} << (entry % 64);
+    for (std::size_t t = 0; t < slots_.size(); ++t) {
+        if (static_cast<int>(t) == s || slots_[t].dict != dict) continue;
+        if ((state_[t].alive[entry / 64] & bit) == 0) continue;
+        SaveSlot(static_cast<int>(t));
+        state_[t].alive[entry / 64] &= ~bit;
+        if (--state_[t].count == 0) {
+            weight_[t] += 1;
+            return false;
+        }
+        Enqueue(static_cast<int>(t));
+    }
+    return true;
+}
+
+bool Solver::Revise(int s) {
+    if (slots_[s].dict == nullptr) return true;
+    if (!DropLostLetters(s)) return false;
+    std::uint64_t support[128] = {};
+    const int positions = std::min(slots_[s].dict->Length(), 128);
+    Support(s, support, positions);
+    if (!NarrowCells(s, support, positions)) return false;
+    if (state_[s].count != 1) return true;
+    if (distinct_ && !DropTakenWord(s)) return false;
+    return !singleReadings_ || DropCrossingAlternatives(s);
+}
+
+void Solver::Enqueue(int s) {
+    if (queued_[s]) return;
+    queued_[s] = 1;
+    queue_.push_back(s);
+}
+
+// Takes the entries of set out of run t; false when none is left.
+bool Solver::RemoveEntries(int t, const std::uint64_t* set) {
+    const int words64 = slots_[t].dict->Words64();
+    if (!Intersects(state_[t].alive.data(), set, words64)) return true;
+    SaveSlot(t);
+    SlotState& st = state_[t];
+    int count = 0;
+    for (int w = 0; w < words64; ++w) {
+        st.alive[w] &= ~set[w];
+        count += std::popcount(st.alive[w]);
+    }
+    st.count = count;
+    if (count == 0) {
+        weight_[t] += 1;
+        return false;
+    }
+    Enqueue(t);
+    return true;
+}
+
+// Run s has its word: the words crossing it may not read its other letters at their cells.
+bool Solver::DropCrossingAlternatives(int s) {
+    const SlotSpec& slotSpec = slots_[s];
+    if (!slotSpec.dict->HasAlternatives()) return true;
+    const int entry = Chosen(s);
+    for (std::size_t p = 0; p < slotSpec.cells.size(); ++p) {
+        const std::uint64_t letters = slotSpec.dict->Alternatives(entry, static_cast<int>(p));
+        if (letters == 0) continue;
+        const int cell = slotSpec.cells[p];
+        if (freeCells_[cell]) {
+            weight_[s] += 1;
+            return false;
+        }
+        for (std::size_t k = 0; k < cellSlots_[cell].size(); ++k) {
+            const int t = cellSlots_[cell][k];
+            const Dict* other = slots_[t].dict;
+            if (t == s || other == nullptr || !other->HasAlternatives()) continue;
+            for (std::uint64_t rest = letters; rest != 0; rest &= rest - 1) {
+                const std::uint64_t* set =
+                    other->AlternativeSet(cellPositions_[cell][k], std::countr_zero(rest));
+                if (!RemoveEntries(t, set)) return false;
             }
         }
     }
@@ -274,6 +386,7 @@ int Solver::ChooseSlot() const {
     double bestValue = 0;
     for (std::size_t s = 0; s < slots_.size(); ++s) {
         if (slots_[s].dict == nullptr || state_[s].count <= 1) continue;
+        if (!branch_.empty() && !branch_[s]) continue;
         const double value = state_[s].count / weight_[s];
         if (best < 0 || value < bestValue) {
             best = static_cast<int>(s);

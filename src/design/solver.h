@@ -48,6 +48,11 @@ public:
     // Adds a word the alphabet holds; score orders the search (higher first), and rarity
     // (how few words share its legend, 1 for none) the search for a unique solution.
     void Add(std::string_view word, float score, float rarity = 0);
+    // Adds a word with, per position, the other letters that make another word of the same
+    // legend there (bits over the alphabet): where two crossing words both have the same
+    // letter among them, a solver cannot tell the cell's letter.
+    void Add(std::string_view word, float score, float rarity,
+             const std::vector<std::uint64_t>& alternatives);
     // Builds the letter sets; call once after the last Add.
     void Finish();
 
@@ -63,6 +68,15 @@ public:
     }
     // The entry holding the word, or -1.
     int Find(std::string_view upperWord) const;
+    bool HasAlternatives() const { return !alternatives_.empty(); }
+    std::uint64_t Alternatives(int i, int position) const {
+        return alternatives_[std::size_t(i) * length_ + position];
+    }
+    // The entries that can read letter at position instead of their own.
+    const std::uint64_t* AlternativeSet(int position, int letter) const {
+        return alternativeSets_.data() +
+               (std::size_t(position) * Alphabet::kMaxLetters + letter) * Words64();
+    }
 
 private:
     const Alphabet* alphabet_;
@@ -72,6 +86,8 @@ private:
     std::vector<float> rarity_;
     std::vector<std::uint8_t> letters_;
     std::vector<std::uint64_t> sets_;
+    std::vector<std::uint64_t> alternatives_;  // per entry and position; empty when none given
+    std::vector<std::uint64_t> alternativeSets_;
 };
 
 struct SlotSpec {
@@ -99,8 +115,15 @@ public:
     void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
     // A search still running at the deadline ends as OverBudget.
     void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+    // Only these runs are branched on (per slot; empty: all): the search stops once they
+    // have their words, the others narrowed as far as the crossings go.
+    void SetBranchSlots(std::vector<char> branch) { branch_ = std::move(branch); }
     // Entries a run must not take (kept across searches).
     void Forbid(int slot, int entry);
+    // No cell may be read two ways: two crossing words never share an alternative letter
+    // (Dict::Alternatives) at their cell, and a word has none at a free cell, one that no
+    // other word with a dictionary crosses (a one-letter run, a secret).
+    void SetSingleReadings(std::vector<char> freeCells);
 
     // Runs the search from the start. onSolution sees every solution and returns true to
     // look for more. failBudget < 0 means no budget.
@@ -126,6 +149,13 @@ private:
 
     bool Propagate();
     bool Revise(int s);
+    bool DropLostLetters(int s);
+    void Support(int s, std::uint64_t* support, int positions) const;
+    bool NarrowCells(int s, const std::uint64_t* support, int positions);
+    bool DropTakenWord(int s);
+    bool DropCrossingAlternatives(int s);
+    bool RemoveEntries(int t, const std::uint64_t* set);
+    void Enqueue(int s);
     bool Assign(int s, int entry);
     void SaveSlot(int s);
     void SetDomain(int cell, std::uint64_t domain);
@@ -136,6 +166,7 @@ private:
     std::vector<SlotSpec> slots_;
     std::vector<SlotState> initialState_;
     std::vector<std::vector<int>> cellSlots_;
+    std::vector<std::vector<int>> cellPositions_;  // per cell: its place in each cellSlots_
     std::vector<double> weight_;
 
     std::vector<std::uint64_t> dom_;
@@ -151,6 +182,9 @@ private:
     std::mt19937_64* rng_ = nullptr;
     float noise_ = 0;
     float rarityWeight_ = 0;
+    bool singleReadings_ = false;
+    std::vector<char> branch_;
+    std::vector<char> freeCells_;
     const std::atomic<bool>* cancel_ = nullptr;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     long failures_ = 0;

@@ -57,62 +57,77 @@ Uniqueness CheckSolved(const Grid& solved, const WordIndex& index, const std::at
     return CheckUniqueness(puzzle, index, cancel, deadline);
 }
 
-Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
-                           const std::atomic<bool>* cancel, Deadline deadline) {
-    using Verdict = Uniqueness::Verdict;
-    Uniqueness result;
-    const Grid& grid = puzzle.layout;
-    Alphabet alphabet;
-    for (const std::string& word : puzzle.ownWords) alphabet.AddWord(word);
-    // A secret cell may take any letter of the language or the list.
-    alphabet.AddWord(Utf8ToCp1250("aáäbcčdďeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzž"));
-    for (std::uint32_t id = 0; id < index.Size(); ++id) alphabet.AddWord(index.Word(id));
+namespace {
 
-    // Candidate words per run; runs with the same legend and length share them.
+// Candidate words per run; runs with the same legend and length share them.
+struct Candidates {
     std::map<std::string, std::unique_ptr<Dict>> dicts;
     std::vector<SlotSpec> slots;
-    std::vector<int> slotRun;
+};
+
+// The alphabet of the list, the crossword's own words and any letter a secret cell may take.
+void FillAlphabet(const Puzzle& puzzle, const WordIndex& index, Alphabet& alphabet) {
+    for (const std::string& word : puzzle.ownWords) alphabet.AddWord(word);
+    alphabet.AddWord(Utf8ToCp1250("aáäbcčdďeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzž"));
+    for (std::uint32_t id = 0; id < index.Size(); ++id) alphabet.AddWord(index.Word(id));
+}
+
+// The words of the list (and of the crossword) that run r's legend and length allow.
+std::unique_ptr<Dict> DictOf(const Puzzle& puzzle, std::size_t r, const WordIndex& index,
+                             Alphabet& alphabet) {
+    const std::size_t length = puzzle.runs[r].cells.size();
+    const bool keyed = puzzle.runs[r].legend >= 0;
+    auto dict = std::make_unique<Dict>(alphabet, static_cast<int>(length));
+    std::unordered_set<std::string> seen;
+    auto consider = [&](std::string_view word) {
+        if (keyed && ConsonantKey(word) != puzzle.legends[r]) return;
+        std::string upper = UpperText(word);
+        if (!alphabet.AddWord(word) || !seen.insert(upper).second) return;
+        dict->Add(upper, 0);
+    };
+    for (const std::string& word : puzzle.ownWords) {
+        if (word.size() == length) consider(word);
+    }
+    // A run without a legend takes every word of its length.
+    const auto ids = keyed ? index.WithKey(puzzle.legends[r], length) : index.OfLength(length);
+    for (std::uint32_t id : ids) consider(index.Word(id));
+    dict->Finish();
+    return dict;
+}
+
+// False when the check was interrupted (why says how).
+bool MakeCandidates(const Puzzle& puzzle, const WordIndex& index, Alphabet& alphabet,
+                    const std::atomic<bool>* cancel, Deadline deadline, Candidates& candidates,
+                    Uniqueness& result) {
     for (std::size_t r = 0; r < puzzle.runs.size(); ++r) {
         const Run& run = puzzle.runs[r];
         const std::size_t length = run.cells.size();
         if (length < 2 || run.secret) continue;
         // A run without a legend takes every word of its length: that may take a while.
-        if (const auto why = Interrupted(cancel, deadline)) return Only(*why);
+        if (const auto why = Interrupted(cancel, deadline)) {
+            result = Only(*why);
+            return false;
+        }
         const bool keyed = run.legend >= 0;
         std::string name = keyed ? puzzle.legends[r] : std::string();
         name.append(1, keyed ? ':' : '.').append(std::to_string(length));
-        std::unique_ptr<Dict>& dict = dicts[name];
-        if (!dict) {
-            dict = std::make_unique<Dict>(alphabet, static_cast<int>(length));
-            std::unordered_set<std::string> seen;
-            auto consider = [&](std::string_view word) {
-                if (keyed && ConsonantKey(word) != puzzle.legends[r]) return;
-                std::string upper = UpperText(word);
-                if (!alphabet.AddWord(word) || !seen.insert(upper).second) return;
-                dict->Add(upper, 0);
-            };
-            for (const std::string& word : puzzle.ownWords) {
-                if (word.size() == length) consider(word);
-            }
-            if (keyed) {
-                for (std::uint32_t id : index.WithKey(puzzle.legends[r], length)) {
-                    consider(index.Word(id));
-                }
-            } else {
-                for (std::uint32_t id : index.OfLength(length)) consider(index.Word(id));
-            }
-            dict->Finish();
-        }
+        std::unique_ptr<Dict>& dict = candidates.dicts[name];
+        if (!dict) dict = DictOf(puzzle, r, index, alphabet);
         if (dict->Count() == 0) result.unfit.push_back(static_cast<int>(r));
-        slots.push_back(SlotSpec{run.cells, dict.get(), {}});
-        slotRun.push_back(static_cast<int>(r));
+        candidates.slots.push_back(SlotSpec{run.cells, dict.get(), {}});
     }
+    return true;
+}
 
+// Every letter cell may take any letter, but a one-letter run's legend holds its
+// consonant, or nothing for a vowel. Runs whose legend allows no letter go to unfit.
+std::vector<std::uint64_t> CellDomains(const Puzzle& puzzle, const Alphabet& alphabet,
+                                       std::vector<int>& unfit) {
+    const Grid& grid = puzzle.layout;
     std::vector<std::uint64_t> domains(grid.cells.size(), 0);
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
         if (!grid.IsLegend(static_cast<int>(i))) domains[i] = alphabet.All();
     }
-    // A one-letter run's legend holds its consonant, or nothing for a vowel.
     for (std::size_t r = 0; r < puzzle.runs.size(); ++r) {
         const Run& run = puzzle.runs[r];
         if (run.cells.size() != 1 || run.secret || run.legend < 0) continue;
@@ -124,18 +139,15 @@ Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
             allowed = std::uint64_t{1} << alphabet.IndexOf(key[0]);
         }
         domains[run.cells[0]] &= allowed;
-        if (allowed == 0) result.unfit.push_back(static_cast<int>(r));
+        if (allowed == 0) unfit.push_back(static_cast<int>(r));
     }
-    if (!result.unfit.empty()) {
-        result.verdict = Verdict::NoSolution;
-        return result;
-    }
+    return domains;
+}
 
-    Solver solver(domains, std::move(slots));
-    solver.SetCancel(cancel);
-    if (deadline) solver.SetDeadline(*deadline);
-    std::vector<std::string> solutions;
-    const Solver::Outcome outcome = solver.Search(-1, [&]() {
+// The solutions' letters, up to two ('*' for legend cells).
+Solver::Outcome Solutions(const Grid& grid, const Alphabet& alphabet, Solver& solver,
+                          std::vector<std::string>& solutions) {
+    return solver.Search(-1, [&]() {
         const auto& dom = solver.Domains();
         std::string letters(grid.cells.size(), '*');
         int open = -1;
@@ -153,31 +165,57 @@ Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
         }
         return solutions.size() < 2;
     });
-    if (outcome == Solver::Outcome::Cancelled) return Only(Verdict::Cancelled);
-    // The search has no budget: only the deadline ends it early.
-    if (outcome == Solver::Outcome::OverBudget) return Only(Verdict::TimedOut);
-    if (solutions.empty()) {
-        result.verdict = Verdict::NoSolution;
-        return result;
-    }
-    if (solutions.size() == 1) {
-        result.verdict = Verdict::Unique;
-        return result;
-    }
-    result.verdict = Verdict::Ambiguous;
-    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
-        if (solutions[0][i] != solutions[1][i]) result.cells.push_back(static_cast<int>(i));
+}
+
+// Where two solutions differ: the cells, and each run through them read both ways.
+void Differences(const Puzzle& puzzle, const std::string& first, const std::string& second,
+                 Uniqueness& result) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] != second[i]) result.cells.push_back(static_cast<int>(i));
     }
     for (std::size_t r = 0; r < puzzle.runs.size(); ++r) {
         Reading reading{static_cast<int>(r), {}, {}};
         bool differs = false;
         for (int cell : puzzle.runs[r].cells) {
-            reading.first.push_back(solutions[0][cell]);
-            reading.second.push_back(solutions[1][cell]);
-            differs = differs || solutions[0][cell] != solutions[1][cell];
+            reading.first.push_back(first[cell]);
+            reading.second.push_back(second[cell]);
+            differs = differs || first[cell] != second[cell];
         }
         if (differs) result.readings.push_back(std::move(reading));
     }
+}
+
+}  // namespace
+
+Uniqueness CheckUniqueness(const Puzzle& puzzle, const WordIndex& index,
+                           const std::atomic<bool>* cancel, Deadline deadline) {
+    using Verdict = Uniqueness::Verdict;
+    Uniqueness result;
+    Alphabet alphabet;
+    FillAlphabet(puzzle, index, alphabet);
+    Candidates candidates;
+    if (!MakeCandidates(puzzle, index, alphabet, cancel, deadline, candidates, result)) {
+        return result;
+    }
+    std::vector<std::uint64_t> domains = CellDomains(puzzle, alphabet, result.unfit);
+    if (!result.unfit.empty()) {
+        result.verdict = Verdict::NoSolution;
+        return result;
+    }
+    Solver solver(std::move(domains), std::move(candidates.slots));
+    solver.SetCancel(cancel);
+    if (deadline) solver.SetDeadline(*deadline);
+    std::vector<std::string> solutions;
+    const Solver::Outcome outcome = Solutions(puzzle.layout, alphabet, solver, solutions);
+    if (outcome == Solver::Outcome::Cancelled) return Only(Verdict::Cancelled);
+    // The search has no budget: only the deadline ends it early.
+    if (outcome == Solver::Outcome::OverBudget) return Only(Verdict::TimedOut);
+    if (solutions.size() < 2) {
+        result.verdict = solutions.empty() ? Verdict::NoSolution : Verdict::Unique;
+        return result;
+    }
+    result.verdict = Verdict::Ambiguous;
+    Differences(puzzle, solutions[0], solutions[1], result);
     return result;
 }
 

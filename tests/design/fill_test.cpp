@@ -337,6 +337,10 @@ TEST(FillTest, FairFillUsesCommonWordsAndMeetsItsGrade) {
         ExpectSoundFill(start, result.grid, index, true, "fair");
         ASSERT_TRUE(result.grading.has_value());
         EXPECT_LE(result.grading->grade, grade);
+        // No rare form of the whole list reads in anywhere either.
+        EXPECT_TRUE(result.uniqueInList);
+        EXPECT_EQ(design::CheckSolved(result.grid, index).verdict,
+                  design::Uniqueness::Verdict::Unique);
         int all = 0;
         int twoLetter = 0;
         for (const std::string& word : design::WordsOf(result.grid)) {

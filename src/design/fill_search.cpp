@@ -1,0 +1,289 @@
+// The filler's search of one layout: restarts with growing budgets, bands of rows.
+#include "design/fill_search.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "model/cross.h"
+
+namespace design::fill_search {
+
+namespace {
+
+// Failures a search may have before it restarts, times the Luby factor. A 20×20 layout
+// needs several hundred before its first fill; fewer throw good layouts away.
+constexpr long kFailuresPerRestart = 256;
+
+// 1, 1, 2, 1, 1, 2, 4, ...: restart budgets that waste at most a log factor.
+long Luby(long i) {
+    long size = 1;
+    long seq = 0;
+    while (size < i + 1) {
+        ++seq;
+        size = 2 * size + 1;
+    }
+    while (size - 1 != i) {
+        size = (size - 1) >> 1;
+        --seq;
+        i = i % size;
+    }
+    return long{1} << seq;
+}
+
+// Whether some word of dict agrees with the letters the cells of run may still take.
+bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint64_t>& domains) {
+    if (dict == nullptr || dict->Count() == 0) return false;
+    std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
+    for (std::size_t p = 0; p < run.cells.size(); ++p) {
+        const std::uint64_t d = domains[run.cells[p]];
+        if (d == 0) return false;
+        if (std::popcount(d) != 1) continue;
+        const std::uint64_t* set = dict->Set(static_cast<int>(p), std::countr_zero(d));
+        for (int w = 0; w < dict->Words64(); ++w) alive[w] &= set[w];
+    }
+    for (int i = 0; i < dict->Count(); ++i) {
+        if ((alive[i / 64] >> (i % 64)) & 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TypedLettersFit(const Grid& layout, const FillWords& words) {
+    std::vector<std::uint64_t> domains(layout.cells.size(), words.alphabet.All());
+    bool typed = false;
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        const int letter = words.alphabet.IndexOf(layout.cells[i]);
+        if (letter >= 0) {
+            domains[i] = std::uint64_t{1} << letter;
+            typed = true;
+        }
+    }
+    if (!typed) return true;
+    for (const Run& run : RunsOf(layout)) {
+        const int length = static_cast<int>(run.cells.size());
+        if (length < 2 || run.secret) continue;
+        const bool anyTyped = std::any_of(run.cells.begin(), run.cells.end(), [&](int cell) {
+            return std::popcount(domains[cell]) == 1;
+        });
+        if (!anyTyped) continue;
+        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
+        if (!SomeWordFits(dict, run, domains)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Letter cells that only one word of two or more letters runs through: nothing but that
+// word fixes their letter.
+std::vector<char> FreeCells(const Grid& layout, const std::vector<Run>& runs) {
+    std::vector<char> words(layout.cells.size(), 0);
+    for (const Run& run : runs) {
+        if (run.cells.size() < 2 || run.secret) continue;
+        for (int cell : run.cells) ++words[cell];
+    }
+    for (char& count : words) count = count == 1 ? 1 : 0;
+    return words;
+}
+
+// The letters each cell may take: the designer's letter, or any.
+std::vector<std::uint64_t> StartDomains(const Grid& base, const std::vector<Run>& runs,
+                                        const Alphabet& alphabet, bool oneLetterConsonants) {
+    std::vector<std::uint64_t> domains(base.cells.size(), 0);
+    for (std::size_t i = 0; i < base.cells.size(); ++i) {
+        const char c = base.cells[i];
+        if (IsLegendMarker(c)) continue;
+        if (c == ' ') {
+            domains[i] = alphabet.All();
+        } else if (alphabet.IndexOf(c) >= 0) {
+            domains[i] = std::uint64_t{1} << alphabet.IndexOf(c);
+        }
+    }
+    if (!oneLetterConsonants) return domains;
+    // A one-letter run shows its consonant in its legend, which fixes the letter; a vowel
+    // there is fixed only if its other word happens to fix it.
+    const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
+    for (const Run& run : runs) {
+        const int cell = run.cells.front();
+        if (run.cells.size() == 1 && run.legend >= 0 && !run.secret && base.cells[cell] == ' ') {
+            domains[cell] &= consonants;
+        }
+    }
+    return domains;
+}
+
+// The runs to fill, and the words already whole. -1, or the run no word fits.
+int MakeSlots(const Grid& base, const std::vector<Run>& runs, const SearchSetup& setup,
+              const std::vector<std::uint64_t>& domains, std::vector<SlotSpec>& slots,
+              std::unordered_set<std::string>& fixedWords) {
+    const FillWords& words = setup.words;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        const int length = static_cast<int>(run.cells.size());
+        if (length < 2) continue;
+        const std::string text = TextOf(base, run);
+        const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
+        if (text.find(' ') == std::string::npos) {
+            fixedWords.insert(text);
+            // A word kept from before still binds the letters of the words crossing it.
+            if (!setup.unique || dict == nullptr) continue;
+            const auto it = words.entry[length].find(text);
+            if (it != words.entry[length].end()) slots.push_back({run.cells, dict, {it->second}});
+            continue;
+        }
+        if (!SomeWordFits(dict, run, domains)) return static_cast<int>(r);
+        slots.push_back(SlotSpec{run.cells, dict, {}});
+    }
+    return -1;
+}
+
+// A band: only the runs that end above its search end get words now, and of them only the
+// cells above its keep end are written. The cells a found fill writes.
+std::vector<char> LimitToBand(const Grid& base, const std::vector<SlotSpec>& slots, Band band,
+                              Solver& solver) {
+    const bool inBand = band.searchEnd >= 0 && band.searchEnd < base.rows;
+    std::vector<char> written(base.cells.size(), inBand ? 0 : 1);
+    if (!inBand) return written;
+    std::vector<char> branch(slots.size(), 0);
+    std::vector<char> inSlot(base.cells.size(), 0);
+    const int keptCells = band.keepEnd * base.cols;
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        for (int cell : slots[s].cells) inSlot[cell] = 1;
+        if (slots[s].cells.back() / base.cols >= band.searchEnd) continue;
+        branch[s] = 1;
+        for (int cell : slots[s].cells) written[cell] |= cell < keptCells ? 1 : 0;
+    }
+    // A cell between legends both ways takes the letter of its own legend.
+    for (int cell = 0; cell < keptCells; ++cell) written[cell] |= !inSlot[cell];
+    solver.SetBranchSlots(std::move(branch));
+    return written;
+}
+
+// No run takes a word already whole in the grid or banned.
+void ForbidKept(const std::vector<SlotSpec>& slots, const FillWords& words,
+                const std::unordered_set<std::string>& fixedWords,
+                const std::unordered_set<std::string>& banned, Solver& solver) {
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (!slots[s].allowed.empty()) continue;
+        const int length = static_cast<int>(slots[s].cells.size());
+        for (const std::unordered_set<std::string>* set : {&fixedWords, &banned}) {
+            for (const std::string& word : *set) {
+                if (static_cast<int>(word.size()) != length) continue;
+                auto it = words.entry[length].find(word);
+                if (it != words.entry[length].end()) solver.Forbid(static_cast<int>(s), it->second);
+            }
+        }
+    }
+}
+
+// The solver's letters into the grid's written empty cells; a cell left several takes one.
+void WriteLetters(const Solver& solver, const Alphabet& alphabet,
+                  const std::vector<char>& written, bool unique, std::mt19937_64& rng,
+                  Grid& grid) {
+    const auto& dom = solver.Domains();
+    std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
+    const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
+    for (std::size_t c = 0; c < dom.size(); ++c) {
+        if (grid.cells[c] != ' ' || !written[c]) continue;
+        std::uint64_t d = dom[c];
+        // A cell that no word crosses: a consonant binds it through its own legend.
+        if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
+        int letter = std::countr_zero(d);
+        for (int tries = 0; std::popcount(d) > 1 && tries < 256; ++tries) {
+            const int pick = anyLetter(rng);
+            if ((d >> pick) & 1) {
+                letter = pick;
+                break;
+            }
+        }
+        grid.cells[c] = alphabet.Upper(letter);
+    }
+}
+
+}  // namespace
+
+Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>& runsOut,
+                   Band band) {
+    Attempt attempt;
+    runsOut = RunsOf(base);
+    const std::vector<Run>& runs = runsOut;
+    const Alphabet& alphabet = setup.words.alphabet;
+    const std::vector<std::uint64_t> domains =
+        StartDomains(base, runs, alphabet, setup.oneLetterConsonants);
+    std::vector<SlotSpec> slots;
+    std::unordered_set<std::string> fixedWords;
+    attempt.badRun = MakeSlots(base, runs, setup, domains, slots, fixedWords);
+    if (attempt.badRun >= 0) {
+        attempt.result = Attempt::Result::NoWordFits;
+        return attempt;
+    }
+    Solver solver(domains, slots);
+    solver.SetDistinct(true);
+    solver.SetRandom(&setup.rng, 1.5f);
+    // Words whose legend few others share leave a solver less to guess.
+    solver.SetRarityWeight(setup.unique ? 2.0f : 0.5f);
+    solver.SetCancel(setup.cancel);
+    solver.SetDeadline(setup.deadline);
+    if (setup.unique) solver.SetSingleReadings(FreeCells(base, runs));
+    const std::vector<char> written = LimitToBand(base, slots, band, solver);
+    ForbidKept(slots, setup.words, fixedWords, setup.banned, solver);
+    const auto cancelled = [&] { return setup.cancel != nullptr && setup.cancel->load(); };
+    for (long i = 0; setup.restartLimit < 0 || i < setup.restartLimit; ++i) {
+        const Solver::Outcome outcome =
+            solver.Search(kFailuresPerRestart * Luby(i), [] { return false; });
+        if (setup.onSearch) setup.onSearch();
+        if (cancelled() || outcome == Solver::Outcome::Cancelled) {
+            attempt.result = Attempt::Result::Cancelled;
+            return attempt;
+        }
+        if (outcome == Solver::Outcome::Stopped) {
+            attempt.result = Attempt::Result::Found;
+            attempt.grid = base;
+            WriteLetters(solver, alphabet, written, setup.unique, setup.rng, attempt.grid);
+            return attempt;
+        }
+        if (outcome == Solver::Outcome::Exhausted) {
+            attempt.result = Attempt::Result::Impossible;
+            return attempt;
+        }
+        if (Clock::now() >= setup.deadline) break;
+    }
+    attempt.result = Attempt::Result::TimedOut;
+    return attempt;
+}
+
+// A grid this large is filled a band of rows at a time: one search over all of it rarely
+// gets every part right at once, and a failure late in it loses everything before. Each band
+// is searched with the rows below it, so that what it keeps leaves them a fill.
+constexpr int kBandRows = 4;
+constexpr int kBandLookahead = 4;
+constexpr int kBandRetreats = 6;
+
+Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Run>& runsOut) {
+    std::vector<Grid> before;
+    Grid base = layout;
+    int retreats = 0;
+    for (int keep = kBandRows;;) {
+        const Band band{keep + kBandLookahead, keep};
+        Attempt attempt = FillLayout(base, setup, runsOut, band);
+        const bool found = attempt.result == Attempt::Result::Found;
+        if (found && band.searchEnd >= layout.rows) return attempt;
+        if (found) {
+            before.push_back(std::move(base));
+            base = std::move(attempt.grid);
+            keep += kBandRows;
+            continue;
+        }
+        const bool searchedOut = attempt.result == Attempt::Result::Impossible ||
+                                 (attempt.result == Attempt::Result::TimedOut &&
+                                  Clock::now() < setup.deadline);
+        // The band above gets other words, a few times; then the layout goes.
+        if (!searchedOut || before.empty() || ++retreats > kBandRetreats) return attempt;
+        base = std::move(before.back());
+        before.pop_back();
+        keep -= kBandRows;
+    }
+}
+
+}  // namespace design::fill_search

@@ -1,0 +1,65 @@
+// The solver's single-reading rule: no cell a solver could read two ways.
+#include "design/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using design::Alphabet;
+using design::Dict;
+using design::SlotSpec;
+using design::Solver;
+
+// The letter bit of c in alphabet.
+std::uint64_t Bit(const Alphabet& alphabet, char c) {
+    return std::uint64_t{1} << alphabet.IndexOf(c);
+}
+
+struct ReadingCase {
+    const char* name;
+    bool crossed;  // a second word runs through the shared cell
+    const char* across;
+    const char* down;  // "" when not crossed
+};
+
+// Cell 0 is the second letter of the across word and, when crossed, of the down word. VY and
+// TY could both read I there (VI, TI), so together they leave the cell open; VO and TO fix it.
+// Uncrossed, VY's cell has nothing to fix it at all.
+TEST(SolverTest, NoCellReadsTwoWays) {
+    const ReadingCase cases[] = {
+        {"crossed", true, "VO", "TO"},
+        {"free cell", false, "VO", ""},
+    };
+    for (const ReadingCase& c : cases) {
+        Alphabet alphabet;
+        alphabet.AddWord("voyti");
+        Dict across(alphabet, 2);
+        across.Add("VY", 5, 0, {0, Bit(alphabet, 'I')});
+        across.Add("VO", 0, 0, {0, 0});
+        across.Finish();
+        Dict down(alphabet, 2);
+        down.Add("TY", 5, 0, {0, Bit(alphabet, 'I')});
+        down.Add("TO", 0, 0, {0, 0});
+        down.Finish();
+        std::vector<SlotSpec> slots{{{1, 0}, &across, {}}};
+        if (c.crossed) slots.push_back({{2, 0}, &down, {}});
+        std::vector<char> freeCells(3, 0);
+        freeCells[0] = c.crossed ? 0 : 1;
+        for (bool single : {false, true}) {
+            Solver solver(std::vector<std::uint64_t>(3, alphabet.All()), slots);
+            std::mt19937_64 rng(1);
+            solver.SetRandom(&rng, 0);
+            if (single) solver.SetSingleReadings(freeCells);
+            ASSERT_EQ(solver.Search(-1, [] { return false; }), Solver::Outcome::Stopped) << c.name;
+            // Without the rule the better scored, ambiguous words win.
+            EXPECT_EQ(across.Text(solver.Chosen(0)), single ? c.across : "VY") << c.name;
+            if (c.crossed) {
+                EXPECT_EQ(down.Text(solver.Chosen(1)), single ? c.down : "TY") << c.name;
+            }
+        }
+    }
+}
+
+}  // namespace
