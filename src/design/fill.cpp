@@ -235,6 +235,16 @@ Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordInde
                                   judgement.grading->open.end());
             return judgement;
         }
+        // Most of a fair puzzle falls to single candidates; crossings only finish it. A
+        // designer's own layout is kept at any share, which the grade line then shows.
+        if (options.freeLayout && *options.grade == Grade::Medium &&
+            Percent(judgement.grading->singlesSolved, judgement.grading->letterCells) <
+                kMinSinglesPercent) {
+            judgement.fair = false;
+            judgement.redo = judgement.grading->openAfterSingles;
+            WidenRedo(filled, runs, judgement.redo);
+            return judgement;
+        }
     }
     // A check the deadline ended is no verdict: the caller sees its clock and stops.
     const Uniqueness check = CheckSolved(filled, index, cancel, deadline);

@@ -38,6 +38,9 @@ struct FillOptions {
 // The lowest score a fill takes by default: the common words, since a word the solver of a
 // fair puzzle does not know leaves its cells to the crossings at best.
 inline constexpr int kDefaultFillMinScore = kCommonWordScore;
+// A fair fill of a free layout at the grade "stredná" leaves at most a tenth of its cells to
+// the crossings.
+inline constexpr int kMinSinglesPercent = 90;
 // A free layout keeps at most this share of its words two letters long.
 inline constexpr int kMaxTwoLetterPercent = 15;
 

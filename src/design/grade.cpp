@@ -286,6 +286,12 @@ Grading GradePuzzle(const Puzzle& puzzle, const WordIndex& index, const Vocabula
     Pass pass(*setup, puzzle, static_cast<float>(common.minScore));
     while (pass.Singles()) ++grading.rounds;
     grading.singlesSolved = pass.SolvedCount();
+    for (std::size_t i = 0; i < puzzle.layout.cells.size(); ++i) {
+        const int cell = static_cast<int>(i);
+        if (!puzzle.layout.IsLegend(cell) && !pass.Solved(cell)) {
+            grading.openAfterSingles.push_back(cell);
+        }
+    }
     pass.LimitVowels();
     while (pass.Crossings()) ++grading.rounds;
     grading.solved = pass.SolvedCount();

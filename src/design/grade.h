@@ -44,6 +44,8 @@ struct Grading {
     int rounds = 0;
     // Cells that solver leaves open or fills wrongly, and the runs through them.
     std::vector<int> open;
+    // Cells single candidates alone leave open or fill wrongly.
+    std::vector<int> openAfterSingles;
     std::vector<StuckRun> stuck;
 };
 
