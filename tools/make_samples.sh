@@ -42,7 +42,8 @@ fill male_slovo.tpy "$work/male_slovo.tpy" --unique --seed 1
 # (data/slova/posudene.txt); the same seeds now give other words that pass as well.
 fill velka.tpy "$work/velka.tpy" --unique --seed 1
 fill osem.tpy --size 8x8 --free-layout --unique --seed 2
-# Seed 17 is the first of forty whose free 15×15 fair fill is unique in the whole list too.
+# Seed 17, remade once single candidates had to solve nine cells of ten: unique in the whole
+# list, stredná, 93 % from single candidates.
 fill patnast.tpy --size 15x15 --free-layout --seed 17
 
 # Seed 1 of the band fill: unique in the whole list, stredná (seeds 2 and 3 pass too, with
