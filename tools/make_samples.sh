@@ -46,8 +46,8 @@ fill osem.tpy --size 8x8 --free-layout --unique --seed 2
 # list, stredná, 93 % from single candidates.
 fill patnast.tpy --size 15x15 --free-layout --seed 17
 
-# Seed 1 of the band fill: unique in the whole list, stredná (seeds 2 and 3 pass too, with
-# more odd words).
+# Seed 1 of the band fill, made again under the last review of odd words and the floor on
+# single candidates: unique in the whole list, stredná, 92 % from single candidates.
 fill dvadsat.tpy --size 20x20 --free-layout --seed 1 --timeout 120
 
 # Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-7 and 21,
