@@ -178,17 +178,13 @@ void TForm1::legendwordsClick() {
         ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
         return;
     }
-    const policko* first = k.WordFirst();
-    const policko* last = k.WordLast();
     const bool across = k.direction == DIRECTION_ACROSS;
-    // The word's legend stands in the cell before its first letter.
-    const int legendRow = first->row - (across ? 0 : 1);
-    const int legendCol = first->col - (across ? 1 : 0);
-    if (legendRow < 0 || legendCol < 0) {
+    const WordSpan word = k.WordThrough(*k.currentCell, across);
+    if (!word.legend) {
         ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
         return;
     }
-    const policko& legend = k.At(legendRow, legendCol);
+    const policko& legend = k.CellOf(word, -1);
     const std::string& clue = across ? legend.clueAcross : legend.clueDown;
     if (clue == SECRET_CLUE) {
         ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
@@ -196,15 +192,13 @@ void TForm1::legendwordsClick() {
     }
     // The letters the solver has entered, never the solution.
     std::string pattern;
-    const int from = across ? first->col : first->row;
-    const int to = across ? last->col : last->row;
-    for (int i = from; i <= to; ++i) {
-        const char letter = (across ? k.At(first->row, i) : k.At(i, first->col)).letter;
+    for (int i = 0; i < word.length; ++i) {
+        const char letter = k.CellOf(word, i).letter;
         pattern.push_back(letter == ' ' ? '*' : letter);
     }
     // A word chosen in the window goes into this word.
-    k.wordStart = from;
-    k.wordEnd = to;
+    k.wordStart = word.Start();
+    k.wordEnd = word.End();
     if (Form3) Form3->zistilegendu(clue, LowerText(pattern));
 }
 

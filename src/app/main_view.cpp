@@ -124,26 +124,21 @@ void TForm1::FollowCursor() {
     followed_ = {crossword, cell, direction};
     if (cell == nullptr) return;
     const QPoint origin = Image1->pos();
-    const QRect cursor =
-        Image1->ToView(cell->Left(), cell->Top(), cell->Right(), cell->Bottom()).translated(origin);
+    const auto onView = [this, &origin](const policko& c) {
+        return Image1->ToView(c.Left(), c.Top(), c.Right(), c.Bottom()).translated(origin);
+    };
+    const QRect cursor = onView(*cell);
+    const WordSpan through = crossword->WordThrough(*cell, direction == DIRECTION_ACROSS);
     QRect word = cursor;
-    for (const policko* end : {crossword->WordFirst(), crossword->WordLast()}) {
-        if (end == nullptr) continue;
-        word |=
-            Image1->ToView(end->Left(), end->Top(), end->Right(), end->Bottom()).translated(origin);
+    if (!through.Empty()) {
+        word |= onView(crossword->CellOf(through, 0));
+        word |= onView(crossword->CellOf(through, through.length - 1));
     }
     // The legend cell before the word tells what the word is: it comes into view with it.
     QRect legend = cursor;
-    if (const policko* first = crossword->WordFirst(); first != nullptr) {
-        const bool across = crossword->direction == DIRECTION_ACROSS;
-        const int row = first->row - (across ? 0 : 1);
-        const int col = first->col - (across ? 1 : 0);
-        if (row >= 0 && col >= 0 && crossword->At(row, col).IsLegend()) {
-            const policko& owner = crossword->At(row, col);
-            legend |= Image1->ToView(owner.Left(), owner.Top(), owner.Right(), owner.Bottom())
-                          .translated(origin);
-            word |= legend;
-        }
+    if (through.legend) {
+        legend |= onView(crossword->CellOf(through, -1));
+        word |= legend;
     }
     const QSize view = ScrollBox1->viewport()->size();
     // Just enough scrolling to show the rectangle: the word with its legend cell where it

@@ -6,8 +6,6 @@
 
 namespace design {
 
-bool IsLegendMarker(char c) { return c == '*' || c == '-' || c == '|' || c == '+'; }
-
 Grid Grid::FromRows(const std::vector<std::string>& rows) {
     Grid grid(static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows[0].size()));
     grid.cells.clear();

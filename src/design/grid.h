@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "model/secret_mark.h"
+
 class krizovka;
 
 namespace design {
-
-// True for the four legend markers of a solution: "*" (no secret word), "-" (the word to the
-// right is secret), "|" (the word below), "+" (both).
-bool IsLegendMarker(char c);
 
 struct Grid {
     int rows = 0;

@@ -160,6 +160,27 @@ private:
     Look drawn_;
 };
 
+// A word: the run of letter cells through a cell along one direction, as the cursor marks it;
+// a letter cell between two legend cells is a word of one letter. Positions, not cells, so a
+// const crossword answers too and nothing dangles after an edit.
+struct WordSpan {
+    std::int32_t row = 0;  // the first letter cell
+    std::int32_t col = 0;
+    std::int32_t length = 0;  // 0: no word, the cell is a legend cell
+    bool across = true;
+    // Whether a legend cell stands before the first letter; a word at the grid's edge has none.
+    bool legend = false;
+
+    bool Empty() const { return length == 0; }
+    // Where the word lies on its axis: columns across, rows down.
+    std::int32_t Start() const { return across ? col : row; }
+    std::int32_t End() const { return Start() + length - 1; }
+    // The position of letter i of the word; i = -1 is the cell before it, the legend.
+    std::int32_t RowOf(std::int32_t i) const { return across ? row : row + i; }
+    std::int32_t ColOf(std::int32_t i) const { return across ? col + i : col; }
+    bool Contains(const policko& cell) const;
+};
+
 // One crossword.
 class krizovka {
 public:
@@ -211,6 +232,24 @@ public:
     // solution, with no cursor or marks. A design gets its legends derived from its solution.
     // This crossword stays as it is.
     std::unique_ptr<krizovka> PrintCopy(bool withSolution) const;
+
+    // The word through the cell along the direction; empty on a legend cell.
+    WordSpan WordThrough(const policko& cell, bool across) const;
+    // The word a legend cell leads to, the run that begins right after it; empty when a
+    // legend cell or the grid's edge follows.
+    WordSpan WordAfterLegend(const policko& legend, bool across) const;
+    // Letter i of the word, -1 its legend cell.
+    policko& CellOf(const WordSpan& word, std::int32_t i) {
+        return At(word.RowOf(i), word.ColOf(i));
+    }
+    const policko& CellOf(const WordSpan& word, std::int32_t i) const {
+        return At(word.RowOf(i), word.ColOf(i));
+    }
+    // The cells a word mark covers beside the cell, the cell itself left out, in the order the
+    // mark is made: forward from the cell, then backward. On a letter cell they are the rest of
+    // its word; on a legend cell (the cursor stands on one in design mode) the word after it
+    // and the word before it.
+    std::vector<policko*> MarkedBeside(const policko& cell, bool across);
 
     // Cursor, direction and word marking.
     void CursorToFirst();

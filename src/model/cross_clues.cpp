@@ -44,13 +44,12 @@ void policko::CycleDiacritic() {
 
 namespace {
 
-// Walks the word that starts after legend cell at (row, col) in steps of (dr, dc),
-// collecting its consonants and marking its cells secret when asked.
-std::string WordClue(krizovka& k, int row, int col, int dr, int dc, bool secret) {
+// The consonants of the word the legend cell leads to, its cells marked secret when asked.
+std::string WordClue(krizovka& k, const policko& legend, bool across, bool secret) {
+    const WordSpan word = k.WordAfterLegend(legend, across);
     std::string clue;
-    for (int r = row + dr, c = col + dc; r < k.rows && c < k.cols; r += dr, c += dc) {
-        policko& cell = k.At(r, c);
-        if (!cell.IsLetter()) break;
+    for (int i = 0; i < word.length; ++i) {
+        policko& cell = k.CellOf(word, i);
         if (IsConsonant(cell.solution)) clue.push_back(cell.solution);
         if (secret) cell.kind = ckSecret;
     }
@@ -72,8 +71,8 @@ void DeriveLegend(krizovka& k, policko& legend, int r, int c) {
     legend.clueAcross.clear();
     legend.clueDown.clear();
     const int mark = legend.secretMark;
-    if (c < k.cols - 1) legend.clueAcross = WordClue(k, r, c, 0, 1, MarksAcross(mark));
-    if (r < k.rows - 1) legend.clueDown = WordClue(k, r, c, 1, 0, MarksDown(mark));
+    if (c < k.cols - 1) legend.clueAcross = WordClue(k, legend, true, MarksAcross(mark));
+    if (r < k.rows - 1) legend.clueDown = WordClue(k, legend, false, MarksDown(mark));
     legend.kind = LegendKindOf(legend);
 }
 

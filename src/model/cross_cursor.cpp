@@ -39,14 +39,8 @@ void krizovka::ToggleDirection() {
 
 void krizovka::FlipWordHighlight() {
     if (currentCell == nullptr) return;
-    const int row = currentCell->row;
-    const int col = currentCell->col;
-    if (direction == DIRECTION_ACROSS) {
-        for (int c = col + 1; c < cols && At(row, c).IsLetter(); ++c) At(row, c).FlipHighlight();
-        for (int c = col - 1; c >= 0 && At(row, c).IsLetter(); --c) At(row, c).FlipHighlight();
-    } else {
-        for (int r = row + 1; r < rows && At(r, col).IsLetter(); ++r) At(r, col).FlipHighlight();
-        for (int r = row - 1; r >= 0 && At(r, col).IsLetter(); --r) At(r, col).FlipHighlight();
+    for (policko* cell : MarkedBeside(*currentCell, direction == DIRECTION_ACROSS)) {
+        cell->FlipHighlight();
     }
 }
 

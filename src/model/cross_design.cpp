@@ -4,14 +4,9 @@
 
 namespace {
 
-// The letter cells after the legend cell at (row, col) in steps of (dr, dc).
-int RunLength(const krizovka& k, int row, int col, int dr, int dc) {
-    int length = 0;
-    for (int r = row + dr, c = col + dc; r < k.rows && c < k.cols && k.At(r, c).IsLetter();
-         r += dr, c += dc) {
-        ++length;
-    }
-    return length;
+// The letter cells after the legend cell at (row, col) in one direction.
+int RunLength(const krizovka& k, int row, int col, bool across) {
+    return k.WordAfterLegend(k.At(row, col), across).length;
 }
 
 void SetMark(policko& legend, int mark) {
@@ -59,10 +54,10 @@ std::vector<krizovka::SecretWord> krizovka::SecretWords() const {
             const policko& cell = At(r, c);
             if (!cell.IsLegend()) continue;
             if (MarksAcross(cell.secretMark)) {
-                words.push_back({r, c, true, RunLength(*this, r, c, 0, 1)});
+                words.push_back({r, c, true, RunLength(*this, r, c, true)});
             }
             if (MarksDown(cell.secretMark)) {
-                words.push_back({r, c, false, RunLength(*this, r, c, 1, 0)});
+                words.push_back({r, c, false, RunLength(*this, r, c, false)});
             }
         }
     }
@@ -83,8 +78,7 @@ void krizovka::KeepSecretWords(const std::vector<SecretWord>& before) {
         if (word.row >= rows || word.col >= cols) continue;
         policko& legend = At(word.row, word.col);
         if (!legend.IsLegend()) continue;
-        const int length = word.across ? RunLength(*this, word.row, word.col, 0, 1)
-                                       : RunLength(*this, word.row, word.col, 1, 0);
+        const int length = RunLength(*this, word.row, word.col, word.across);
         if (length != word.length) continue;
         const int mark = legend.secretMark;
         SetMark(legend, word.across ? SecretMarkOf(true, MarksDown(mark))

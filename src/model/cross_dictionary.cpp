@@ -5,32 +5,8 @@
 
 namespace {
 
-struct WordBounds {
-    int start;
-    int end;
-};
-
-// The run of letter cells through the cursor along the writing direction, as indexes on
-// that axis (columns across, rows down).
-WordBounds CurrentWord(krizovka& k) {
-    const bool across = k.direction == DIRECTION_ACROSS;
-    const int row = k.currentCell->row;
-    const int col = k.currentCell->col;
-    const int limit = across ? k.cols : k.rows;
-    auto isLetter = [&](int i) {
-        return across ? k.At(row, i).IsLetter() : k.At(i, col).IsLetter();
-    };
-    const int here = across ? col : row;
-    int start = here;
-    while (start - 1 >= 0 && isLetter(start - 1)) --start;
-    int end = here;
-    while (end + 1 < limit && isLetter(end + 1)) ++end;
-    return {start, end};
-}
-
-// Cell number i of the line through (row, col) along the writing direction.
-policko& CellOnAxis(krizovka& k, int row, int col, int i) {
-    return k.direction == DIRECTION_ACROSS ? k.At(row, i) : k.At(i, col);
+WordSpan CurrentWord(const krizovka& k) {
+    return k.WordThrough(*k.currentCell, k.direction == DIRECTION_ACROSS);
 }
 
 }  // namespace
@@ -41,16 +17,14 @@ std::string krizovka::DictionaryPattern() {
         ShowMessage(Utf8ToCp1250("Nie je vyznačené žiadne slovo."));
         return {};
     }
-    const WordBounds word = CurrentWord(*this);
-    const int row = currentCell->row;
-    const int col = currentCell->col;
+    const WordSpan word = CurrentWord(*this);
     std::string pattern;
-    for (int i = word.start; i <= word.end; ++i) {
-        const char solution = CellOnAxis(*this, row, col, i).solution;
+    for (int i = 0; i < word.length; ++i) {
+        const char solution = CellOf(word, i).solution;
         pattern.push_back(solution == ' ' ? '*' : solution);
     }
-    wordStart = word.start;
-    wordEnd = word.end;
+    wordStart = word.Start();
+    wordEnd = word.End();
     return LowerText(pattern);
 }
 
@@ -71,8 +45,8 @@ void krizovka::InsertWord(const std::string& word) {
         ShowMessage(Utf8ToCp1250("Nie je označené žiadne slovo."));
         return;
     }
-    const WordBounds now = CurrentWord(*this);
-    if (now.start != wordStart || now.end != wordEnd) {
+    const WordSpan now = CurrentWord(*this);
+    if (now.Start() != wordStart || now.End() != wordEnd) {
         ShowMessage(Utf8ToCp1250("Nie je označené žiadne slovo."));
         return;
     }
@@ -84,10 +58,8 @@ void krizovka::InsertWord(const std::string& word) {
         return;
     }
     const std::string upper = UpperText(word);
-    const int row = currentCell->row;
-    const int col = currentCell->col;
-    for (int i = wordStart; i <= wordEnd; ++i) {
-        MoveCursor(&CellOnAxis(*this, row, col, i));
-        PutLetter(upper[i - wordStart]);
+    for (int i = 0; i < now.length; ++i) {
+        MoveCursor(&CellOf(now, i));
+        PutLetter(upper[i]);
     }
 }

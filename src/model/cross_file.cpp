@@ -149,12 +149,8 @@ void PlaceFirstCursor(krizovka& k) {
             k.currentCell = cell.get();
             cell->cursor = true;
             if (!k.wordMarking) return;
-            const int row = cell->row;
-            for (int c = cell->col + 1; c < k.cols && k.At(row, c).IsLetter(); ++c) {
-                k.At(row, c).highlighted = true;
-            }
-            for (int c = cell->col - 1; c >= 0 && k.At(row, c).IsLetter(); --c) {
-                k.At(row, c).highlighted = true;
+            for (policko* marked : k.MarkedBeside(*cell, k.direction == DIRECTION_ACROSS)) {
+                marked->highlighted = true;
             }
             return;
         }

@@ -30,15 +30,12 @@ void krizovka::SecretPhrase() {
         return;
     }
     const bool across = direction == DIRECTION_ACROSS;
-    policko* cell = currentCell;
-    while (cell->IsLetter()) {
-        if ((across && cell->col == 0) || (!across && cell->row == 0)) {
-            ShowMessage(Utf8ToCp1250("Chýba políčko s legendou."));
-            return;
-        }
-        cell = across ? &At(cell->row, cell->col - 1) : &At(cell->row - 1, cell->col);
+    const WordSpan word = WordThrough(*currentCell, across);
+    if (!word.legend) {
+        ShowMessage(Utf8ToCp1250("Chýba políčko s legendou."));
+        return;
     }
-    SwitchMark(*cell, across);
+    SwitchMark(CellOf(word, -1), across);
     // Deriving the clues only ever makes cells secret; starting from plain letters lets an
     // unmarked word lose the secret colour at once while cells of still-marked words regain it.
     for (auto& line : grid) {

@@ -1,38 +1,20 @@
 // Moving by whole words and erasing backwards: Tab, Shift+Tab, Home, End and Backspace.
-#include <algorithm>
-
 #include "model/cross.h"
 
 namespace {
-// One step along the direction: (0, 1) across, (1, 0) down.
-int RowStep(const krizovka& k) { return k.direction == DIRECTION_ACROSS ? 0 : 1; }
-int ColStep(const krizovka& k) { return k.direction == DIRECTION_ACROSS ? 1 : 0; }
+bool Across(const krizovka& k) { return k.direction == DIRECTION_ACROSS; }
 
-bool IsLetterAt(const krizovka& k, int row, int col) {
-    return row >= 0 && row < k.rows && col >= 0 && col < k.cols && k.At(row, col).IsLetter();
+// Whether a word of two letter cells at least begins at the cell in the direction: Tab skips
+// a letter that stands alone, though the cursor marks it as a word of its own.
+bool WordStartsAt(const krizovka& k, const policko& cell) {
+    const WordSpan word = k.WordThrough(cell, Across(k));
+    return word.length >= 2 && word.row == cell.row && word.col == cell.col;
 }
 
-// Whether a word of two letter cells at least begins at (row, col) in the direction.
-bool WordStartsAt(const krizovka& k, int row, int col) {
-    const int dr = RowStep(k);
-    const int dc = ColStep(k);
-    return IsLetterAt(k, row, col) && !IsLetterAt(k, row - dr, col - dc) &&
-           IsLetterAt(k, row + dr, col + dc);
-}
-
-// The last letter cell from the cursor on, going by sign steps.
-policko* WordEnd(krizovka& k, int sign) {
-    policko* cell = k.currentCell;
-    if (cell == nullptr || !cell->IsLetter()) return nullptr;
-    const int dr = sign * RowStep(k);
-    const int dc = sign * ColStep(k);
-    int row = cell->row;
-    int col = cell->col;
-    while (IsLetterAt(k, row + dr, col + dc)) {
-        row += dr;
-        col += dc;
-    }
-    return &k.At(row, col);
+// The current word, empty without a cursor on a letter cell.
+WordSpan CurrentWord(const krizovka& k) {
+    if (k.currentCell == nullptr) return {};
+    return k.WordThrough(*k.currentCell, Across(k));
 }
 
 void Erase(krizovka& k, policko& cell) {
@@ -44,22 +26,18 @@ void Erase(krizovka& k, policko& cell) {
 }
 }  // namespace
 
-policko* krizovka::WordFirst() { return WordEnd(*this, -1); }
+policko* krizovka::WordFirst() {
+    const WordSpan word = CurrentWord(*this);
+    return word.Empty() ? nullptr : &CellOf(word, 0);
+}
 
-policko* krizovka::WordLast() { return WordEnd(*this, 1); }
+policko* krizovka::WordLast() {
+    const WordSpan word = CurrentWord(*this);
+    return word.Empty() ? nullptr : &CellOf(word, word.length - 1);
+}
 
 bool krizovka::InCurrentWord(const policko& cell) const {
-    if (currentCell == nullptr || !currentCell->IsLetter() || !cell.IsLetter()) return false;
-    const bool across = direction == DIRECTION_ACROSS;
-    if (across ? cell.row != currentCell->row : cell.col != currentCell->col) return false;
-    const int from =
-        across ? std::min(cell.col, currentCell->col) : std::min(cell.row, currentCell->row);
-    const int to =
-        across ? std::max(cell.col, currentCell->col) : std::max(cell.row, currentCell->row);
-    for (int i = from + 1; i < to; ++i) {
-        if (!(across ? At(cell.row, i) : At(i, cell.col)).IsLetter()) return false;
-    }
-    return true;
+    return CurrentWord(*this).Contains(cell);
 }
 
 void krizovka::JumpToWord(bool forward) {
@@ -75,7 +53,7 @@ void krizovka::JumpToWord(bool forward) {
         const int at = (origin + step) % count;
         const int row = at / cols;
         const int col = at % cols;
-        if (!WordStartsAt(*this, row, col)) continue;
+        if (!WordStartsAt(*this, At(row, col))) continue;
         if (&At(row, col) != currentCell) MoveCursor(&At(row, col));
         return;
     }
@@ -92,15 +70,16 @@ void krizovka::CursorToWordLast() {
 }
 
 void krizovka::EraseBackwards() {
-    if (currentCell == nullptr || !currentCell->IsLetter()) return;
+    const WordSpan word = CurrentWord(*this);
+    if (word.Empty()) return;
     if (currentCell->letter != ' ') {
         Erase(*this, *currentCell);
         return;
     }
-    const int row = currentCell->row - RowStep(*this);
-    const int col = currentCell->col - ColStep(*this);
-    if (!IsLetterAt(*this, row, col)) return;
-    policko& before = At(row, col);
+    // Back within the word only: never over its legend cell.
+    const int at = (Across(*this) ? currentCell->col : currentCell->row) - word.Start();
+    if (at == 0) return;
+    policko& before = CellOf(word, at - 1);
     MoveCursor(&before);
     Erase(*this, before);
 }

@@ -211,18 +211,10 @@ void StoreShown(const krizovka& k, policko& cell, const CellContent& content) {
 }
 
 // The word through the cursor, as FlipWordHighlight marks it, without drawing.
-void HighlightWord(krizovka& k, int row, int col, std::vector<std::int32_t>& dirty) {
-    const int dr = k.direction == DIRECTION_ACROSS ? 0 : 1;
-    const int dc = 1 - dr;
-    for (int sign : {1, -1}) {
-        int r = row + sign * dr;
-        int c = col + sign * dc;
-        while (r >= 0 && c >= 0 && r < k.rows && c < k.cols && k.At(r, c).IsLetter()) {
-            k.At(r, c).highlighted = true;
-            dirty.push_back(r * k.cols + c);
-            r += sign * dr;
-            c += sign * dc;
-        }
+void HighlightWord(krizovka& k, const policko& cursor, std::vector<std::int32_t>& dirty) {
+    for (policko* cell : k.MarkedBeside(cursor, k.direction == DIRECTION_ACROSS)) {
+        cell->highlighted = true;
+        dirty.push_back(cell->row * k.cols + cell->col);
     }
 }
 
@@ -237,7 +229,7 @@ void PutCursorBack(krizovka& k, const GridPlace& place, std::vector<std::int32_t
     cursor.cursor = true;
     k.currentCell = &cursor;
     dirty.push_back(place.cursorRow * k.cols + place.cursorCol);
-    if (k.wordMarking) HighlightWord(k, place.cursorRow, place.cursorCol, dirty);
+    if (k.wordMarking) HighlightWord(k, cursor, dirty);
 }
 
 }  // namespace

@@ -26,20 +26,18 @@ QString Hex(Color color) {
         .toUpper();
 }
 
-// The letters of the word that starts after the legend at (row, col) in steps of (dr, dc).
-QString WordAfter(const krizovka& grid, int row, int col, int dr, int dc) {
+// The letters of the word the legend at (row, col) leads to.
+QString WordAfter(const krizovka& grid, int row, int col, bool across) {
+    const WordSpan span = grid.WordAfterLegend(grid.At(row, col), across);
     std::string word;
-    for (int r = row + dr, c = col + dc; r < grid.rows && c < grid.cols; r += dr, c += dc) {
-        if (!grid.At(r, c).IsLetter()) break;
-        word.push_back(grid.At(r, c).solution);
-    }
+    for (int i = 0; i < span.length; ++i) word.push_back(grid.CellOf(span, i).solution);
     return FromCp1250(word);
 }
 
 // One clue of the list "across" or "down": where it stands and the word it leads to.
 QJsonObject ClueOf(const krizovka& grid, const QString& text, const QJsonArray& location, int row,
-                   int col, int dr, int dc) {
-    const QString word = WordAfter(grid, row, col, dr, dc);
+                   int col, bool across) {
+    const QString word = WordAfter(grid, row, col, across);
     return QJsonObject{{QStringLiteral("clue"), text},
                        {QStringLiteral("location"), location},
                        {QStringLiteral("answer"), word},
@@ -94,8 +92,10 @@ QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice,
             puzzleRow.append(LegendCell(acrossText, downText));
             // Clue locations count from 1, column first, as ipuz counts cells.
             const QJsonArray location{c + 1, r + 1};
-            if (!acrossText.isEmpty()) across.append(ClueOf(grid, acrossText, location, r, c, 0, 1));
-            if (!downText.isEmpty()) down.append(ClueOf(grid, downText, location, r, c, 1, 0));
+            if (!acrossText.isEmpty()) {
+                across.append(ClueOf(grid, acrossText, location, r, c, true));
+            }
+            if (!downText.isEmpty()) down.append(ClueOf(grid, downText, location, r, c, false));
         }
         puzzle.append(puzzleRow);
         solution.append(solutionRow);
