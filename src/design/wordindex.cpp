@@ -273,34 +273,22 @@ std::span<const std::uint32_t> WordIndex::OfLength(std::size_t length) const {
     return {};
 }
 
-std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_t limit) const {
+namespace {
+
+// "*" stands for any one byte; the word has the pattern's length.
+bool FitsPattern(std::string_view pattern, std::string_view word) {
+    bool match = true;
+    for (std::size_t i = 0; i < word.size() && match; ++i) {
+        match = pattern[i] == '*' || pattern[i] == word[i];
+    }
+    return match;
+}
+
+// The bucket's words whose bit is set in every one of sets, in order, at most limit.
+std::vector<std::uint32_t> WordsInEverySet(const IndexTables::Bucket& bucket,
+                                           const std::vector<const std::uint64_t*>& sets,
+                                           std::size_t limit) {
     std::vector<std::uint32_t> found;
-    if (limit == 0) return found;
-    if (pattern.size() > kIndexedLength) {
-        for (std::uint32_t id : tables_.longer) {
-            const std::string_view word = Word(id);
-            if (word.size() != pattern.size()) continue;
-            bool match = true;
-            for (std::size_t i = 0; i < word.size() && match; ++i) {
-                match = pattern[i] == '*' || pattern[i] == word[i];
-            }
-            if (match) {
-                found.push_back(id);
-                if (found.size() >= limit) break;
-            }
-        }
-        return found;
-    }
-    const IndexTables::Bucket& bucket = tables_.buckets[pattern.size()];
-    if (bucket.ids.empty()) return found;
-    std::vector<const std::uint64_t*> sets;
-    for (std::size_t p = 0; p < pattern.size(); ++p) {
-        if (pattern[p] == '*') continue;
-        const std::uint64_t* set =
-            PositionSet(pattern.size(), p, static_cast<unsigned char>(pattern[p]));
-        if (set == nullptr) return found;
-        sets.push_back(set);
-    }
     const std::size_t words64 = bucket.Words64();
     for (std::size_t w = 0; w < words64; ++w) {
         std::uint64_t bits = ~std::uint64_t{0};
@@ -314,6 +302,45 @@ std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_
         }
     }
     return found;
+}
+
+}  // namespace
+
+// Words longer than the index has buckets for are few: each is looked at.
+std::vector<std::uint32_t> WordIndex::MatchLonger(std::string_view pattern,
+                                                  std::size_t limit) const {
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t id : tables_.longer) {
+        const std::string_view word = Word(id);
+        if (word.size() != pattern.size() || !FitsPattern(pattern, word)) continue;
+        found.push_back(id);
+        if (found.size() >= limit) break;
+    }
+    return found;
+}
+
+// The position set of each fixed byte of the pattern; nothing when no word has one of them.
+std::optional<std::vector<const std::uint64_t*>> WordIndex::PatternSets(
+    std::string_view pattern) const {
+    std::vector<const std::uint64_t*> sets;
+    for (std::size_t p = 0; p < pattern.size(); ++p) {
+        if (pattern[p] == '*') continue;
+        const std::uint64_t* set =
+            PositionSet(pattern.size(), p, static_cast<unsigned char>(pattern[p]));
+        if (set == nullptr) return std::nullopt;
+        sets.push_back(set);
+    }
+    return sets;
+}
+
+std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_t limit) const {
+    if (limit == 0) return {};
+    if (pattern.size() > kIndexedLength) return MatchLonger(pattern, limit);
+    const IndexTables::Bucket& bucket = tables_.buckets[pattern.size()];
+    if (bucket.ids.empty()) return {};
+    const std::optional<std::vector<const std::uint64_t*>> sets = PatternSets(pattern);
+    if (!sets) return {};
+    return WordsInEverySet(bucket, *sets, limit);
 }
 
 std::span<const std::uint32_t> WordIndex::WithKey(std::string_view key, std::size_t length) const {
