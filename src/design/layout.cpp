@@ -113,8 +113,8 @@ bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rn
         if (longest.starts.empty() || longest.length <= maxLength) return true;
         const auto [first, across] = longest.starts[std::uniform_int_distribution<std::size_t>(
             0, longest.starts.size() - 1)(rng)];
-        const int cell = CheapestSplit(grid, first, across != 0, longest.length, maxLength,
-                                       noise, rng);
+        const int cell =
+            CheapestSplit(grid, first, across != 0, longest.length, maxLength, noise, rng);
         if (cell < 0) return false;
         grid.cells[cell] = '*';
         if (++placed > budget) return false;
