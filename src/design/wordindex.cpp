@@ -284,26 +284,6 @@ bool FitsPattern(std::string_view pattern, std::string_view word) {
     return match;
 }
 
-// The bucket's words whose bit is set in every one of sets, in order, at most limit.
-std::vector<std::uint32_t> WordsInEverySet(const IndexTables::Bucket& bucket,
-                                           const std::vector<const std::uint64_t*>& sets,
-                                           std::size_t limit) {
-    std::vector<std::uint32_t> found;
-    const std::size_t words64 = bucket.Words64();
-    for (std::size_t w = 0; w < words64; ++w) {
-        std::uint64_t bits = ~std::uint64_t{0};
-        for (const std::uint64_t* set : sets) bits &= set[w];
-        while (bits != 0) {
-            const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-            bits &= bits - 1;
-            if (i >= bucket.ids.size()) break;
-            found.push_back(bucket.ids[i]);
-            if (found.size() >= limit) return found;
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 // Words longer than the index has buckets for are few: each is looked at.
@@ -319,28 +299,38 @@ std::vector<std::uint32_t> WordIndex::MatchLonger(std::string_view pattern,
     return found;
 }
 
-// The position set of each fixed byte of the pattern; nothing when no word has one of them.
-std::optional<std::vector<const std::uint64_t*>> WordIndex::PatternSets(
-    std::string_view pattern) const {
+std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_t limit) const {
+    std::vector<std::uint32_t> found;
+    if (limit == 0) return found;
+    // The hint keeps the bucket walk the straight path: without it a lookup measured 15 %
+    // slower (design_bench BM_PatternLookup) once the long words went to a function.
+    if (pattern.size() > kIndexedLength) [[unlikely]] {
+        return MatchLonger(pattern, limit);
+    }
+    const IndexTables::Bucket& bucket = tables_.buckets[pattern.size()];
+    if (bucket.ids.empty()) return found;
     std::vector<const std::uint64_t*> sets;
     for (std::size_t p = 0; p < pattern.size(); ++p) {
         if (pattern[p] == '*') continue;
         const std::uint64_t* set =
             PositionSet(pattern.size(), p, static_cast<unsigned char>(pattern[p]));
-        if (set == nullptr) return std::nullopt;
+        if (set == nullptr) return found;
         sets.push_back(set);
     }
-    return sets;
-}
-
-std::vector<std::uint32_t> WordIndex::Match(std::string_view pattern, std::size_t limit) const {
-    if (limit == 0) return {};
-    if (pattern.size() > kIndexedLength) return MatchLonger(pattern, limit);
-    const IndexTables::Bucket& bucket = tables_.buckets[pattern.size()];
-    if (bucket.ids.empty()) return {};
-    const std::optional<std::vector<const std::uint64_t*>> sets = PatternSets(pattern);
-    if (!sets) return {};
-    return WordsInEverySet(bucket, *sets, limit);
+    // The words whose bit is set in every set, in order.
+    const std::size_t words64 = bucket.Words64();
+    for (std::size_t w = 0; w < words64; ++w) {
+        std::uint64_t bits = ~std::uint64_t{0};
+        for (const std::uint64_t* set : sets) bits &= set[w];
+        while (bits != 0) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+            if (i >= bucket.ids.size()) break;
+            found.push_back(bucket.ids[i]);
+            if (found.size() >= limit) return found;
+        }
+    }
+    return found;
 }
 
 std::span<const std::uint32_t> WordIndex::WithKey(std::string_view key, std::size_t length) const {

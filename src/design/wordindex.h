@@ -144,7 +144,6 @@ public:
 private:
     WordIndex() = default;
     std::vector<std::uint32_t> MatchLonger(std::string_view pattern, std::size_t limit) const;
-    std::optional<std::vector<const std::uint64_t*>> PatternSets(std::string_view pattern) const;
 
     std::shared_ptr<const void> owner_;
     std::span<const std::byte> image_;
