@@ -7,10 +7,6 @@ build=${1:-build-test}
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 jobs=${TICHOPISY_JOBS:-$(nproc)}
 
-# The design engine's dense functions are being taken apart on their own branch; until then
-# its complexity and narrowing findings are not counted.
-design_checks='-checks=-readability-function-cognitive-complexity,-bugprone-narrowing-conversions'
-
 files=$(python3 - "$build/compile_commands.json" <<'PY'
 import json, sys
 for entry in json.load(open(sys.argv[1])):
@@ -20,12 +16,10 @@ for entry in json.load(open(sys.argv[1])):
 PY
 )
 run() {
-  local file=$1 extra=()
-  [[ "$file" == */src/design/* ]] && extra=("$design_checks")
-  "$tidy" -p "$build" --quiet "${extra[@]}" "$file" 2>/dev/null
+  "$tidy" -p "$build" --quiet "$1" 2>/dev/null
 }
 export -f run
-export tidy build design_checks
+export tidy build
 if ! printf '%s\n' $files | xargs -P "$jobs" -I{} bash -c 'run "$@"' _ {} > "$build/clang-tidy.log"; then
   grep -E 'error:|warning:' "$build/clang-tidy.log" | sort -u
   echo "clang-tidy found the above; the whole report is $build/clang-tidy.log" >&2

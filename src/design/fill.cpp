@@ -52,65 +52,99 @@ std::vector<std::uint64_t> OtherReadings(const WordIndex& index,
     return letters;
 }
 
+// The filler's words taken from the index one length at a time, each with its score,
+// rarity and other readings; the preferred words also on a list of their own.
+class FillWordsMaker {
+public:
+    FillWordsMaker(const WordIndex& index, const FillPreferences& preferences,
+                   const std::atomic<bool>* cancel, Deadline deadline)
+        : index_(index), preferences_(preferences), cancel_(cancel), deadline_(deadline) {}
+
+    // Nothing when cancelled or out of time.
+    std::shared_ptr<const FillWords> Make(int last) {
+        words_ = std::make_shared<FillWords>();
+        if (!preferences_.preferred.empty()) words_->known = std::make_shared<FillWords>();
+        for (int length = 2; length <= last; ++length) {
+            if (!AddLength(length)) return nullptr;
+        }
+        return words_;
+    }
+
+private:
+    // Looked at every so many words, from the first: the clock costs less than a word's key.
+    bool Stopped() {
+        constexpr std::uint32_t kWordsBetweenChecks = 1024;
+        if (seen_++ % kWordsBetweenChecks != 0) return false;
+        return (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
+               (deadline_ && std::chrono::steady_clock::now() >= *deadline_);
+    }
+
+    bool AddLength(int length) {
+        auto dict = std::make_unique<Dict>(words_->alphabet, length);
+        std::unique_ptr<Dict> knownDict;
+        if (words_->known) knownDict = std::make_unique<Dict>(words_->known->alphabet, length);
+        for (std::uint32_t id : index_.OfLength(length)) {
+            if (Stopped()) return false;
+            AddWord(id, length, *dict, knownDict.get());
+        }
+        dict->Finish();
+        words_->byLength[length] = std::move(dict);
+        if (knownDict) {
+            knownDict->Finish();
+            words_->known->byLength[length] = std::move(knownDict);
+        }
+        return true;
+    }
+
+    // Whether the filler may use a word at all, before its letters are looked at.
+    bool Wanted(std::string_view word, const std::string& key, int listScore) const {
+        if (preferences_.avoided.count(key) != 0) return false;
+        if (listScore < std::max(1, preferences_.minScore)) return false;
+        // Only lower-case words: a capital marks a name or an abbreviation.
+        if (UpperText(word) == word || LowerText(word) != word) return false;
+        const bool preferred = preferences_.preferred.count(key) != 0;
+        return preferences_.preferred.empty() || preferred ||
+               std::any_of(word.begin(), word.end(), IsVowel);
+    }
+
+    void AddWord(std::uint32_t id, int length, Dict& dict, Dict* knownDict) {
+        const std::string_view word = index_.Word(id);
+        const std::string key(word);
+        const int listScore = index_.Score(id);
+        if (!Wanted(word, key, listScore) || !words_->alphabet.AddWord(word)) return;
+        std::string upper = UpperText(word);
+        if (words_->entry[length].count(upper) != 0) return;
+        const bool preferred = preferences_.preferred.count(key) != 0;
+        const auto sameLegend = index_.WithKey(ConsonantKey(word), word.size());
+        // Words whose legend few other words share make fairer puzzles.
+        const auto rarity = static_cast<float>(1.0 / static_cast<double>(sameLegend.size()));
+        // The better known a word, the sooner the search tries it.
+        const float score = static_cast<float>(listScore - kDefaultWordScore) / 10.0f;
+        if (preferred && words_->known && words_->known->alphabet.AddWord(word)) {
+            words_->known->entry[length].emplace(upper, knownDict->Count());
+            knownDict->Add(word, 2.0f + score, rarity,
+                           OtherReadings(index_, sameLegend, upper, words_->known->alphabet));
+        }
+        words_->entry[length].emplace(upper, dict.Count());
+        dict.Add(word, (preferred ? 2.0f : 0.0f) + score, rarity,
+                 OtherReadings(index_, sameLegend, upper, words_->alphabet));
+    }
+
+    const WordIndex& index_;
+    const FillPreferences& preferences_;
+    const std::atomic<bool>* cancel_;
+    Deadline deadline_;
+    std::shared_ptr<FillWords> words_;
+    std::uint32_t seen_ = 0;
+};
+
 }  // namespace
 
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
                                                const FillPreferences& preferences, int maxLength,
                                                const std::atomic<bool>* cancel, Deadline deadline) {
-    auto words = std::make_shared<FillWords>();
-    if (!preferences.preferred.empty()) words->known = std::make_shared<FillWords>();
     const int last = maxLength > 0 ? std::min(maxLength, kMaxFillLength) : kMaxFillLength;
-    // Looked at every so many words, from the first: the clock costs less than a word's key.
-    constexpr std::uint32_t kWordsBetweenChecks = 1024;
-    std::uint32_t seen = 0;
-    const auto stopped = [&] {
-        if (seen++ % kWordsBetweenChecks != 0) return false;
-        return (cancel != nullptr && cancel->load(std::memory_order_relaxed)) ||
-               (deadline && std::chrono::steady_clock::now() >= *deadline);
-    };
-    for (int length = 2; length <= last; ++length) {
-        auto dict = std::make_unique<Dict>(words->alphabet, length);
-        std::unique_ptr<Dict> knownDict;
-        if (words->known) knownDict = std::make_unique<Dict>(words->known->alphabet, length);
-        for (std::uint32_t id : index.OfLength(length)) {
-            if (stopped()) return nullptr;
-            const std::string_view word = index.Word(id);
-            const std::string key(word);
-            if (preferences.avoided.count(key) != 0) continue;
-            const int listScore = index.Score(id);
-            if (listScore < std::max(1, preferences.minScore)) continue;
-            // Only lower-case words: a capital marks a name or an abbreviation.
-            if (UpperText(word) == word || LowerText(word) != word) continue;
-            const bool preferred = preferences.preferred.count(key) != 0;
-            if (!preferences.preferred.empty() && !preferred &&
-                std::none_of(word.begin(), word.end(), IsVowel)) {
-                continue;
-            }
-            if (!words->alphabet.AddWord(word)) continue;
-            std::string upper = UpperText(word);
-            if (words->entry[length].count(upper) != 0) continue;
-            const auto sameLegend = index.WithKey(ConsonantKey(word), word.size());
-            // Words whose legend few other words share make fairer puzzles.
-            const auto rarity = static_cast<float>(1.0 / sameLegend.size());
-            // The better known a word, the sooner the search tries it.
-            const float score = static_cast<float>(listScore - kDefaultWordScore) / 10.0f;
-            if (preferred && words->known && words->known->alphabet.AddWord(word)) {
-                words->known->entry[length].emplace(upper, knownDict->Count());
-                knownDict->Add(word, 2.0f + score, rarity,
-                               OtherReadings(index, sameLegend, upper, words->known->alphabet));
-            }
-            words->entry[length].emplace(upper, dict->Count());
-            dict->Add(word, (preferred ? 2.0f : 0.0f) + score, rarity,
-                      OtherReadings(index, sameLegend, upper, words->alphabet));
-        }
-        dict->Finish();
-        words->byLength[length] = std::move(dict);
-        if (knownDict) {
-            knownDict->Finish();
-            words->known->byLength[length] = std::move(knownDict);
-        }
-    }
-    return words;
+    return FillWordsMaker(index, preferences, cancel, deadline).Make(last);
 }
 
 std::string FillFailureText(const FillResult& result) {
@@ -346,21 +380,12 @@ private:
 
     // The search of one layout and its repairs; a result when the fill ends there.
     std::optional<FillResult> FillOneLayout(Grid base, int round) {
-        // A layout gets a few restarts; a fixed one all the time there is, once it has
-        // shown it can be filled at all.
-        const int restartLimit = options_.freeLayout ? 12 : roundLimit_;
-        const auto onSearch = [&] { OnSearch(); };
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
             const bool firstProof = keptLayoutTier_ && !foundAny_;
             const Clock::time_point searchEnd =
                 firstProof ? std::min(deadline_, firstFillEnd_) : deadline_;
-            const bool inBands = options_.freeLayout && repair == 0 &&
-                                 start_.rows * start_.cols > kBandCells;
-            const SearchSetup setup{words_,  rng_,   banned_,  searchEnd, restartLimit,
-                                    strict_, oneLetterConsonants_, cancel_, onSearch};
-            const Attempt attempt =
-                inBands ? FillInBands(base, setup, runs) : FillLayout(base, setup, runs);
+            const Attempt attempt = SearchLayout(base, repair, searchEnd, runs);
             if (firstProof && attempt.result == Attempt::Result::TimedOut &&
                 searchEnd < deadline_) {
                 result_.firstFillSeconds = options_.firstFillSeconds;
@@ -374,19 +399,39 @@ private:
                 --repair;
                 continue;
             }
-            if (!strict_) {
-                result_.grid = attempt.grid;
-                return Ended(FillResult::Outcome::Filled);
+            if (std::optional<FillResult> done = Found(attempt.grid, runs, round, base)) {
+                return done;
             }
-            const Judgement judgement =
-                Judge(attempt.grid, runs, index_, options_, cancel_, deadline_);
-            if (judgement.cancelled) return Ended(FillResult::Outcome::Cancelled);
-            if (std::optional<FillResult> found = Keep(judgement, attempt.grid, round)) {
-                return found;
-            }
-            base = Repaired(judgement, attempt.grid);
             if (Clock::now() >= deadline_) break;
         }
+        return std::nullopt;
+    }
+
+    // One search of a layout until searchEnd. A layout gets a few restarts; a fixed one all
+    // the time there is, once it has shown it can be filled at all.
+    Attempt SearchLayout(const Grid& base, int repair, Clock::time_point searchEnd,
+                         std::vector<Run>& runs) {
+        const int restartLimit = options_.freeLayout ? 12 : roundLimit_;
+        const std::function<void()> onSearch = [this] { OnSearch(); };
+        const bool inBands =
+            options_.freeLayout && repair == 0 && start_.rows * start_.cols > kBandCells;
+        const SearchSetup setup{words_,  rng_,   banned_,  searchEnd, restartLimit,
+                                strict_, oneLetterConsonants_, cancel_, onSearch};
+        return inBands ? FillInBands(base, setup, runs) : FillLayout(base, setup, runs);
+    }
+
+    // A fill the search found: the answer when it passes, else nothing and base repaired
+    // for the next search.
+    std::optional<FillResult> Found(const Grid& filled, const std::vector<Run>& runs, int round,
+                                    Grid& base) {
+        if (!strict_) {
+            result_.grid = filled;
+            return Ended(FillResult::Outcome::Filled);
+        }
+        const Judgement judgement = Judge(filled, runs, index_, options_, cancel_, deadline_);
+        if (judgement.cancelled) return Ended(FillResult::Outcome::Cancelled);
+        if (std::optional<FillResult> kept = Keep(judgement, filled, round)) return kept;
+        base = Repaired(judgement, filled);
         return std::nullopt;
     }
 

@@ -155,7 +155,7 @@ std::vector<char> LimitToBand(const Grid& base, const std::vector<SlotSpec>& slo
         for (int cell : slots[s].cells) written[cell] |= cell < keptCells ? 1 : 0;
     }
     // A cell between legends both ways takes the letter of its own legend.
-    for (int cell = 0; cell < keptCells; ++cell) written[cell] |= !inSlot[cell];
+    for (int cell = 0; cell < keptCells; ++cell) written[cell] |= inSlot[cell] != 0 ? 0 : 1;
     solver.SetBranchSlots(std::move(branch));
     return written;
 }

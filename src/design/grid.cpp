@@ -21,37 +21,50 @@ int Grid::LegendCount() const {
     return count;
 }
 
+namespace {
+
+// The cell at place i of a line: a row when across, a column when down.
+int CellOfLine(const Grid& grid, bool across, int line, int i) {
+    return across ? line * grid.cols + i : i * grid.cols + line;
+}
+
+// The run that starts at place i of a line, a letter cell; i ends past the run.
+Run RunStartingAt(const Grid& grid, bool across, int line, int& i) {
+    const int length = across ? grid.cols : grid.rows;
+    Run run;
+    run.row = across ? line : i;
+    run.col = across ? i : line;
+    run.across = across;
+    if (i > 0) {
+        run.legend = CellOfLine(grid, across, line, i - 1);
+        const char marker = grid.cells[run.legend];
+        run.secret = marker == '+' || marker == (across ? '-' : '|');
+    }
+    for (; i < length; ++i) {
+        const int index = CellOfLine(grid, across, line, i);
+        if (grid.IsLegend(index)) break;
+        run.cells.push_back(index);
+    }
+    return run;
+}
+
+void AddRunsOfLine(const Grid& grid, bool across, int line, std::vector<Run>& runs) {
+    const int length = across ? grid.cols : grid.rows;
+    for (int i = 0; i < length;) {
+        if (grid.IsLegend(CellOfLine(grid, across, line, i))) {
+            ++i;
+            continue;
+        }
+        runs.push_back(RunStartingAt(grid, across, line, i));
+    }
+}
+
+}  // namespace
+
 std::vector<Run> RunsOf(const Grid& grid) {
     std::vector<Run> runs;
-    for (int across = 1; across >= 0; --across) {
-        const int lines = across ? grid.rows : grid.cols;
-        const int length = across ? grid.cols : grid.rows;
-        for (int line = 0; line < lines; ++line) {
-            for (int i = 0; i < length;) {
-                const int r = across ? line : i;
-                const int c = across ? i : line;
-                if (grid.IsLegend(r * grid.cols + c)) {
-                    ++i;
-                    continue;
-                }
-                Run run;
-                run.row = r;
-                run.col = c;
-                run.across = across != 0;
-                if (i > 0) {
-                    run.legend = across ? r * grid.cols + c - 1 : (r - 1) * grid.cols + c;
-                    const char marker = grid.cells[run.legend];
-                    run.secret = marker == '+' || marker == (across ? '-' : '|');
-                }
-                for (; i < length; ++i) {
-                    const int index = across ? line * grid.cols + i : i * grid.cols + line;
-                    if (grid.IsLegend(index)) break;
-                    run.cells.push_back(index);
-                }
-                runs.push_back(std::move(run));
-            }
-        }
-    }
+    for (int line = 0; line < grid.rows; ++line) AddRunsOfLine(grid, true, line, runs);
+    for (int line = 0; line < grid.cols; ++line) AddRunsOfLine(grid, false, line, runs);
     return runs;
 }
 

@@ -48,51 +48,75 @@ double SplitCost(const Grid& grid, int row, int col, int maxLength) {
     return cost;
 }
 
-bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rng, Grid& grid,
-               std::chrono::steady_clock::time_point deadline) {
-    grid = start;
+// Every empty cell of the first row and column becomes a legend cell: a word needs one
+// before it.
+void EdgeLegends(Grid& grid) {
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.cols; ++c) {
             if ((r == 0 || c == 0) && grid.At(r, c) == ' ') grid.At(r, c) = '*';
         }
     }
+}
+
+// The runs still too long that share the greatest length, by first cell and direction.
+struct LongestRuns {
+    int length = 0;
+    std::vector<std::pair<int, int>> starts;
+};
+
+LongestRuns LongestOpenRuns(const Grid& grid, int maxLength) {
+    LongestRuns longest;
+    longest.length = maxLength;
+    for (const Run& run : RunsOf(grid)) {
+        const int length = static_cast<int>(run.cells.size());
+        if (length < longest.length) continue;
+        // A run of the designer's own letters is kept whatever its length.
+        if (std::none_of(run.cells.begin(), run.cells.end(),
+                         [&](int cell) { return grid.cells[cell] == ' '; })) {
+            continue;
+        }
+        if (length > longest.length) longest.starts.clear();
+        longest.length = length;
+        longest.starts.emplace_back(run.cells.front(), run.across ? 1 : 0);
+    }
+    return longest;
+}
+
+// The empty cell of a run where a legend costs least, noise added; -1 when none is empty.
+int CheapestSplit(const Grid& grid, int first, bool across, int length, int maxLength,
+                  std::uniform_real_distribution<double>& noise, std::mt19937_64& rng) {
+    int bestCell = -1;
+    double bestCost = 0;
+    for (int k = 0; k < length; ++k) {
+        const int cell = first + k * (across ? 1 : grid.cols);
+        if (grid.cells[cell] != ' ') continue;
+        const double cost =
+            SplitCost(grid, cell / grid.cols, cell % grid.cols, maxLength) + noise(rng);
+        if (bestCell < 0 || cost < bestCost) {
+            bestCell = cell;
+            bestCost = cost;
+        }
+    }
+    return bestCell;
+}
+
+bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rng, Grid& grid,
+               std::chrono::steady_clock::time_point deadline) {
+    grid = start;
+    EdgeLegends(grid);
     std::uniform_real_distribution<double> noise(0, 1.5);
     int placed = 0;
     for (;;) {
         // A large grid places many legends, each after a look at every run.
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        // The longest run still too long.
-        int bestLength = maxLength;
-        std::vector<std::pair<int, int>> longest;
-        for (const Run& run : RunsOf(grid)) {
-            const int length = static_cast<int>(run.cells.size());
-            if (length < bestLength) continue;
-            // A run of the designer's own letters is kept whatever its length.
-            if (std::none_of(run.cells.begin(), run.cells.end(),
-                             [&](int cell) { return grid.cells[cell] == ' '; })) {
-                continue;
-            }
-            if (length > bestLength) longest.clear();
-            bestLength = length;
-            longest.emplace_back(run.cells.front(), run.across ? 1 : 0);
-        }
-        if (longest.empty() || bestLength <= maxLength) return true;
-        const auto [first, across] =
-            longest[std::uniform_int_distribution<std::size_t>(0, longest.size() - 1)(rng)];
-        int bestCell = -1;
-        double bestCost = 0;
-        for (int k = 0; k < bestLength; ++k) {
-            const int cell = first + k * (across ? 1 : grid.cols);
-            if (grid.cells[cell] != ' ') continue;
-            const double cost =
-                SplitCost(grid, cell / grid.cols, cell % grid.cols, maxLength) + noise(rng);
-            if (bestCell < 0 || cost < bestCost) {
-                bestCell = cell;
-                bestCost = cost;
-            }
-        }
-        if (bestCell < 0) return false;
-        grid.cells[bestCell] = '*';
+        const LongestRuns longest = LongestOpenRuns(grid, maxLength);
+        if (longest.starts.empty() || longest.length <= maxLength) return true;
+        const auto [first, across] = longest.starts[std::uniform_int_distribution<std::size_t>(
+            0, longest.starts.size() - 1)(rng)];
+        const int cell =
+            CheapestSplit(grid, first, across != 0, longest.length, maxLength, noise, rng);
+        if (cell < 0) return false;
+        grid.cells[cell] = '*';
         if (++placed > budget) return false;
     }
 }

@@ -414,16 +414,9 @@ Solver::Outcome Solver::Search(long failBudget, const std::function<bool()>& onS
     return Recurse(onSolution);
 }
 
-Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
-    if ((++nodes_ & 63) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
-        return Outcome::Cancelled;
-    }
-    // The caller's time is up: it sees a spent budget and looks at its clock. Read at every
-    // node: on a large grid one node's propagation costs far more than the clock.
-    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) return Outcome::OverBudget;
-    const int s = ChooseSlot();
-    if (s < 0) return onSolution() ? Outcome::Exhausted : Outcome::Stopped;
-
+// The entries still alive in run s, in the order the search tries them: by score, rarity
+// and noise when random, else the dictionary's own order.
+std::vector<std::pair<float, int>> Solver::TryOrder(int s) const {
     const SlotSpec& slotSpec = slots_[s];
     std::vector<std::pair<float, int>> order;
     order.reserve(state_[s].count);
@@ -442,46 +435,78 @@ Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    return order;
+}
 
+// One entry for run s and the search below it. Anything but Exhausted ends the whole
+// search and leaves the state as it is; Exhausted leaves it as it was before.
+Solver::Outcome Solver::TryEntry(int s, int entry, const std::function<bool()>& onSolution) {
     const long parentLevel = level_;
-    for (const auto& [key, entry] : order) {
+    const std::size_t cellMark = cellTrail_.size();
+    const std::size_t slotMark = slotTrail_.size();
+    level_ = ++stampCounter_;
+    Assign(s, entry);
+    if (Propagate()) {
+        const Outcome outcome = Recurse(onSolution);
+        if (outcome != Outcome::Exhausted) return outcome;
+    } else {
+        ++failures_;
+    }
+    UndoTo(cellMark, slotMark);
+    level_ = parentLevel;
+    return Outcome::Exhausted;
+}
+
+void Solver::UndoTo(std::size_t cellMark, std::size_t slotMark) {
+    while (cellTrail_.size() > cellMark) {
+        dom_[cellTrail_.back().first] = cellTrail_.back().second;
+        cellTrail_.pop_back();
+    }
+    while (slotTrail_.size() > slotMark) {
+        state_[slotTrail_.back().slot] = std::move(slotTrail_.back().state);
+        slotTrail_.pop_back();
+    }
+}
+
+// Between two entries of a run: the budget spent, the caller's time up, or a cancel.
+std::optional<Solver::Outcome> Solver::Interrupted() const {
+    if (budget_ >= 0 && failures_ > budget_) return Outcome::OverBudget;
+    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) return Outcome::OverBudget;
+    if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+        return Outcome::Cancelled;
+    }
+    return std::nullopt;
+}
+
+// The refuted word leaves the run for the rest of this branch; false when that leaves the
+// run nothing or the crossings nothing.
+bool Solver::DropRefuted(int s, int entry) {
+    SaveSlot(s);
+    state_[s].alive[entry / 64] &= ~(std::uint64_t{1} << (entry % 64));
+    if (--state_[s].count == 0) return false;
+    if (!queued_[s]) {
+        queued_[s] = 1;
+        queue_.push_back(s);
+    }
+    return Propagate();
+}
+
+Solver::Outcome Solver::Recurse(const std::function<bool()>& onSolution) {
+    if ((++nodes_ & 63) == 0 && cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
+        return Outcome::Cancelled;
+    }
+    // The caller's time is up: it sees a spent budget and looks at its clock. Read at every
+    // node: on a large grid one node's propagation costs far more than the clock.
+    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) return Outcome::OverBudget;
+    const int s = ChooseSlot();
+    if (s < 0) return onSolution() ? Outcome::Exhausted : Outcome::Stopped;
+
+    for (const auto& [key, entry] : TryOrder(s)) {
         if ((state_[s].alive[entry / 64] & (std::uint64_t{1} << (entry % 64))) == 0) continue;
-        const std::size_t cellMark = cellTrail_.size();
-        const std::size_t slotMark = slotTrail_.size();
-        level_ = ++stampCounter_;
-        Assign(s, entry);
-        Outcome outcome = Outcome::Exhausted;
-        if (Propagate()) {
-            outcome = Recurse(onSolution);
-            if (outcome != Outcome::Exhausted) return outcome;
-        } else {
-            ++failures_;
-        }
-        while (cellTrail_.size() > cellMark) {
-            dom_[cellTrail_.back().first] = cellTrail_.back().second;
-            cellTrail_.pop_back();
-        }
-        while (slotTrail_.size() > slotMark) {
-            state_[slotTrail_.back().slot] = std::move(slotTrail_.back().state);
-            slotTrail_.pop_back();
-        }
-        level_ = parentLevel;
-        if (budget_ >= 0 && failures_ > budget_) return Outcome::OverBudget;
-        if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) {
-            return Outcome::OverBudget;
-        }
-        if (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) {
-            return Outcome::Cancelled;
-        }
-        // The refuted word leaves the run for the rest of this branch.
-        SaveSlot(s);
-        state_[s].alive[entry / 64] &= ~(std::uint64_t{1} << (entry % 64));
-        if (--state_[s].count == 0) return Outcome::Exhausted;
-        if (!queued_[s]) {
-            queued_[s] = 1;
-            queue_.push_back(s);
-        }
-        if (!Propagate()) return Outcome::Exhausted;
+        const Outcome outcome = TryEntry(s, entry, onSolution);
+        if (outcome != Outcome::Exhausted) return outcome;
+        if (const std::optional<Outcome> stop = Interrupted()) return *stop;
+        if (!DropRefuted(s, entry)) return Outcome::Exhausted;
     }
     return Outcome::Exhausted;
 }

@@ -161,6 +161,11 @@ private:
     void SetDomain(int cell, std::uint64_t domain);
     int ChooseSlot() const;
     Outcome Recurse(const std::function<bool()>& onSolution);
+    std::vector<std::pair<float, int>> TryOrder(int s) const;
+    Outcome TryEntry(int s, int entry, const std::function<bool()>& onSolution);
+    void UndoTo(std::size_t cellMark, std::size_t slotMark);
+    std::optional<Outcome> Interrupted() const;
+    bool DropRefuted(int s, int entry);
 
     std::vector<std::uint64_t> initialDom_;
     std::vector<SlotSpec> slots_;

@@ -18,7 +18,7 @@
 namespace design {
 
 // A word list larger than any real one is refused rather than read without bound.
-constexpr std::uintmax_t kWordListByteLimit = 64 * 1024 * 1024;
+constexpr std::uintmax_t kWordListByteLimit = std::uintmax_t{64} * 1024 * 1024;
 constexpr std::size_t kWordListLineLimit = 2'000'000;
 
 // Raised when a word list cannot be read to its end, or is refused.
@@ -143,6 +143,7 @@ public:
 
 private:
     WordIndex() = default;
+    std::vector<std::uint32_t> MatchLonger(std::string_view pattern, std::size_t limit) const;
 
     std::shared_ptr<const void> owner_;
     std::span<const std::byte> image_;
