@@ -126,8 +126,11 @@ int MakeSlots(const Grid& base, const std::vector<Run>& runs, const SearchSetup&
         const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
         if (text.find(' ') == std::string::npos) {
             fixedWords.insert(text);
-            // A word kept from before still binds the letters of the words crossing it.
-            if (!setup.unique || dict == nullptr) continue;
+            // A word kept from before still binds the letters of the words crossing it. A word
+            // of the secret phrase binds nothing: its legend shows no consonants, so only the
+            // crossing words fix its letters, and as a slot it would be barred for the other
+            // readings its own letters have.
+            if (!setup.unique || dict == nullptr || run.secret) continue;
             const auto it = words.entry[length].find(text);
             if (it != words.entry[length].end()) slots.push_back({run.cells, dict, {it->second}});
             continue;

@@ -225,6 +225,27 @@ TEST(FillTest, SecretVowelNoWordCrossesEndsAtOnce) {
               "určilo, preto sa krížovka nedá vyplniť jednoznačne.");
 }
 
+TEST(FillTest, AWordOfThePhraseWithASiblingOfItsLegendStillFills) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    design::FillPreferences preferences;
+    preferences.minScore = design::kDefaultFillMinScore;
+    const auto words = design::MakeFillWords(index, preferences, 8);
+    // ZLATO shares its legend with zlatý, one vowel apart: only the crossing words can fix
+    // those letters, and they do; the phrase itself never stood for a word of the list.
+    FillOptions options;
+    options.freeLayout = true;
+    options.grade = design::Grade::Medium;
+    options.seed = 1;
+    options.timeoutSeconds = 20;
+    const Grid start = GridOf({"***|****", "*..Z....", "*..L....", "*..A....", "*..T....",
+                               "*..O....", "*..*....", "*......."});
+    const FillResult result = design::Fill(start, *words, index, options);
+    ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(result.grid.At(row, 3), start.At(row, 3));
+    EXPECT_EQ(design::CheckSolved(result.grid, index).verdict,
+              design::Uniqueness::Verdict::Unique);
+}
+
 TEST(FillTest, KeptLayoutThatCannotBeFilledSaysSoAtOnce) {
     // Four runs and two words: the search runs out of ways, whatever the options.
     const design::WordIndex index = design_support::IndexOf({"pa", "so"});
