@@ -11,6 +11,7 @@
 
 #include "model/canvas.h"
 #include "model/cross.h"
+#include "support/null_canvas.h"
 
 namespace fuzz {
 
@@ -20,39 +21,19 @@ inline void Require(bool ok, const char* what) {
     std::abort();
 }
 
-// Accepts every drawing call; the sanitizers watch what the model passes it.
-class NullSurface : public Surface {
+// Accepts every drawing call as the tests' canvas does, and refuses what no model call
+// should ask for; the sanitizers watch the rest of what the model passes it.
+class NullSurface : public ::NullSurface {
 public:
-    NullSurface(int width, int height) : width_(width), height_(height) {}
-    void SetPenColor(Color) override {}
-    void SetBrushColor(Color) override {}
-    void SetBrushClear() override {}
-    void Rectangle(int, int, int, int) override {}
-    void SetFont(const FontSpec&) override {}
-    void SetFontSize(int) override {}
-    void SetFontColor(Color) override {}
-    void TextOut(int, int, const std::string& text) override { drawnBytes_ += text.size(); }
-    double TextWidth(const std::string&) override { return 0; }
-    void Draw(int, int, const Image& image) override { drawnBytes_ += image.Width() > 0; }
-    void DrawTransparent(int, int, const Image&, Color) override {}
-    void SetDefaultFont() override {}
+    using ::NullSurface::NullSurface;
     void ClipTo(int x1, int y1, int x2, int y2) override {
         Require(x1 <= x2 && y1 <= y2, "a clip turned inside out");
     }
-    void Unclip() override {}
     std::unique_ptr<Surface> CreateSurface(int width, int height) override {
         Require(width > 0 && height > 0 && width <= 4096 && height <= 4096,
                 "off-screen bitmap of an absurd size");
         return std::make_unique<NullSurface>(width, height);
     }
-    Color ButtonFaceColor() const override { return 0xF0F0F0; }
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-
-private:
-    int width_;
-    int height_;
-    std::size_t drawnBytes_ = 0;
 };
 
 // The dimensions dialog, answering with sizes taken from the fuzz bytes.
