@@ -213,6 +213,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using fill_search::Attempt;
+using fill_search::DeadRuns;
 using fill_search::FillInBands;
 using fill_search::FillLayout;
 using fill_search::kBandCells;
@@ -359,13 +360,8 @@ private:
 
     Next NextLayout(Grid& base) {
         if (options_.freeLayout) {
-            // Layouts are cheap: one that leaves a secret letter unbound is not tried.
-            const auto usable = [&](const Grid& layout) {
-                return (!strict_ || UnboundSecretCell(layout) < 0) &&
-                       TypedLettersFit(layout, words_);
-            };
-            const LayoutMade made =
-                MakeFreeLayout(start_, options_.maxLegendPercent, rng_, base, deadline_, usable);
+            const LayoutMade made = MakeFreeLayout(start_, options_.maxLegendPercent, rng_, base,
+                                                   deadline_, usable_);
             if (made == LayoutMade::Failed && ++layoutFailures_ > 50) return Next::GiveUp;
             return made == LayoutMade::Made ? Next::Use : Next::Skip;
         }
@@ -380,6 +376,7 @@ private:
 
     // The search of one layout and its repairs; a result when the fill ends there.
     std::optional<FillResult> FillOneLayout(Grid base, int round) {
+        if (!Reshaped(base)) return std::nullopt;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
             const bool firstProof = keptLayoutTier_ && !foundAny_;
@@ -405,6 +402,40 @@ private:
             if (Clock::now() >= deadline_) break;
         }
         return std::nullopt;
+    }
+
+    // A small free layout through letters the designer typed, in which some runs have no
+    // word left before the search begins, is changed at them, a legend cell at a time, each
+    // change kept when it leaves no more such runs: random splits often doom a run through
+    // those letters, and a change there keeps the rest. False when the layout is still
+    // doomed after kReshapes changes.
+    bool Reshaped(Grid& base) {
+        const bool typed = std::any_of(start_.cells.begin(), start_.cells.end(),
+                                       [](char c) { return c != ' ' && !IsLegendMarker(c); });
+        if (!options_.freeLayout || !typed || start_.rows * start_.cols > kBandCells) return true;
+        const std::function<void()> none;
+        const SearchSetup setup{words_,  rng_,  banned_, deadline_, 0, strict_,
+                                oneLetterConsonants_, cancel_, none};
+        std::vector<std::vector<int>> dead = DeadRuns(base, setup, kDeadRunsLooked);
+        int last = -1;
+        for (int step = 0; !dead.empty() && step < kReshapes && Clock::now() < deadline_; ++step) {
+            if (Cancelled()) return false;
+            const std::vector<int>& stuck =
+                dead[std::uniform_int_distribution<std::size_t>(0, dead.size() - 1)(rng_)];
+            Grid next = base;
+            int changed = last;
+            if (!ReshapeLayout(start_, stuck, options_.maxLegendPercent, rng_, usable_, next,
+                               changed)) {
+                continue;
+            }
+            std::vector<std::vector<int>> nextDead =
+                DeadRuns(next, setup, static_cast<int>(dead.size()) + 1);
+            if (nextDead.size() > dead.size()) continue;
+            base = std::move(next);
+            dead = std::move(nextDead);
+            last = changed;
+        }
+        return dead.empty();
     }
 
     // One search of a layout until searchEnd. A layout gets a few restarts; a fixed one all
@@ -514,6 +545,16 @@ private:
         return fallback;
     }
 
+    // Changes of one layout where its search was stuck, before a new one is made, and how
+    // many doomed runs are counted at most.
+    static constexpr int kReshapes = 200;
+    static constexpr int kDeadRunsLooked = 8;
+
+    // Layouts are cheap: one that leaves a secret letter unbound is not tried.
+    bool Usable(const Grid& layout) const {
+        return (!strict_ || UnboundSecretCell(layout) < 0) && TypedLettersFit(layout, words_);
+    }
+
     const Grid& start_;
     const FillWords& words_;
     const WordIndex& index_;
@@ -539,6 +580,7 @@ private:
     bool repaired_ = false;
     bool foundAny_ = false;
     int layoutFailures_ = 0;
+    const std::function<bool(const Grid&)> usable_ = [this](const Grid& g) { return Usable(g); };
     std::optional<FillResult> fallback_;
     int fallbackRound_ = 0;
     Clock::duration fallbackAfter_{};

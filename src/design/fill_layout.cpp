@@ -23,7 +23,103 @@ int TwoLetterExcess(const Grid& layout) {
     return std::max(0, twoLetter * 100 - words * kMaxTwoLetterPercent);
 }
 
+// Cells the layout may turn into legends or back: empty in the design, off the first row and
+// column (whose legends every word there needs).
+bool Free(const Grid& start, int cell) {
+    return start.cells[cell] == ' ' && cell / start.cols > 0 && cell % start.cols > 0;
+}
+
+// The changes a stuck run allows: its end legends taken away, or a legend in one of its cells.
+std::vector<std::pair<int, char>> ChangesAround(const Grid& start, const Grid& layout,
+                                                const std::vector<int>& cells, bool roomForMore) {
+    std::vector<std::pair<int, char>> changes;
+    const bool across = cells.size() < 2 || cells[1] == cells[0] + 1;
+    const int step = across ? 1 : layout.cols;
+    const int before = cells.front() - step;
+    const int after = cells.back() + step;
+    const bool afterInGrid = across ? cells.back() % layout.cols + 1 < layout.cols
+                                    : after < static_cast<int>(layout.cells.size());
+    if (Free(start, before) && layout.IsLegend(before)) changes.emplace_back(before, ' ');
+    if (afterInGrid && Free(start, after) && layout.IsLegend(after)) changes.emplace_back(after, ' ');
+    if (!roomForMore) return changes;
+    for (int cell : cells) {
+        if (Free(start, cell)) changes.emplace_back(cell, '*');
+    }
+    return changes;
+}
+
+// The cells of a run and of the non-secret runs of two or more letters crossing it.
+std::vector<std::vector<int>> RunAndCrossings(const Grid& layout, const std::vector<int>& cells) {
+    std::vector<std::vector<int>> found{cells};
+    const bool across = cells.size() < 2 || cells[1] == cells[0] + 1;
+    for (const Run& run : RunsOf(layout)) {
+        if (run.across == across || run.secret || run.cells.size() < 2) continue;
+        if (std::any_of(run.cells.begin(), run.cells.end(), [&](int c) {
+                return std::find(cells.begin(), cells.end(), c) != cells.end();
+            })) {
+            found.push_back(run.cells);
+        }
+    }
+    return found;
+}
+
+int PlacedLegends(const Grid& start, const Grid& layout) {
+    int placed = 0;
+    for (std::size_t c = 0; c < layout.cells.size(); ++c) {
+        placed += Free(start, static_cast<int>(c)) && layout.IsLegend(static_cast<int>(c)) ? 1 : 0;
+    }
+    return placed;
+}
+
 }  // namespace
+
+bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int maxLegendPercent,
+                   std::mt19937_64& rng, const std::function<bool(const Grid&)>& usable,
+                   Grid& layout, int& lastChanged) {
+    if (stuckCells.empty()) return false;
+    int empty = 0;
+    for (std::size_t c = 0; c < start.cells.size(); ++c) {
+        empty += Free(start, static_cast<int>(c)) ? 1 : 0;
+    }
+    const bool roomForMore =
+        PlacedLegends(start, layout) < empty * std::clamp(maxLegendPercent, 0, 100) / 100;
+    // The run that ran out is often only where a crossing run's bad shape showed: the runs
+    // crossing it may change as well.
+    std::vector<std::pair<int, char>> changes;
+    for (const std::vector<int>& cells : RunAndCrossings(layout, stuckCells)) {
+        const auto around = ChangesAround(start, layout, cells, roomForMore);
+        changes.insert(changes.end(), around.begin(), around.end());
+    }
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    std::shuffle(changes.begin(), changes.end(), rng);
+    // With the budget spent, a new legend takes the place of one placed elsewhere.
+    std::vector<int> placed;
+    if (!roomForMore) {
+        for (std::size_t c = 0; c < layout.cells.size(); ++c) {
+            const int cell = static_cast<int>(c);
+            if (Free(start, cell) && layout.IsLegend(cell)) placed.push_back(cell);
+        }
+        for (int cell : stuckCells) {
+            if (Free(start, cell)) changes.emplace_back(cell, '*');
+        }
+        std::shuffle(changes.begin(), changes.end(), rng);
+    }
+    for (const auto& [cell, marker] : changes) {
+        if (cell == lastChanged) continue;
+        Grid changed = layout;
+        changed.cells[cell] = marker;
+        if (marker != ' ' && !placed.empty()) {
+            changed.cells[placed[std::uniform_int_distribution<std::size_t>(
+                0, placed.size() - 1)(rng)]] = ' ';
+        }
+        if (TwoLetterExcess(changed) > TwoLetterExcess(layout) || !usable(changed)) continue;
+        layout = std::move(changed);
+        lastChanged = cell;
+        return true;
+    }
+    return false;
+}
 
 int UnboundSecretCell(const Grid& grid) {
     const std::vector<Run> runs = RunsOf(grid);

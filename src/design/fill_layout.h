@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "design/grid.h"
 
@@ -20,5 +21,15 @@ enum class LayoutMade { Made, NoneUsable, Failed };
 LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
                           Grid& layout, std::chrono::steady_clock::time_point deadline,
                           const std::function<bool(const Grid&)>& usable);
+
+// A free layout changed where its search got stuck: the run through stuckCells, or a run
+// crossing it, gets a legend cell more or loses one at an end. Within the share of legend
+// cells (a percentage of start's empty cells), and once that is spent the new legend takes
+// the place of one placed elsewhere. The cell changed last is left alone, so that two stuck
+// runs do not undo each other's change; it becomes the cell changed now. False when no
+// usable change is found.
+bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int maxLegendPercent,
+                   std::mt19937_64& rng, const std::function<bool(const Grid&)>& usable,
+                   Grid& layout, int& lastChanged);
 
 }  // namespace design

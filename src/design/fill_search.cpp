@@ -256,6 +256,35 @@ Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>&
     return attempt;
 }
 
+std::vector<std::vector<int>> DeadRuns(const Grid& base, const SearchSetup& setup, int limit) {
+    const std::vector<Run> runs = RunsOf(base);
+    const std::vector<std::uint64_t> domains =
+        StartDomains(base, runs, setup.words.alphabet, setup.oneLetterConsonants);
+    std::vector<SlotSpec> slots;
+    std::unordered_set<std::string> fixedWords;
+    std::vector<std::vector<int>> dead;
+    const int badRun = MakeSlots(base, runs, setup, domains, slots, fixedWords);
+    if (badRun >= 0) {
+        dead.push_back(runs[badRun].cells);
+        return dead;
+    }
+    const std::vector<char> freeCells = FreeCells(base, runs);
+    while (static_cast<int>(dead.size()) < limit && Clock::now() < setup.deadline) {
+        Solver solver(domains, slots);
+        solver.SetDistinct(true);
+        if (setup.unique) solver.SetSingleReadings(freeCells);
+        ForbidKept(slots, setup.words, fixedWords, setup.banned, solver);
+        // No failure allowed: only the first propagation counts.
+        if (solver.Search(0, [] { return false; }) != Solver::Outcome::Exhausted ||
+            solver.RootFailure() < 0) {
+            break;
+        }
+        dead.push_back(slots[solver.RootFailure()].cells);
+        slots.erase(slots.begin() + solver.RootFailure());
+    }
+    return dead;
+}
+
 // A grid this large is filled a band of rows at a time: one search over all of it rarely
 // gets every part right at once, and a failure late in it loses everything before. Each band
 // is searched with the rows below it, so that what it keeps leaves them a fill.

@@ -211,9 +211,7 @@ bool Solver::DropLostLetters(int s) {
         for (std::uint64_t w : st.alive) count += std::popcount(w);
         st.count = count;
     }
-    if (st.count != 0) return true;
-    weight_[s] += 1;
-    return false;
+    return st.count != 0 || Fail(s);
 }
 
 // The letters each position of run s can still take, by whichever way is cheaper: through
@@ -256,10 +254,7 @@ bool Solver::NarrowCells(int s, const std::uint64_t* support, int positions) {
         const int cell = slotSpec.cells[p];
         const std::uint64_t narrowed = dom_[cell] & support[p];
         if (narrowed == dom_[cell]) continue;
-        if (narrowed == 0) {
-            weight_[s] += 1;
-            return false;
-        }
+        if (narrowed == 0) return Fail(s);
         SetDomain(cell, narrowed);
         SaveSlot(s);
         state_[s].seen[p] = narrowed;
@@ -280,13 +275,17 @@ bool Solver::DropTakenWord(int s) {
         if ((state_[t].alive[entry / 64] & bit) == 0) continue;
         SaveSlot(static_cast<int>(t));
         state_[t].alive[entry / 64] &= ~bit;
-        if (--state_[t].count == 0) {
-            weight_[t] += 1;
-            return false;
-        }
+        if (--state_[t].count == 0) return Fail(static_cast<int>(t));
         Enqueue(static_cast<int>(t));
     }
     return true;
+}
+
+// Run s lost its last word: it weighs more in the choice of the next run to branch on.
+bool Solver::Fail(int s) {
+    weight_[s] += 1;
+    lastFailed_ = s;
+    return false;
 }
 
 bool Solver::Revise(int s) {
@@ -319,10 +318,7 @@ bool Solver::RemoveEntries(int t, const std::uint64_t* set) {
         count += std::popcount(st.alive[w]);
     }
     st.count = count;
-    if (count == 0) {
-        weight_[t] += 1;
-        return false;
-    }
+    if (count == 0) return Fail(t);
     Enqueue(t);
     return true;
 }
@@ -336,10 +332,7 @@ bool Solver::DropCrossingAlternatives(int s) {
         const std::uint64_t letters = slotSpec.dict->Alternatives(entry, static_cast<int>(p));
         if (letters == 0) continue;
         const int cell = slotSpec.cells[p];
-        if (freeCells_[cell]) {
-            weight_[s] += 1;
-            return false;
-        }
+        if (freeCells_[cell]) return Fail(s);
         for (std::size_t k = 0; k < cellSlots_[cell].size(); ++k) {
             const int t = cellSlots_[cell][k];
             const Dict* other = slots_[t].dict;
@@ -410,7 +403,11 @@ Solver::Outcome Solver::Search(long failBudget, const std::function<bool()>& onS
         queued_[s] = 1;
         queue_.push_back(static_cast<int>(s));
     }
-    if (!Propagate()) return Outcome::Exhausted;
+    rootFailure_ = -1;
+    if (!Propagate()) {
+        rootFailure_ = lastFailed_;
+        return Outcome::Exhausted;
+    }
     return Recurse(onSolution);
 }
 

@@ -134,6 +134,9 @@ public:
     const std::vector<std::uint64_t>& Domains() const { return dom_; }
     int Chosen(int slot) const;  // the entry a run took, -1 for a secret run
     long Failures() const { return failures_; }
+    // The run whose words ran out before the search took its first step, or -1: in a free
+    // layout, the place to change.
+    int RootFailure() const { return rootFailure_; }
 
 private:
     struct SlotState {
@@ -148,6 +151,7 @@ private:
     };
 
     bool Propagate();
+    bool Fail(int s);
     bool Revise(int s);
     bool DropLostLetters(int s);
     void Support(int s, std::uint64_t* support, int positions) const;
@@ -193,6 +197,8 @@ private:
     const std::atomic<bool>* cancel_ = nullptr;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     long failures_ = 0;
+    int lastFailed_ = -1;
+    int rootFailure_ = -1;
     long budget_ = -1;
     long nodes_ = 0;
 };

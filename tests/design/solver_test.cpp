@@ -62,4 +62,37 @@ TEST(SolverTest, NoCellReadsTwoWays) {
     }
 }
 
+// The run whose words ran out before any choice is named; a search that got that far, or
+// ran out only after choices, names none.
+TEST(SolverTest, RootFailureNamesTheRunLeftWithoutWords) {
+    Alphabet alphabet;
+    alphabet.AddWord("pastro");
+    Dict across(alphabet, 2);
+    across.Add("PA", 0);
+    across.Finish();
+    Dict down(alphabet, 2);
+    down.Add("TO", 0);
+    down.Add("TA", 0);
+    down.Finish();
+    // Cell 0 ends PA across and TO/TA down; cell 3 lets only the down word choose.
+    const std::vector<std::uint64_t> all(4, alphabet.All());
+    std::vector<std::uint64_t> noA = all;
+    noA[0] &= ~Bit(alphabet, 'A');
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> domains;
+        Solver::Outcome outcome;
+        int rootFailure;
+    };
+    const Case cases[] = {
+        {"fits", all, Solver::Outcome::Stopped, -1},
+        {"no A where PA ends", noA, Solver::Outcome::Exhausted, 0},
+    };
+    for (const Case& c : cases) {
+        Solver solver(c.domains, {{{1, 0}, &across, {}}, {{2, 0}, &down, {}}});
+        EXPECT_EQ(solver.Search(-1, [] { return false; }), c.outcome) << c.name;
+        EXPECT_EQ(solver.RootFailure(), c.rootFailure) << c.name;
+    }
+}
+
 }  // namespace

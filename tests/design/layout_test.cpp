@@ -1,0 +1,102 @@
+// Changing a free layout where its search got stuck: only the stuck run's own cells and the
+// legends at its ends, never a cell the designer set or the first row and column.
+#include "design/fill_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "design_support.h"
+
+namespace {
+
+using design::Grid;
+using design_support::GridOf;
+
+// The cells where two grids differ.
+std::vector<int> Changed(const Grid& a, const Grid& b) {
+    std::vector<int> cells;
+    for (std::size_t c = 0; c < a.cells.size(); ++c) {
+        if (a.cells[c] != b.cells[c]) cells.push_back(static_cast<int>(c));
+    }
+    return cells;
+}
+
+const auto kAnyLayout = [](const Grid&) { return true; };
+
+// Row 2 holds the stuck run: cells 13..15, between the legend at 12 (the first column's) and
+// the one the layout placed at 16. The designer typed the A at 15. Columns 1 to 3 run down
+// through it (cells 7..9 above, 19..21 below); columns 4 and 5 do not cross it.
+struct Reshaping {
+    Grid start = GridOf({"******", "*.....", "*..A..", "*....."});
+    Grid layout = GridOf({"******", "*.....", "*..A*.", "*....."});
+    std::vector<int> stuck{13, 14, 15};
+    std::set<int> nearby{7, 8, 9, 13, 14, 16, 19, 20, 21};
+};
+
+int Legends(const Grid& grid) {
+    return static_cast<int>(std::count(grid.cells.begin(), grid.cells.end(), '*'));
+}
+
+TEST(LayoutTest, ReshapeChangesOnlyTheStuckRunAndTheRunsCrossingIt) {
+    const Reshaping r;
+    std::set<int> seen;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        std::mt19937_64 rng(seed);
+        Grid layout = r.layout;
+        int last = -1;
+        ASSERT_TRUE(
+            design::ReshapeLayout(r.start, r.stuck, 100, rng, kAnyLayout, layout, last));
+        const std::vector<int> changed = Changed(r.layout, layout);
+        ASSERT_EQ(changed.size(), 1u);
+        EXPECT_EQ(last, changed[0]);
+        EXPECT_TRUE(r.nearby.count(changed[0]) == 1) << changed[0];
+        seen.insert(changed[0]);
+    }
+    // Each kind of change comes up: the end legend goes, the stuck run or a crossing run is
+    // split (splits that leave more two-letter words are never made).
+    EXPECT_EQ(seen.count(16), 1u);
+    EXPECT_EQ(seen.count(14), 1u);
+    EXPECT_TRUE(seen.count(7) + seen.count(8) + seen.count(19) + seen.count(20) > 0);
+}
+
+TEST(LayoutTest, ReshapeKeepsTheBudgetTheLastChangeAndUsability) {
+    const Reshaping r;
+    struct Case {
+        const char* name;
+        int maxLegendPercent;
+        int last;
+        bool usable;
+        std::set<int> allowed;  // empty: no change at all
+    };
+    std::set<int> withoutLast = r.nearby;
+    withoutLast.erase(16);
+    const Case cases[] = {
+        // The one legend placed already fills a budget of 6 % of 14 cells: a new one in the
+        // stuck run takes its place.
+        {"no room for a legend more", 6, -1, true, {13, 14, 16}},
+        {"the last change stays", 100, 16, true, withoutLast},
+        {"nothing usable", 100, -1, false, {}},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            std::mt19937_64 rng(seed);
+            Grid layout = r.layout;
+            int last = c.last;
+            const bool changed = design::ReshapeLayout(
+                r.start, r.stuck, c.maxLegendPercent, rng,
+                [&](const Grid&) { return c.usable; }, layout, last);
+            ASSERT_EQ(changed, !c.allowed.empty()) << c.name;
+            const std::vector<int> cells = Changed(r.layout, layout);
+            EXPECT_EQ(cells.empty(), !changed) << c.name;
+            for (int cell : cells) EXPECT_TRUE(c.allowed.count(cell) == 1) << c.name << ": " << cell;
+            if (c.maxLegendPercent < 100) {
+                EXPECT_LE(Legends(layout), Legends(r.layout)) << c.name;
+            }
+        }
+    }
+}
+
+}  // namespace
