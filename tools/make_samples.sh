@@ -50,11 +50,7 @@ fill patnast.tpy --size 15x15 --free-layout --seed 17
 # single candidates: unique in the whole list, stredná, 92 % from single candidates.
 fill dvadsat.tpy --size 20x20 --free-layout --seed 1 --timeout 120
 
-# Not remade yet: the fair filler has found no fair fill of the phrase (seeds 1-7 and 21,
-# 60-300 s each; seeds 1-6 again after the band fill, 90-120 s each; 28 more designs with the
-# four words elsewhere, 40-150 s each), so tajnicka.tpy is still the earlier fill, made with
-# the whole list:
-#   tajnicka.tpy: "$tools/samples/phrase.tpy" --free-layout --unique --seed 21 --timeout 600
-# A fault that ended every layout holding ZLATO before its search (the written phrase word
-# was a slot, barred for zlatý) is mended, and ZLATO alone now fills in a second; all four
-# words in 12 x 12 still found none (seed 1, 60 s, 12 of those designs).
+# The phrase crossword keeps its proverb where it always stood. Its four words fix 25 of the
+# 144 cells, and in a fifth of the rest as legends every layout leaves some run without a
+# common word; with up to 35 % it fills in seconds (seed 1: unique in the whole list, ľahká).
+fill tajnicka.tpy "$tools/samples/phrase.tpy" --free-layout --max-legend 35 --seed 1

@@ -29,12 +29,7 @@ TEST(ShippedCrosswordsUnique, EachHasOneSolution) {
         const design::WordIndex& index = design_support::SlovakIndex();
         const design::Grading grading = design::GradePuzzle(
             puzzle, index, design::Vocabulary{&index.Scores(), design::kCommonWordScore});
-        // The phrase is still an earlier fill of the whole list (see tools/make_samples.sh):
-        // solvable without guessing only with rare words.
-        const std::string name = file.stem().string();
-        const design::Grade hardest =
-            name == "tajnicka" ? design::Grade::Hard : design::Grade::Medium;
-        EXPECT_LE(grading.grade, hardest) << Cp1250ToUtf8(design::GradeReportText(puzzle, grading));
+        EXPECT_LE(grading.grade, design::Grade::Medium) << Cp1250ToUtf8(design::GradeReportText(puzzle, grading));
     }
     // A folder moved or emptied would otherwise pass unseen.
     EXPECT_EQ(count, 6);
