@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -145,33 +144,6 @@ std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
                                                const std::atomic<bool>* cancel, Deadline deadline) {
     const int last = maxLength > 0 ? std::min(maxLength, kMaxFillLength) : kMaxFillLength;
     return FillWordsMaker(index, preferences, cancel, deadline).Make(last);
-}
-
-std::string FillFailureText(const FillResult& result) {
-    const std::string place =
-        std::to_string(result.row + 1) + ". riadku, " + std::to_string(result.col + 1) + ". stĺpci";
-    switch (result.outcome) {
-        case FillResult::Outcome::NoWordFits:
-            return Utf8ToCp1250("Do slova v " + place + " (" +
-                                (result.across ? "vodorovne" : "zvisle") +
-                                ") sa nehodí žiadne slovo zo zoznamu.");
-        case FillResult::Outcome::SecretUnbound:
-            return Utf8ToCp1250("Písmeno tajničky v " + place +
-                                " nekríži žiadne slovo, ktoré by ho určilo, preto sa krížovka "
-                                "nedá vyplniť jednoznačne.");
-        case FillResult::Outcome::LayoutImpossible:
-            return Utf8ToCp1250(
-                "Do tohto rozloženia sa slová zo zoznamu nedajú vpísať tak, aby sa žiadne "
-                "neopakovalo. Pridajte políčka s legendou alebo zvoľte voľné rozloženie.");
-        case FillResult::Outcome::LayoutTooTight:
-            return Utf8ToCp1250("Do tohto rozloženia sa za " +
-                                std::to_string(std::lround(result.firstFillSeconds)) +
-                                " s nenašlo ani jedno vyplnenie: dlhé slová sa v ňom krížia "
-                                "príliš husto. Pridajte políčka s legendou alebo zvoľte voľné "
-                                "rozloženie.");
-        default:
-            return {};
-    }
 }
 
 std::vector<std::string> WordsOf(const Grid& grid) {
@@ -405,10 +377,8 @@ private:
     }
 
     // A small free layout through letters the designer typed, in which some runs have no
-    // word left before the search begins, is changed at them, a legend cell at a time, each
-    // change kept when it leaves no more such runs: random splits often doom a run through
-    // those letters, and a change there keeps the rest. False when the layout is still
-    // doomed after kReshapes changes.
+    // word before the search begins, is changed there first (ReshapeDoomed); false when it
+    // stays doomed.
     bool Reshaped(Grid& base) {
         const bool typed = std::any_of(start_.cells.begin(), start_.cells.end(),
                                        [](char c) { return c != ' ' && !IsLegendMarker(c); });
@@ -416,26 +386,14 @@ private:
         const std::function<void()> none;
         const SearchSetup setup{words_,  rng_,  banned_, deadline_, 0, strict_,
                                 oneLetterConsonants_, cancel_, none};
-        std::vector<std::vector<int>> dead = DeadRuns(base, setup, kDeadRunsLooked);
-        int last = -1;
-        for (int step = 0; !dead.empty() && step < kReshapes && Clock::now() < deadline_; ++step) {
-            if (Cancelled()) return false;
-            const std::vector<int>& stuck =
-                dead[std::uniform_int_distribution<std::size_t>(0, dead.size() - 1)(rng_)];
-            Grid next = base;
-            int changed = last;
-            if (!ReshapeLayout(start_, stuck, options_.maxLegendPercent, rng_, usable_, next,
-                               changed)) {
-                continue;
-            }
-            std::vector<std::vector<int>> nextDead =
-                DeadRuns(next, setup, static_cast<int>(dead.size()) + 1);
-            if (nextDead.size() > dead.size()) continue;
-            base = std::move(next);
-            dead = std::move(nextDead);
-            last = changed;
-        }
-        return dead.empty();
+        const DoomedRuns doomed = [&](const Grid& layout, int limit) {
+            return DeadRuns(layout, setup, limit);
+        };
+        const std::function<bool()> stop = [this] {
+            return Cancelled() || Clock::now() >= deadline_;
+        };
+        return ReshapeDoomed(start_, options_.maxLegendPercent, rng_, usable_, doomed, kReshapes,
+                             stop, base);
     }
 
     // One search of a layout until searchEnd. A layout gets a few restarts; a fixed one all
@@ -545,10 +503,8 @@ private:
         return fallback;
     }
 
-    // Changes of one layout where its search was stuck, before a new one is made, and how
-    // many doomed runs are counted at most.
+    // Changes of one layout where its search was stuck, before a new one is made.
     static constexpr int kReshapes = 200;
-    static constexpr int kDeadRunsLooked = 8;
 
     // Layouts are cheap: one that leaves a secret letter unbound is not tried.
     bool Usable(const Grid& layout) const {

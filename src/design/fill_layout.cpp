@@ -63,12 +63,36 @@ std::vector<std::vector<int>> RunAndCrossings(const Grid& layout, const std::vec
     return found;
 }
 
-int PlacedLegends(const Grid& start, const Grid& layout) {
-    int placed = 0;
+// The legends the layout placed (not the designer's, not the edge's).
+std::vector<int> PlacedLegends(const Grid& start, const Grid& layout) {
+    std::vector<int> placed;
     for (std::size_t c = 0; c < layout.cells.size(); ++c) {
-        placed += Free(start, static_cast<int>(c)) && layout.IsLegend(static_cast<int>(c)) ? 1 : 0;
+        const int cell = static_cast<int>(c);
+        if (Free(start, cell) && layout.IsLegend(cell)) placed.push_back(cell);
     }
     return placed;
+}
+
+// The changes to try, in random order. The run that ran out is often only where a crossing
+// run's bad shape showed, so the runs crossing it may change as well. With the budget spent,
+// the stuck run may still be split, in exchange for a legend placed elsewhere.
+std::vector<std::pair<int, char>> ChangesToTry(const Grid& start, const Grid& layout,
+                                               const std::vector<int>& stuckCells,
+                                               bool roomForMore, std::mt19937_64& rng) {
+    std::vector<std::pair<int, char>> changes;
+    for (const std::vector<int>& cells : RunAndCrossings(layout, stuckCells)) {
+        const auto around = ChangesAround(start, layout, cells, roomForMore);
+        changes.insert(changes.end(), around.begin(), around.end());
+    }
+    std::sort(changes.begin(), changes.end());
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    std::shuffle(changes.begin(), changes.end(), rng);
+    if (roomForMore) return changes;
+    for (int cell : stuckCells) {
+        if (Free(start, cell)) changes.emplace_back(cell, '*');
+    }
+    std::shuffle(changes.begin(), changes.end(), rng);
+    return changes;
 }
 
 }  // namespace
@@ -81,35 +105,14 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
     for (std::size_t c = 0; c < start.cells.size(); ++c) {
         empty += Free(start, static_cast<int>(c)) ? 1 : 0;
     }
+    const std::vector<int> placed = PlacedLegends(start, layout);
     const bool roomForMore =
-        PlacedLegends(start, layout) < empty * std::clamp(maxLegendPercent, 0, 100) / 100;
-    // The run that ran out is often only where a crossing run's bad shape showed: the runs
-    // crossing it may change as well.
-    std::vector<std::pair<int, char>> changes;
-    for (const std::vector<int>& cells : RunAndCrossings(layout, stuckCells)) {
-        const auto around = ChangesAround(start, layout, cells, roomForMore);
-        changes.insert(changes.end(), around.begin(), around.end());
-    }
-    std::sort(changes.begin(), changes.end());
-    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
-    std::shuffle(changes.begin(), changes.end(), rng);
-    // With the budget spent, a new legend takes the place of one placed elsewhere.
-    std::vector<int> placed;
-    if (!roomForMore) {
-        for (std::size_t c = 0; c < layout.cells.size(); ++c) {
-            const int cell = static_cast<int>(c);
-            if (Free(start, cell) && layout.IsLegend(cell)) placed.push_back(cell);
-        }
-        for (int cell : stuckCells) {
-            if (Free(start, cell)) changes.emplace_back(cell, '*');
-        }
-        std::shuffle(changes.begin(), changes.end(), rng);
-    }
-    for (const auto& [cell, marker] : changes) {
+        static_cast<int>(placed.size()) < empty * std::clamp(maxLegendPercent, 0, 100) / 100;
+    for (const auto& [cell, marker] : ChangesToTry(start, layout, stuckCells, roomForMore, rng)) {
         if (cell == lastChanged) continue;
         Grid changed = layout;
         changed.cells[cell] = marker;
-        if (marker != ' ' && !placed.empty()) {
+        if (marker != ' ' && !roomForMore && !placed.empty()) {
             changed.cells[placed[std::uniform_int_distribution<std::size_t>(
                 0, placed.size() - 1)(rng)]] = ' ';
         }
@@ -119,6 +122,28 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
         return true;
     }
     return false;
+}
+
+bool ReshapeDoomed(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+                   const std::function<bool(const Grid&)>& usable, const DoomedRuns& doomed,
+                   int steps, const std::function<bool()>& stop, Grid& layout) {
+    constexpr int kDoomedRunsCounted = 8;
+    std::vector<std::vector<int>> dead = doomed(layout, kDoomedRunsCounted);
+    int last = -1;
+    for (int step = 0; !dead.empty() && step < steps; ++step) {
+        if (stop()) return false;
+        const std::vector<int>& stuck =
+            dead[std::uniform_int_distribution<std::size_t>(0, dead.size() - 1)(rng)];
+        Grid next = layout;
+        int changed = last;
+        if (!ReshapeLayout(start, stuck, maxLegendPercent, rng, usable, next, changed)) continue;
+        std::vector<std::vector<int>> nextDead = doomed(next, static_cast<int>(dead.size()) + 1);
+        if (nextDead.size() > dead.size()) continue;
+        layout = std::move(next);
+        dead = std::move(nextDead);
+        last = changed;
+    }
+    return dead.empty();
 }
 
 int UnboundSecretCell(const Grid& grid) {

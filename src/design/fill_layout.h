@@ -32,4 +32,16 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
                    std::mt19937_64& rng, const std::function<bool(const Grid&)>& usable,
                    Grid& layout, int& lastChanged);
 
+// The runs of a layout that no word can take before a search makes its first choice, at most
+// limit of them; empty when the layout gets as far as a search.
+using DoomedRuns = std::function<std::vector<std::vector<int>>(const Grid& layout, int limit)>;
+
+// Changes layout at its doomed runs, one ReshapeLayout at a time, keeping each change that
+// leaves no more of them, for at most steps changes or until stop says so. True when none
+// is left. Random splits often doom a run through letters the designer typed, and a change
+// there keeps the rest of the layout.
+bool ReshapeDoomed(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+                   const std::function<bool(const Grid&)>& usable, const DoomedRuns& doomed,
+                   int steps, const std::function<bool()>& stop, Grid& layout);
+
 }  // namespace design
