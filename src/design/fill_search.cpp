@@ -297,7 +297,11 @@ Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Ru
     Grid base = layout;
     int retreats = 0;
     for (int keep = kBandRows;;) {
-        const Band band{keep + kBandLookahead, keep};
+        Band band{keep + kBandLookahead, keep};
+        // Too few rows after the band for one of their own: it searches them too. A last band
+        // of its own would start below rows kept with only a look at the edge, and rarely
+        // finds those rows a fill.
+        if (band.searchEnd > layout.rows - kBandRows) band.searchEnd = layout.rows;
         Attempt attempt = FillLayout(base, setup, runsOut, band);
         const bool found = attempt.result == Attempt::Result::Found;
         if (found && band.searchEnd >= layout.rows) return attempt;

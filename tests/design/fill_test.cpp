@@ -114,6 +114,13 @@ struct Case {
     std::uint64_t seed;
 };
 
+// An empty grid: the first row and column legends, the rest letter cells.
+std::vector<std::string> EmptyRows(int rows, int cols) {
+    std::vector<std::string> grid(rows, "*" + std::string(cols - 1, '.'));
+    grid[0] = std::string(cols, '*');
+    return grid;
+}
+
 TEST(FillTest, FillsAreSound) {
     const design::WordIndex& index = design_support::SlovakIndex();
     const design::FillWords* words = &design_support::SlovakFillWords();
@@ -134,6 +141,8 @@ TEST(FillTest, FillsAreSound) {
          true,
          true,
          3},
+        // Over 400 cells: filled a band of rows at a time, the last band down to the edge.
+        {"empty 21x21 free, in bands", EmptyRows(21, 21), true, false, 6},
         {"keep layout", {"*****", "*...*", "*.*..", "*...*"}, false, false, 5},
         {"fixed word kept", {"******", "*ŠKOLA", "*.....", "*.....", "*....."}, true, false, 2},
         {"secret across and down",
