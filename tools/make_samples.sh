@@ -46,11 +46,14 @@ fill osem.tpy --size 8x8 --free-layout --unique --seed 2
 # list, stredná, 93 % from single candidates.
 fill patnast.tpy --size 15x15 --free-layout --seed 17
 
-# Seed 1 of the band fill, made again under the last review of odd words and the floor on
-# single candidates: unique in the whole list, stredná, 92 % from single candidates.
-fill dvadsat.tpy --size 20x20 --free-layout --seed 1 --timeout 120
+# dvadsat.tpy shipped is seed 1's fill under the floor on single candidates (unique in the
+# whole list, stredná, 92 % from single candidates), made before the last two reviews of odd
+# words; seed 1 now finds a fill unique only with common words, and seed 2 one that passes.
+fill dvadsat.tpy --size 20x20 --free-layout --seed 2 --timeout 120
 
 # The phrase crossword keeps its proverb where it always stood. Its four words fix 25 of the
-# 144 cells, and in a fifth of the rest as legends every layout leaves some run without a
-# common word; with up to 35 % it fills in seconds (seed 1: unique in the whole list, ľahká).
+# 144 cells, and with a fifth of the rest as legends every layout leaves some run without a
+# common word; with up to 35 % it fills in seconds. tajnicka.tpy shipped is seed 1's fill
+# before the last review of odd words (unique in the whole list, ľahká, no odd word); the
+# same seed now gives other words that pass as well.
 fill tajnicka.tpy "$tools/samples/phrase.tpy" --free-layout --max-legend 35 --seed 1
