@@ -37,10 +37,13 @@ std::vector<std::pair<int, char>> ChangesAround(const Grid& start, const Grid& l
     const int step = across ? 1 : layout.cols;
     const int before = cells.front() - step;
     const int after = cells.back() + step;
+    // A run that starts or ends at the edge of the grid has no legend there.
+    const bool beforeInGrid = across ? cells.front() % layout.cols > 0 : before >= 0;
     const bool afterInGrid = across ? cells.back() % layout.cols + 1 < layout.cols
                                     : after < static_cast<int>(layout.cells.size());
-    if (Free(start, before) && layout.IsLegend(before)) changes.emplace_back(before, ' ');
-    if (afterInGrid && Free(start, after) && layout.IsLegend(after)) changes.emplace_back(after, ' ');
+    for (const auto& [cell, inGrid] : {std::pair{before, beforeInGrid}, {after, afterInGrid}}) {
+        if (inGrid && Free(start, cell) && layout.IsLegend(cell)) changes.emplace_back(cell, ' ');
+    }
     if (!roomForMore) return changes;
     for (int cell : cells) {
         if (Free(start, cell)) changes.emplace_back(cell, '*');

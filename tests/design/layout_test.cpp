@@ -99,4 +99,34 @@ TEST(LayoutTest, ReshapeKeepsTheBudgetTheLastChangeAndUsability) {
     }
 }
 
+// A run of the designer's letters from the grid's edge has no legend before it: the cell
+// before is in the row above (across from the first column) or off the grid (down from the
+// first row), and must not change. Here 7 ends the row above the run across 8..9.
+TEST(LayoutTest, ReshapeOfARunAtTheEdgeStaysByItsRun) {
+    struct Case {
+        const char* name;
+        Grid start;
+        Grid layout;
+        std::vector<int> stuck;
+        std::set<int> allowed;
+    };
+    const Case cases[] = {
+        {"across from the first column", GridOf({"****", "*...", "A...", "*..."}),
+         GridOf({"****", "*..*", "A.*.", "*..."}), {8, 9}, {5, 9, 10, 13}},
+        {"down from the first row", GridOf({"AB.", "...", "..."}), GridOf({"AB*", "*..", "*.."}),
+         {1, 4, 7}, {4, 5, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            std::mt19937_64 rng(seed);
+            Grid changed = c.layout;
+            int last = -1;
+            design::ReshapeLayout(c.start, c.stuck, 100, rng, kAnyLayout, changed, last);
+            for (int cell : Changed(c.layout, changed)) {
+                EXPECT_TRUE(c.allowed.count(cell) == 1) << c.name << ": " << cell;
+            }
+        }
+    }
+}
+
 }  // namespace
