@@ -75,13 +75,13 @@ bool TypedLettersFit(const Grid& layout, const FillWords& words);
 Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>& runsOut,
                    Band band = {});
 
+// The same a band of rows at a time.
+Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Run>& runsOut);
+
 // The runs of a layout whose words run out before the search makes its first choice, found
 // one at a time: each is left out and the rest looked at again, up to limit runs. Empty when
 // the layout gets as far as a search; how many there are tells how far a layout is from one.
 std::vector<std::vector<int>> DeadRuns(const Grid& base, const SearchSetup& setup, int limit);
-
-// The same a band of rows at a time.
-Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Run>& runsOut);
 
 }  // namespace fill_search
 }  // namespace design
