@@ -29,11 +29,14 @@ bool Free(const Grid& start, int cell) {
     return start.cells[cell] == ' ' && cell / start.cols > 0 && cell % start.cols > 0;
 }
 
+// Whether a run's cells go across (a one-letter run counts as across).
+bool Across(const std::vector<int>& cells) { return cells.size() < 2 || cells[1] == cells[0] + 1; }
+
 // The changes a stuck run allows: its end legends taken away, or a legend in one of its cells.
 std::vector<std::pair<int, char>> ChangesAround(const Grid& start, const Grid& layout,
                                                 const std::vector<int>& cells, bool roomForMore) {
     std::vector<std::pair<int, char>> changes;
-    const bool across = cells.size() < 2 || cells[1] == cells[0] + 1;
+    const bool across = Across(cells);
     const int step = across ? 1 : layout.cols;
     const int before = cells.front() - step;
     const int after = cells.back() + step;
@@ -54,7 +57,7 @@ std::vector<std::pair<int, char>> ChangesAround(const Grid& start, const Grid& l
 // The cells of a run and of the non-secret runs of two or more letters crossing it.
 std::vector<std::vector<int>> RunAndCrossings(const Grid& layout, const std::vector<int>& cells) {
     std::vector<std::vector<int>> found{cells};
-    const bool across = cells.size() < 2 || cells[1] == cells[0] + 1;
+    const bool across = Across(cells);
     for (const Run& run : RunsOf(layout)) {
         if (run.across == across || run.secret || run.cells.size() < 2) continue;
         if (std::any_of(run.cells.begin(), run.cells.end(), [&](int c) {

@@ -180,6 +180,18 @@ void ForbidKept(const std::vector<SlotSpec>& slots, const FillWords& words,
     }
 }
 
+// The solver of a layout's runs with the rules every fill keeps: no word twice, none kept or
+// banned, and for a unique fill no cell read two ways.
+Solver SolverFor(const std::vector<std::uint64_t>& domains, const std::vector<SlotSpec>& slots,
+                 std::vector<char> freeCells, const std::unordered_set<std::string>& fixedWords,
+                 const SearchSetup& setup) {
+    Solver solver(domains, slots);
+    solver.SetDistinct(true);
+    if (setup.unique) solver.SetSingleReadings(std::move(freeCells));
+    ForbidKept(slots, setup.words, fixedWords, setup.banned, solver);
+    return solver;
+}
+
 // The solver's letters into the grid's written empty cells; a cell left several takes one.
 void WriteLetters(const Solver& solver, const Alphabet& alphabet,
                   const std::vector<char>& written, bool unique, std::mt19937_64& rng,
@@ -221,16 +233,13 @@ Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>&
         attempt.result = Attempt::Result::NoWordFits;
         return attempt;
     }
-    Solver solver(domains, slots);
-    solver.SetDistinct(true);
+    Solver solver = SolverFor(domains, slots, FreeCells(base, runs), fixedWords, setup);
     solver.SetRandom(&setup.rng, 1.5f);
     // Words whose legend few others share leave a solver less to guess.
     solver.SetRarityWeight(setup.unique ? 2.0f : 0.5f);
     solver.SetCancel(setup.cancel);
     solver.SetDeadline(setup.deadline);
-    if (setup.unique) solver.SetSingleReadings(FreeCells(base, runs));
     const std::vector<char> written = LimitToBand(base, slots, band, solver);
-    ForbidKept(slots, setup.words, fixedWords, setup.banned, solver);
     const auto cancelled = [&] { return setup.cancel != nullptr && setup.cancel->load(); };
     for (long i = 0; setup.restartLimit < 0 || i < setup.restartLimit; ++i) {
         const Solver::Outcome outcome =
@@ -270,15 +279,8 @@ std::vector<std::vector<int>> DeadRuns(const Grid& base, const SearchSetup& setu
     }
     const std::vector<char> freeCells = FreeCells(base, runs);
     while (static_cast<int>(dead.size()) < limit && Clock::now() < setup.deadline) {
-        Solver solver(domains, slots);
-        solver.SetDistinct(true);
-        if (setup.unique) solver.SetSingleReadings(freeCells);
-        ForbidKept(slots, setup.words, fixedWords, setup.banned, solver);
-        // No failure allowed: only the first propagation counts.
-        if (solver.Search(0, [] { return false; }) != Solver::Outcome::Exhausted ||
-            solver.RootFailure() < 0) {
-            break;
-        }
+        Solver solver = SolverFor(domains, slots, freeCells, fixedWords, setup);
+        if (solver.Narrow()) break;
         dead.push_back(slots[solver.RootFailure()].cells);
         slots.erase(slots.begin() + solver.RootFailure());
     }

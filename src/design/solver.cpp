@@ -389,14 +389,12 @@ int Solver::ChooseSlot() const {
     return best;
 }
 
-Solver::Outcome Solver::Search(long failBudget, const std::function<bool()>& onSolution) {
+bool Solver::Narrow() {
     dom_ = initialDom_;
     state_ = initialState_;
     cellTrail_.clear();
     slotTrail_.clear();
     level_ = 0;
-    failures_ = 0;
-    budget_ = failBudget;
     queue_.clear();
     std::fill(queued_.begin(), queued_.end(), 0);
     for (std::size_t s = 0; s < slots_.size(); ++s) {
@@ -404,10 +402,15 @@ Solver::Outcome Solver::Search(long failBudget, const std::function<bool()>& onS
         queue_.push_back(static_cast<int>(s));
     }
     rootFailure_ = -1;
-    if (!Propagate()) {
-        rootFailure_ = lastFailed_;
-        return Outcome::Exhausted;
-    }
+    if (Propagate()) return true;
+    rootFailure_ = lastFailed_;
+    return false;
+}
+
+Solver::Outcome Solver::Search(long failBudget, const std::function<bool()>& onSolution) {
+    failures_ = 0;
+    budget_ = failBudget;
+    if (!Narrow()) return Outcome::Exhausted;
     return Recurse(onSolution);
 }
 

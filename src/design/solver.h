@@ -125,6 +125,10 @@ public:
     // other word with a dictionary crosses (a one-letter run, a secret).
     void SetSingleReadings(std::vector<char> freeCells);
 
+    // Narrows the cells from the start as far as the crossings go, without a choice. False
+    // when some run is left no word; RootFailure names it.
+    bool Narrow();
+
     // Runs the search from the start. onSolution sees every solution and returns true to
     // look for more. failBudget < 0 means no budget.
     Outcome Search(long failBudget, const std::function<bool()>& onSolution);
@@ -134,8 +138,8 @@ public:
     const std::vector<std::uint64_t>& Domains() const { return dom_; }
     int Chosen(int slot) const;  // the entry a run took, -1 for a secret run
     long Failures() const { return failures_; }
-    // The run whose words ran out before the search took its first step, or -1: in a free
-    // layout, the place to change.
+    // The run whose words ran out before the search took its first step (in Narrow), or -1:
+    // in a free layout, the place to change.
     int RootFailure() const { return rootFailure_; }
 
 private:
