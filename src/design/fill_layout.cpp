@@ -118,7 +118,10 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
         if (cell == lastChanged) continue;
         Grid changed = layout;
         changed.cells[cell] = marker;
-        if (marker != ' ' && !roomForMore && !placed.empty()) {
+        // With the share spent a new legend takes the place of another, and with none placed
+        // there is none to give up.
+        if (marker != ' ' && !roomForMore) {
+            if (placed.empty()) continue;
             changed.cells[placed[std::uniform_int_distribution<std::size_t>(
                 0, placed.size() - 1)(rng)]] = ' ';
         }

@@ -66,6 +66,7 @@ TEST(LayoutTest, ReshapeKeepsTheBudgetTheLastChangeAndUsability) {
     const Reshaping r;
     struct Case {
         const char* name;
+        const Grid& layout;
         int maxLegendPercent;
         int last;
         bool usable;
@@ -76,24 +77,26 @@ TEST(LayoutTest, ReshapeKeepsTheBudgetTheLastChangeAndUsability) {
     const Case cases[] = {
         // The one legend placed already fills a budget of 6 % of 14 cells: a new one in the
         // stuck run takes its place.
-        {"no room for a legend more", 6, -1, true, {13, 14, 16}},
-        {"the last change stays", 100, 16, true, withoutLast},
-        {"nothing usable", 100, -1, false, {}},
+        {"no room for a legend more", r.layout, 6, -1, true, {13, 14, 16}},
+        // No legend placed yet, none allowed: none to give up for a new one either.
+        {"no legend at all", r.start, 0, -1, true, {}},
+        {"the last change stays", r.layout, 100, 16, true, withoutLast},
+        {"nothing usable", r.layout, 100, -1, false, {}},
     };
     for (const Case& c : cases) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             std::mt19937_64 rng(seed);
-            Grid layout = r.layout;
+            Grid layout = c.layout;
             int last = c.last;
             const bool changed = design::ReshapeLayout(
                 r.start, r.stuck, c.maxLegendPercent, rng,
                 [&](const Grid&) { return c.usable; }, layout, last);
             ASSERT_EQ(changed, !c.allowed.empty()) << c.name;
-            const std::vector<int> cells = Changed(r.layout, layout);
+            const std::vector<int> cells = Changed(c.layout, layout);
             EXPECT_EQ(cells.empty(), !changed) << c.name;
             for (int cell : cells) EXPECT_TRUE(c.allowed.count(cell) == 1) << c.name << ": " << cell;
             if (c.maxLegendPercent < 100) {
-                EXPECT_LE(Legends(layout), Legends(r.layout)) << c.name;
+                EXPECT_LE(Legends(layout), Legends(c.layout)) << c.name;
             }
         }
     }
