@@ -125,14 +125,23 @@ int MakeSlots(const Grid& base, const std::vector<Run>& runs, const SearchSetup&
         const std::string text = TextOf(base, run);
         const Dict* dict = length <= kMaxFillLength ? words.byLength[length].get() : nullptr;
         if (text.find(' ') == std::string::npos) {
-            fixedWords.insert(text);
+            const bool twice = !fixedWords.insert(text).second;
             // A word kept from before still binds the letters of the words crossing it. A word
             // of the secret phrase binds nothing: its legend shows no consonants, so only the
             // crossing words fix its letters, and as a slot it would be barred for the other
             // readings its own letters have.
             if (!setup.unique || dict == nullptr || run.secret) continue;
             const auto it = words.entry[length].find(text);
-            if (it != words.entry[length].end()) slots.push_back({run.cells, dict, {it->second}});
+            if (it == words.entry[length].end()) continue;
+            // A word whole twice (a repeat not mended yet) binds through neither copy: with
+            // distinct words each would bar the other.
+            if (twice) {
+                std::erase_if(slots, [&](const SlotSpec& slot) {
+                    return slot.dict == dict && slot.allowed == std::vector<int>{it->second};
+                });
+                continue;
+            }
+            slots.push_back({run.cells, dict, {it->second}});
             continue;
         }
         if (!SomeWordFits(dict, run, domains)) return static_cast<int>(r);
@@ -163,32 +172,43 @@ std::vector<char> LimitToBand(const Grid& base, const std::vector<SlotSpec>& slo
     return written;
 }
 
-// No run takes a word already whole in the grid or banned.
-void ForbidKept(const std::vector<SlotSpec>& slots, const FillWords& words,
-                const std::unordered_set<std::string>& fixedWords,
-                const std::unordered_set<std::string>& banned, Solver& solver) {
+// Calls mark with every open run and each entry of words of the set it could take.
+void ForEachEntry(const std::vector<SlotSpec>& slots, const FillWords& words,
+                  const std::unordered_set<std::string>& set,
+                  const std::function<void(int, int)>& mark) {
     for (std::size_t s = 0; s < slots.size(); ++s) {
         if (!slots[s].allowed.empty()) continue;
         const int length = static_cast<int>(slots[s].cells.size());
-        for (const std::unordered_set<std::string>* set : {&fixedWords, &banned}) {
-            for (const std::string& word : *set) {
-                if (static_cast<int>(word.size()) != length) continue;
-                auto it = words.entry[length].find(word);
-                if (it != words.entry[length].end()) solver.Forbid(static_cast<int>(s), it->second);
-            }
+        for (const std::string& word : set) {
+            if (static_cast<int>(word.size()) != length) continue;
+            auto it = words.entry[length].find(word);
+            if (it != words.entry[length].end()) mark(static_cast<int>(s), it->second);
         }
     }
 }
 
-// The solver of a layout's runs with the rules every fill keeps: no word twice, none kept or
-// banned, and for a unique fill no cell read two ways.
+// What a word another run holds costs in a search that may repeat words: more than any
+// score, so that it comes after every other word that fits.
+constexpr float kRepeatCost = 100;
+
+// The solver of a layout's runs with the rules every fill keeps: no word twice (or, where
+// repeats are let, twice only where no other fits), none banned, none kept, and for a unique
+// fill no cell read two ways.
 Solver SolverFor(const std::vector<std::uint64_t>& domains, const std::vector<SlotSpec>& slots,
                  std::vector<char> freeCells, const std::unordered_set<std::string>& fixedWords,
                  const SearchSetup& setup) {
     Solver solver(domains, slots);
-    solver.SetDistinct(true);
+    solver.SetDistinct(!setup.repeats);
     if (setup.unique) solver.SetSingleReadings(std::move(freeCells));
-    ForbidKept(slots, setup.words, fixedWords, setup.banned, solver);
+    const auto forbid = [&](int slot, int entry) { solver.Forbid(slot, entry); };
+    ForEachEntry(slots, setup.words, setup.banned, forbid);
+    if (!setup.repeats) {
+        ForEachEntry(slots, setup.words, fixedWords, forbid);
+        return solver;
+    }
+    solver.SetRepeatCost(kRepeatCost);
+    ForEachEntry(slots, setup.words, fixedWords,
+                 [&](int slot, int entry) { solver.Discourage(slot, entry); });
     return solver;
 }
 
@@ -294,7 +314,11 @@ constexpr int kBandRows = 4;
 constexpr int kBandLookahead = 4;
 constexpr int kBandRetreats = 6;
 
-Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Run>& runsOut) {
+Attempt FillInBands(const Grid& layout, const SearchSetup& fill, std::vector<Run>& runsOut) {
+    // A grid this large holds more short words than a list has distinct ones to spare for its
+    // last rows, which rarely find a fill then: a band may repeat a word where no other fits.
+    SearchSetup setup = fill;
+    setup.repeats = true;
     std::vector<Grid> before;
     Grid base = layout;
     int retreats = 0;
@@ -306,7 +330,9 @@ Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Ru
         if (band.searchEnd > layout.rows - kBandRows) band.searchEnd = layout.rows;
         Attempt attempt = FillLayout(base, setup, runsOut, band);
         const bool found = attempt.result == Attempt::Result::Found;
-        if (found && band.searchEnd >= layout.rows) return attempt;
+        if (found && band.searchEnd >= layout.rows) {
+            return MendRepeats(layout, fill, std::move(attempt), runsOut);
+        }
         if (found) {
             before.push_back(std::move(base));
             base = std::move(attempt.grid);

@@ -62,6 +62,8 @@ struct SearchSetup {
     bool oneLetterConsonants;
     const std::atomic<bool>* cancel;
     const std::function<void()>& onSearch;
+    // A word may come twice, though only where no other fits (a band: see FillInBands).
+    bool repeats = false;
 };
 
 // A grid of more cells than this is filled a band of rows at a time (FillInBands).
@@ -75,8 +77,16 @@ bool TypedLettersFit(const Grid& layout, const FillWords& words);
 Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>& runsOut,
                    Band band = {});
 
-// The same a band of rows at a time.
+// The same a band of rows at a time. The bands may repeat a word; the filled grid is then
+// mended (MendRepeats), and a grid whose repeats stay is no fill.
 Attempt FillInBands(const Grid& layout, const SearchSetup& setup, std::vector<Run>& runsOut);
+
+// Gives the copies of a word that comes twice in a filled grid (Found) other words, searching
+// the cells around one copy at a time again in wider windows, until no word comes twice or
+// the copies stop coming loose. Letters of layout (the designer's) stay. Found with no word
+// twice, else Impossible.
+Attempt MendRepeats(const Grid& layout, const SearchSetup& setup, Attempt filled,
+                    std::vector<Run>& runsOut);
 
 // The runs of a layout whose words run out before the search makes its first choice, found
 // one at a time: each is left out and the rest looked at again, up to limit runs. Empty when

@@ -29,15 +29,31 @@ RunAt RunThrough(const Grid& grid, int row, int col, bool across) {
     return run;
 }
 
+// What pieces of one to three letters cost a layout.
+struct ShortPieceCosts {
+    double one;
+    double two;
+    double three;
+};
+
+// Two-letter words are few in a language and dull in a crossword. A grid of more cells than
+// this holds more short words than a list has distinct ones to spare, so it trades them for
+// one-letter runs: they need no word, their legend shows their letter.
+constexpr int kScarceShortWordsCells = 400;
+constexpr ShortPieceCosts kSmallGridCosts{4, 1.5, 0};
+constexpr ShortPieceCosts kLargeGridCosts{0.5, 3.5, 1};
+
 // What a legend cell here costs: the pieces it leaves, across and down.
 double SplitCost(const Grid& grid, int row, int col, int maxLength) {
+    const ShortPieceCosts& costs =
+        grid.rows * grid.cols > kScarceShortWordsCells ? kLargeGridCosts : kSmallGridCosts;
     double cost = 0;
     for (bool across : {true, false}) {
         const RunAt run = RunThrough(grid, row, col, across);
         for (int piece : {run.before, run.after}) {
-            if (piece == 1) cost += 4;
-            // Two-letter words are few in a language and dull in a crossword.
-            if (piece == 2) cost += 1.5;
+            if (piece == 1) cost += costs.one;
+            if (piece == 2) cost += costs.two;
+            if (piece == 3) cost += costs.three;
             if (piece == 0 && run.Length() > 1) cost += 2;
             if (piece > maxLength) cost += 0.5;
         }

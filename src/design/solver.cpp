@@ -145,6 +145,26 @@ void Solver::Forbid(int slot, int entry) {
     }
 }
 
+void Solver::Discourage(int slot, int entry) {
+    if (discouraged_.empty()) discouraged_.resize(slots_.size());
+    std::vector<std::uint64_t>& bits = discouraged_[slot];
+    if (bits.empty()) bits.assign(initialState_[slot].alive.size(), 0);
+    bits[entry / 64] |= std::uint64_t{1} << (entry % 64);
+}
+
+// The entries of run s's dictionary that other runs hold, with those discouraged for s.
+std::vector<std::uint64_t> Solver::Held(int s) const {
+    std::vector<std::uint64_t> held(state_[s].alive.size(), 0);
+    if (!discouraged_.empty() && !discouraged_[s].empty()) held = discouraged_[s];
+    for (std::size_t t = 0; t < slots_.size(); ++t) {
+        if (static_cast<int>(t) == s || slots_[t].dict != slots_[s].dict) continue;
+        if (state_[t].count != 1) continue;
+        const int entry = Chosen(static_cast<int>(t));
+        held[entry / 64] |= std::uint64_t{1} << (entry % 64);
+    }
+    return held;
+}
+
 void Solver::SetSingleReadings(std::vector<char> freeCells) {
     singleReadings_ = true;
     freeCells_ = std::move(freeCells);
@@ -420,6 +440,8 @@ std::vector<std::pair<float, int>> Solver::TryOrder(int s) const {
     const SlotSpec& slotSpec = slots_[s];
     std::vector<std::pair<float, int>> order;
     order.reserve(state_[s].count);
+    const std::vector<std::uint64_t> held =
+        repeatCost_ > 0 ? Held(s) : std::vector<std::uint64_t>{};
     for (std::size_t w = 0; w < state_[s].alive.size(); ++w) {
         std::uint64_t bits = state_[s].alive[w];
         while (bits != 0) {
@@ -430,6 +452,7 @@ std::vector<std::pair<float, int>> Solver::TryOrder(int s) const {
                 key = slotSpec.dict->Score(i) + rarityWeight_ * slotSpec.dict->Rarity(i) +
                       noise_ * std::uniform_real_distribution<float>(0, 1)(*rng_);
             }
+            if (!held.empty() && ((held[w] >> (i % 64)) & 1) != 0) key -= repeatCost_;
             order.emplace_back(key, i);
         }
     }

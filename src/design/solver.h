@@ -120,6 +120,10 @@ public:
     void SetBranchSlots(std::vector<char> branch) { branch_ = std::move(branch); }
     // Entries a run must not take (kept across searches).
     void Forbid(int slot, int entry);
+    // Without distinct words: a word another run holds comes cost later in a run's search
+    // order, as do the entries Discourage names for it, so that repeats stay few.
+    void SetRepeatCost(float cost) { repeatCost_ = cost; }
+    void Discourage(int slot, int entry);
     // No cell may be read two ways: two crossing words never share an alternative letter
     // (Dict::Alternatives) at their cell, and a word has none at a free cell, one that no
     // other word with a dictionary crosses (a one-letter run, a secret).
@@ -170,6 +174,7 @@ private:
     int ChooseSlot() const;
     Outcome Recurse(const std::function<bool()>& onSolution);
     std::vector<std::pair<float, int>> TryOrder(int s) const;
+    std::vector<std::uint64_t> Held(int s) const;
     Outcome TryEntry(int s, int entry, const std::function<bool()>& onSolution);
     void UndoTo(std::size_t cellMark, std::size_t slotMark);
     std::optional<Outcome> Interrupted() const;
@@ -192,6 +197,8 @@ private:
     std::vector<char> queued_;
 
     bool distinct_ = false;
+    float repeatCost_ = 0;
+    std::vector<std::vector<std::uint64_t>> discouraged_;  // per slot; empty when none
     std::mt19937_64* rng_ = nullptr;
     float noise_ = 0;
     float rarityWeight_ = 0;

@@ -1,4 +1,5 @@
-// The solver's single-reading rule: no cell a solver could read two ways.
+// The solver's single-reading rule, its naming of a run left without words, and repeats that
+// come only where nothing else fits.
 #include "design/solver.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,46 @@ TEST(SolverTest, RootFailureNamesTheRunLeftWithoutWords) {
         Solver solver(c.domains, {{{1, 0}, &across, {}}, {{2, 0}, &down, {}}});
         EXPECT_EQ(solver.Search(-1, [] { return false; }), c.outcome) << c.name;
         EXPECT_EQ(solver.RootFailure(), c.rootFailure) << c.name;
+    }
+}
+
+// Without distinct words, a word another run holds (or one discouraged for a run) comes after
+// every other word that fits, and still comes when nothing else does.
+TEST(SolverTest, RepeatsComeLast) {
+    Alphabet alphabet;
+    alphabet.AddWord("nato");
+    Dict both(alphabet, 2);
+    both.Add("NA", 5);
+    both.Add("TO", 0);
+    both.Finish();
+    Dict onlyNa(alphabet, 2);
+    onlyNa.Add("NA", 5);
+    onlyNa.Finish();
+    struct Case {
+        const char* name;
+        const Dict& dict;
+        float cost;
+        bool discourageFirst;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"no cost: the better word twice", both, 0, false, "NA", "NA"},
+        {"held by the first run", both, 100, false, "NA", "TO"},
+        {"discouraged for the first run", both, 100, true, "TO", "NA"},
+        {"nothing else fits", onlyNa, 100, false, "NA", "NA"},
+    };
+    for (const Case& c : cases) {
+        // Two runs that do not cross, the first searched first.
+        Solver solver(std::vector<std::uint64_t>(4, alphabet.All()),
+                      {{{0, 1}, &c.dict, {}}, {{2, 3}, &c.dict, {}}});
+        std::mt19937_64 rng(1);
+        solver.SetRandom(&rng, 0);
+        solver.SetRepeatCost(c.cost);
+        if (c.discourageFirst) solver.Discourage(0, c.dict.Find("NA"));
+        ASSERT_EQ(solver.Search(-1, [] { return false; }), Solver::Outcome::Stopped) << c.name;
+        EXPECT_EQ(c.dict.Text(solver.Chosen(0)), c.first) << c.name;
+        EXPECT_EQ(c.dict.Text(solver.Chosen(1)), c.second) << c.name;
     }
 }
 
