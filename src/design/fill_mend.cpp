@@ -10,31 +10,26 @@ namespace {
 
 // The runs of a filled grid whose word comes twice or more, every copy but the designer's
 // own letters, in grid order.
-std::vector<std::vector<int>> RepeatedRuns(const Grid& filled, const Grid& layout) {
-    std::unordered_map<std::string, std::vector<std::vector<int>>> byWord;
-    for (const Run& run : RunsOf(filled)) {
+std::vector<Run> RepeatedRuns(const Grid& filled, const Grid& layout) {
+    std::unordered_map<std::string, std::vector<Run>> byWord;
+    for (Run& run : RunsOf(filled)) {
         if (run.cells.size() < 2 || run.secret) continue;
-        byWord[TextOf(filled, run)].push_back(run.cells);
+        byWord[TextOf(filled, run)].push_back(std::move(run));
     }
-    std::vector<std::vector<int>> repeated;
+    std::vector<Run> repeated;
     for (auto& [word, copies] : byWord) {
         if (copies.size() < 2) continue;
-        for (std::vector<int>& cells : copies) {
-            if (std::any_of(cells.begin(), cells.end(),
+        for (Run& run : copies) {
+            if (std::any_of(run.cells.begin(), run.cells.end(),
                             [&](int cell) { return layout.cells[cell] == ' '; })) {
-                repeated.push_back(std::move(cells));
+                repeated.push_back(std::move(run));
             }
         }
     }
     // Not the map's order, which is the library's: a seed gives the same fill everywhere.
-    std::sort(repeated.begin(), repeated.end());
+    std::sort(repeated.begin(), repeated.end(),
+              [](const Run& a, const Run& b) { return a.cells < b.cells; });
     return repeated;
-}
-
-std::string WordAt(const Grid& grid, const std::vector<int>& cells) {
-    std::string word;
-    for (int cell : cells) word += grid.cells[cell];
-    return word;
 }
 
 // The cells within margin rows and columns of a run.
@@ -62,24 +57,24 @@ constexpr std::size_t kTriesPerCopy = 8;
 
 Attempt MendRepeats(const Grid& layout, const SearchSetup& setup, Attempt filled,
                     std::vector<Run>& runsOut) {
-    std::vector<std::vector<int>> repeated = RepeatedRuns(filled.grid, layout);
+    std::vector<Run> repeated = RepeatedRuns(filled.grid, layout);
     for (std::size_t missed = 0; !repeated.empty();) {
         if (missed > kTriesPerCopy * repeated.size() || Clock::now() >= setup.deadline) {
             filled.result = Attempt::Result::Impossible;
             return filled;
         }
-        const std::vector<int> copy =
+        const Run copy =
             repeated[std::uniform_int_distribution<std::size_t>(0, repeated.size() - 1)(setup.rng)];
         // This copy's word is barred wherever the window opens the grid, the other copies'
         // too if it holds them. Other repeats may stay a while: barring them all at once
         // leaves the runs around a copy no words.
         std::unordered_set<std::string> banned = setup.banned;
-        banned.insert(WordAt(filled.grid, copy));
+        banned.insert(TextOf(filled.grid, copy));
         bool fewer = false;
         bool moved = false;
         for (int margin = kFirstMargin; margin <= kLastMargin && !moved; ++margin) {
             Grid base = filled.grid;
-            for (int cell : Window(base, copy, margin)) {
+            for (int cell : Window(base, copy.cells, margin)) {
                 if (layout.cells[cell] == ' ') base.cells[cell] = ' ';
             }
             const SearchSetup mend{setup.words,
@@ -95,7 +90,7 @@ Attempt MendRepeats(const Grid& layout, const SearchSetup& setup, Attempt filled
             Attempt mended = FillLayout(base, mend, runsOut);
             if (mended.result == Attempt::Result::Cancelled) return mended;
             if (mended.result != Attempt::Result::Found) continue;
-            std::vector<std::vector<int>> left = RepeatedRuns(mended.grid, layout);
+            std::vector<Run> left = RepeatedRuns(mended.grid, layout);
             if (left.size() > repeated.size()) continue;
             // As many repeats as before, elsewhere, is a step too: the copies that stay may
             // come loose where these were.
