@@ -89,6 +89,23 @@ TEST(WordScoreMaker, ReadsTheReviewAndNamesABadLine) {
     }
 }
 
+TEST(WordScoreMaker, AWordJudgedInTwoReviewFilesNamesTheSecondLine) {
+    std::unordered_map<std::string, int> scores;
+    std::istringstream first("dom;60\nkto;60\n");
+    wordlists::ReadReviewedScores(first, scores);
+    std::istringstream batch("# dávka 001\nlampa;50\nkto;30\n");
+    try {
+        wordlists::ReadReviewedScores(batch, scores);
+        ADD_FAILURE() << "kto judged twice";
+    } catch (const wordlists::ScoreLineError& e) {
+        EXPECT_EQ(e.Line(), 3);
+    }
+    std::istringstream other("ťava;50\n");
+    wordlists::ReadReviewedScores(other, scores);
+    EXPECT_EQ(scores.at(Utf8ToCp1250("ťava")), 50);
+    EXPECT_EQ(scores.at("kto"), 60);
+}
+
 TEST(WordScoreMaker, TheAvoidListWinsThenTheReviewThenTheEvidence) {
     wordlists::ScoreSources sources;
     const auto word = [](const char* utf8) { return Utf8ToCp1250(utf8); };

@@ -80,7 +80,7 @@ std::optional<std::vector<std::string>> MakeList(const ListJob& job,
 struct ScoreJob {
     std::string attested;   // tesseract-ocr-slk's word list, dumped
     std::string thesaurus;  // mythes-sk
-    std::string reviewed;   // the committed review
+    std::vector<std::string> reviewed;  // the committed review, file by file
     std::string stems;      // hunspell-sk
     std::string avoid;
 };
@@ -107,9 +107,12 @@ bool ReadSource(const std::string& path, const char* package, Read read) {
 bool MakeScores(const ScoreJob& job, const std::vector<std::string>& words,
                 const std::filesystem::path& folder) {
     wordlists::ScoreSources sources;
-    bool ok = ReadSource(job.reviewed, "tichopisy", [&](std::istream& in) {
-        sources.reviewed = wordlists::ReadReviewedScores(in);
-    });
+    bool ok = true;
+    for (const std::string& reviewed : job.reviewed) {
+        ok = ok && ReadSource(reviewed, "tichopisy", [&](std::istream& in) {
+                 wordlists::ReadReviewedScores(in, sources.reviewed);
+             });
+    }
     ok = ok && ReadSource(job.attested, "tesseract-ocr-slk", [&](std::istream& in) {
              sources.attested = wordlists::ReadAttestedWords(in);
          });
@@ -157,7 +160,7 @@ int main(int argc, char** argv) {
         if (option == "--out") folder = argv[i + 1];
         if (option == "--attested") scores.attested = argv[i + 1];
         if (option == "--thesaurus") scores.thesaurus = argv[i + 1];
-        if (option == "--reviewed") scores.reviewed = argv[i + 1];
+        if (option == "--reviewed") scores.reviewed.emplace_back(argv[i + 1]);
         for (ListJob& job : jobs) {
             if (option == job.option) job.source = argv[i + 1];
         }
@@ -167,7 +170,7 @@ int main(int argc, char** argv) {
         scores.reviewed.empty()) {
         std::cerr << "usage: make_wordlists --slovak sk_SK.dic --english american-english "
                      "--avoid avoid.txt --attested slk.words --thesaurus th_sk_SK_v2.dat "
-                     "--reviewed posudene.txt --out folder\n";
+                     "--reviewed posudene.txt [--reviewed FILE]... --out folder\n";
         return 2;
     }
     scores.stems = jobs[0].source;

@@ -34,6 +34,11 @@ int EvidenceScore(const Evidence& e) {
 
 std::unordered_map<std::string, int> ReadReviewedScores(std::istream& in) {
     std::unordered_map<std::string, int> scores;
+    ReadReviewedScores(in, scores);
+    return scores;
+}
+
+void ReadReviewedScores(std::istream& in, std::unordered_map<std::string, int>& scores) {
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
@@ -60,11 +65,11 @@ std::unordered_map<std::string, int> ReadReviewedScores(std::istream& in) {
                                  "can hold");
         }
         if (!scores.emplace(*listed, score).second) {
-            throw ScoreLineError(number, "the word was scored before");
+            throw ScoreLineError(number,
+                                 "the word was scored before, here or in another review file");
         }
     }
     if (in.bad()) throw ScoreLineError(number + 1, "read error");
-    return scores;
 }
 
 std::unordered_set<std::string> ReadAttestedWords(std::istream& in) {

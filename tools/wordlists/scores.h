@@ -52,6 +52,9 @@ private:
 // no word, a word that is not lower-case letters of Windows-1250, a score that is not a
 // whole number 0–100, a word given twice.
 std::unordered_map<std::string, int> ReadReviewedScores(std::istream& in);
+// The same, adding to the scores of the review files read before: a word one of them
+// judged already is a bad line too, so that no word is judged twice unawares.
+void ReadReviewedScores(std::istream& in, std::unordered_map<std::string, int>& scores);
 
 // The list words (Windows-1250) among the lines of a word-list dump in UTF-8: only the
 // lower-case forms count, a capital is a name or the start of a sentence.
