@@ -4,7 +4,7 @@
 # normal user and purges them again.
 # Usage: package_test.sh SOURCE_DIR VERSION
 # The build runs the tests in dh_auto_test only with TICHOPISY_PACKAGE_CHECK=1: the test build
-# has run them already, under the sanitizers.
+# has run them already, under the sanitizers. TICHOPISY_PACKAGE_JOBS bounds the build's jobs.
 set -euo pipefail
 source_dir=$(realpath "$1") version=$2
 here=$(dirname "$(realpath "$0")")
@@ -38,13 +38,14 @@ fi
 [[ $(cd "$tree" && dpkg-parsechangelog -S Version) == "$version" ]] ||
     fail "debian/changelog's version is not the project's $version"
 
-options="parallel=$(nproc)"
+options="parallel=${TICHOPISY_PACKAGE_JOBS:-$(nproc)}"
 [[ ${TICHOPISY_PACKAGE_CHECK:-0} == 1 ]] || options+=" nocheck"
 # Warnings are fatal here, as in the test build, so that one that only the distribution's
 # optimisation and hardening bring out cannot come back unseen; a distribution builds without.
 if ! (cd "$tree" && DEB_BUILD_OPTIONS=$options DEB_CXXFLAGS_APPEND=-Werror \
     dpkg-buildpackage -us -uc >"$work/build.log" 2>&1); then
-    tail -50 "$work/build.log"
+    grep -E -A20 '^FAIL|tests FAILED' "$work/build.log" | head -100 || true
+    tail -30 "$work/build.log"
     echo "FAIL: dpkg-buildpackage (log above)"
     exit 1
 fi
