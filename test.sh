@@ -28,11 +28,10 @@ CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Debug -DTICH
 cmake --build "$fuzz_build" -j"$(nproc)" --target tichopisy_fuzzers
 ctest --test-dir "$fuzz_build" -L fuzz --output-on-failure -j"$(nproc)"
 
-# The plain Release configuration a user or a distribution builds, warnings made fatal here
-# so a warning that only optimisation brings out cannot come back unseen.
-release_build=build-release
-cmake -S . -B "$release_build" -DCMAKE_BUILD_TYPE=Release -DTICHOPISY_TESTS=OFF -DTICHOPISY_WERROR=ON \
-  -DTICHOPISY_PACKAGE_TESTS=ON
-cmake --build "$release_build" -j"$(nproc)"
-# That build installed into a temporary prefix and made into the Debian package, each checked.
-ctest --test-dir "$release_build" -L 'install|package' --output-on-failure -j"$(nproc)"
+# The Debian packages, built from a copy of the tree with dpkg-buildpackage as a distribution
+# builds them (optimised and hardened, warnings made fatal here so that one that only
+# optimisation brings out cannot come back unseen), checked with lintian and hardening-check,
+# installed, run as a normal user and purged. The tree is only configured: the test builds.
+package_build=build-package
+cmake -S . -B "$package_build" -DTICHOPISY_TESTS=OFF -DTICHOPISY_PACKAGE_TESTS=ON >/dev/null
+ctest --test-dir "$package_build" -L package --output-on-failure

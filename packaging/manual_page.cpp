@@ -2,10 +2,33 @@
 // command-line table put in, so the page cannot drift from --help.
 // Usage: tichopisy_manual TEMPLATE OUTPUT
 #include <QFile>
+#include <QSet>
 #include <QString>
 #include <cstdio>
 
 #include "cli/commandline.h"
+
+namespace {
+
+// A terminal without UTF-8 (man in the C locale) has no glyph for "š": groff would drop the
+// letter and warn. Each letter outside ASCII falls back to its base letter there, and only
+// there: .fchar is used where the device lacks the glyph.
+QString AsciiFallbacks(const QString& page) {
+    QString requests;
+    QSet<char16_t> seen;
+    for (const QChar letter : page) {
+        if (letter.unicode() < 0x80 || seen.contains(letter.unicode())) continue;
+        seen.insert(letter.unicode());
+        const QString base = QString(letter).normalized(QString::NormalizationForm_D);
+        if (base.isEmpty() || base.at(0).unicode() >= 0x80) continue;
+        const QString code =
+            QString::number(letter.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        requests += QStringLiteral(".fchar \\[u%1] %2\n").arg(code, base.at(0));
+    }
+    return requests;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -21,6 +44,8 @@ int main(int argc, char** argv) {
     const CommandLine line({QStringLiteral("tichopisy")}, CommandLineVerbs());
     page.replace(QStringLiteral("%SYNOPSIS%\n"), line.ManualSynopsis());
     page.replace(QStringLiteral("%OPTIONS%\n"), line.ManualOptions());
+    const qsizetype afterTitle = page.indexOf(QLatin1Char('\n')) + 1;
+    page.insert(afterTitle, AsciiFallbacks(page));
     QFile out(QFile::decodeName(argv[2]));
     if (!out.open(QIODevice::WriteOnly) || out.write(page.toUtf8()) < 0 || !out.flush()) {
         std::fprintf(stderr, "tichopisy_manual: cannot write %s\n", argv[2]);

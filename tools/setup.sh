@@ -2,16 +2,21 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 
+# What the build needs is debian/control's Build-Depends, read from there so that the two
+# lists cannot part (version bounds, build profiles and alternatives after the first dropped).
+build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' "$(dirname "$0")/../debian/control" |
+  sed -e 's/^Build-Depends://' -e '/^[A-Z][A-Za-z-]*:/d' | tr ',' '\n' |
+  sed -e 's/|.*//' -e 's/[[(<].*//' -e 's/[[:space:]]//g' -e 's/^debhelper-compat$/debhelper/' |
+  grep -v '^$')
+# shellcheck disable=SC2206 # one package name a line
 packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-  libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  $build_depends
+  # The tests and tools beyond the build: compilers' checks, displays, the package test.
+  g++ make pkg-config build-essential
   clang libclang-rt-14-dev clang-tidy
-  hunspell-sk wamerican tesseract-ocr tesseract-ocr-slk mythes-sk
-  xvfb xauth fonts-dejavu-core poppler-utils
-  dpkg-dev lintian desktop-file-utils appstream shared-mime-info
-  nodejs chromium chromium-driver python3-selenium
+  xvfb xauth
+  dpkg-dev devscripts lintian desktop-file-utils appstream man-db file
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -78,7 +78,9 @@ void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));
     setObjectName(QStringLiteral("Form1"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowIcon(MenuIcon(QStringLiteral("Form1")));
+    // The installed icon at every size a desktop asks for; the build tree has only the menu's.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.tichopisy.Tichopisy"),
+                                   MenuIcon(QStringLiteral("Form1"))));
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setFrameShape(QFrame::NoFrame);

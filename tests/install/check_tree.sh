@@ -53,6 +53,15 @@ check_tree() {
     ! grep -rq '@PROJECT_VERSION@' "$root/share/tichopisy/dokument" ||
         tree_fail "a help page still holds the version's placeholder"
 
+    # The manual as whatis reads it, and in a terminal without UTF-8: every letter shown as
+    # its base letter (troff would drop "š" with a warning), the headings whole.
+    local page=$root/share/man/man6/tichopisy.6.gz shown
+    lexgrog "$page" | grep -q '"tichopisy - ' || tree_fail "whatis cannot read the manual's NAME"
+    shown=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$page" 2>&1) || tree_fail "man failed"
+    [[ $shown != *warning* ]] || tree_fail "the manual warns in the C locale: $shown"
+    [[ $shown == *POUZITIE* && $shown == *"- lustenie a navrhovanie"* ]] ||
+        tree_fail "the manual loses letters in the C locale"
+
     # The program reads its data through the links, as programFolder + "../aplikacia/...".
     [[ -f $root/lib/tichopisy/bin/../aplikacia/images/intro.bmp &&
         -f $root/lib/tichopisy/bin/../dokument/help/index.html ]] ||
