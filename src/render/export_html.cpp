@@ -93,8 +93,9 @@ std::optional<QString> HtmlRefusal(const krizovka& crossword) {
             const policko& cell = crossword.At(r, c);
             if (!cell.IsLetter()) continue;
             if (!PageCanType(cell.solution)) {
-                return QStringLiteral("Stránka na lúštenie sa nedá vytvoriť: znak „%1“ v riešení "
-                                      "(riadok %2, stĺpec %3) sa na nej nedá napísať.")
+                return QStringLiteral(
+                           "Stránka na lúštenie sa nedá vytvoriť: znak „%1“ v riešení "
+                           "(riadok %2, stĺpec %3) sa na nej nedá napísať.")
                     .arg(FromCp1250(std::string(1, cell.solution)))
                     .arg(r + 1)
                     .arg(c + 1);
@@ -103,8 +104,9 @@ std::optional<QString> HtmlRefusal(const krizovka& crossword) {
         }
     }
     if (anyLetter) return std::nullopt;
-    return QStringLiteral("Stránka na lúštenie sa nedá vytvoriť: krížovka nemá ani jedno "
-                          "písmeno na lúštenie.");
+    return QStringLiteral(
+        "Stránka na lúštenie sa nedá vytvoriť: krížovka nemá ani jedno "
+        "písmeno na lúštenie.");
 }
 
 QByteArray PlayerData(const krizovka& crossword, const QString& title) {

@@ -129,7 +129,8 @@ TEST(ExportHtmlTest, BadInputIsOneLineStatusTwoAndNoFile) {
         file.write(bytes);
         return file.fileName();
     };
-    const QString untypable = write("lt.tpy", "3 3\r\n***\r\n*A<\r\n*&B\r\n\r\n***\r\n*__\r\n*__\r\n");
+    const QString untypable =
+        write("lt.tpy", "3 3\r\n***\r\n*A<\r\n*&B\r\n\r\n***\r\n*__\r\n*__\r\n");
     const QString headerOnly = write("empty.tpy", "3 3\r\n");
     const QString sample = QString::fromStdString(ShippedCrosswordFiles().front().string());
     struct Case {
@@ -161,8 +162,11 @@ TEST(ExportHtmlTest, BadInputIsOneLineStatusTwoAndNoFile) {
         shell.setProcessEnvironment(NoDisplay());
         const QString limit =
             c.fileSizeLimit > 0 ? QStringLiteral("ulimit -f %1; ").arg(c.fileSizeLimit) : QString();
-        QStringList arguments{QStringLiteral("-c"), limit + QStringLiteral("exec \"$0\" \"$@\""),
-                              QStringLiteral(TICHOPISY_PROGRAM), QStringLiteral("--export"), c.out,
+        QStringList arguments{QStringLiteral("-c"),
+                              limit + QStringLiteral("exec \"$0\" \"$@\""),
+                              QStringLiteral(TICHOPISY_PROGRAM),
+                              QStringLiteral("--export"),
+                              c.out,
                               c.crossword};
         if (c.force) arguments << QStringLiteral("--force");
         shell.start(QStringLiteral("/bin/sh"), arguments);
