@@ -4,6 +4,36 @@ import { ACROSS, Game, hashText, letterOfKey, timeText } from './logic.mjs';
 
 const $ = (id) => document.getElementById(id);
 
+// The media query of the touch layout, as in the style sheet.
+const TOUCH = '(pointer: coarse), (max-width: 700px)';
+// Cell height to width, and the narrowest cell a fingertip hits (its height then 38 px).
+const CELL_RATIO = 0.86;
+const FINGER_CELL = 44;
+// What the whole-grid view, being read-only, does not do.
+const WRITES = new Set(['letter', 'word', 'diacritic', 'backspace', 'checkword', 'next']);
+
+// The scroll position along one axis that shows the word [from, to] when it fits the view of
+// the size, else as much of it as fits around the cursor's [at, end].
+function scrollTo(now, size, [from, to], [at, end]) {
+  let position = now;
+  if (to - from <= size) {
+    if (from < position) position = from;
+    if (to > position + size) position = to - size;
+    return position;
+  }
+  if (at < position) position = Math.max(from, end - size);
+  if (end > position + size) position = Math.min(at, to - size);
+  return position;
+}
+
+// What "Over slovo" found, in the number's grammar.
+function wrongText(count) {
+  if (count === 0) return 'V slove nie je chyba.';
+  if (count === 1) return 'V slove je 1 chybné písmeno.';
+  if (count < 5) return `V slove sú ${count} chybné písmená.`;
+  return `V slove je ${count} chybných písmen.`;
+}
+
 // Where progress lives; a private window, a sandboxed frame or a full disk may refuse it.
 class Keeper {
   constructor(key) { this.key = key; }
@@ -50,6 +80,8 @@ class Page {
     this.keeper = new Keeper(`tichopisy:${hashText(dataText).toString(16)}`);
     this.solved = false;
     this.revealed = false;
+    this.hinted = false;
+    this.overview = false;
     this.clock = new Stopwatch(() => this.tick());
     this.shown = [];
     // Sized while the grid is still empty, so that measuring lays out the heading alone.
@@ -107,23 +139,54 @@ class Page {
     cell.className = `legend${lines.length === 2 ? ' both' : ''}`;
   }
 
-  // Cells as large as a finger where the screen allows, else the whole width.
+  // With a mouse the whole grid fits the window, down to cells still easy to hit. On a touch
+  // screen cells stay as large as a fingertip and the board pans instead; "Celá mriežka" shows
+  // the whole grid at once, too small to type into.
   fit() {
     const { game } = this;
+    const board = $('board');
     const grid = $('grid');
-    // The board's width less its padding and the grid's outer lines.
-    const room = Math.max(120, grid.parentElement.clientWidth - 12);
-    let width = Math.max(12, Math.min(48, Math.floor(room / Math.max(1, game.cols))));
-    // With a mouse the whole grid fits the window's height too, down to cells still easy to hit;
-    // on a phone the board scrolls above the keyboard instead.
-    if (!window.matchMedia('(pointer: coarse), (max-width: 700px)').matches) {
-      const top = grid.getBoundingClientRect().top + window.scrollY;
+    // The board's room less its padding and the grid's outer lines.
+    const wide = Math.max(120, board.clientWidth - 12);
+    const byWidth = Math.floor(wide / Math.max(1, game.cols));
+    const touch = window.matchMedia(TOUCH).matches;
+    let width;
+    if (touch) {
+      const tall = Math.max(60, board.clientHeight - 12);
+      const byHeight = Math.floor(tall / Math.max(1, game.rows) / CELL_RATIO);
+      const whole = Math.min(byWidth, byHeight);
+      width = this.overview ? Math.max(6, Math.min(FINGER_CELL, whole)) : Math.max(FINGER_CELL, Math.min(56, whole));
+    } else {
+      const top = board.getBoundingClientRect().top + window.scrollY;
       const tall = window.innerHeight - top - 12;
-      const byHeight = Math.floor(tall / Math.max(1, game.rows) / 0.86);
-      width = Math.min(width, Math.max(32, byHeight));
+      const byHeight = Math.floor(tall / Math.max(1, game.rows) / CELL_RATIO);
+      width = Math.min(Math.max(12, Math.min(48, byWidth)), Math.max(32, byHeight));
     }
+    this.cellWidth = width;
+    this.cellHeight = Math.round(width * CELL_RATIO);
     grid.style.setProperty('--scw', `${width}px`);
-    grid.style.setProperty('--sch', `${Math.round(width * 0.86)}px`);
+    grid.style.setProperty('--sch', `${this.cellHeight}px`);
+    grid.classList.toggle('overview', this.overview);
+    this.follow();
+  }
+
+  // Pans the board so that the cursor and as much of its word as fits are in view.
+  follow() {
+    const { game } = this;
+    if (game.cursor < 0 || this.overview) return;
+    const board = $('board');
+    const grid = $('grid');
+    const cells = game.wordCells();
+    const first = cells[0];
+    const last = cells[cells.length - 1];
+    const span = (start, end, size, offset) => [offset + 1 + start * size, offset + (end + 1) * size];
+    const left = span(game.colOf(first), game.colOf(last), this.cellWidth, grid.offsetLeft);
+    const top = span(game.rowOf(first), game.rowOf(last), this.cellHeight, grid.offsetTop);
+    const cursorX = span(game.colOf(game.cursor), game.colOf(game.cursor), this.cellWidth, grid.offsetLeft);
+    const cursorY = span(game.rowOf(game.cursor), game.rowOf(game.cursor), this.cellHeight, grid.offsetTop);
+    const x = scrollTo(board.scrollLeft, board.clientWidth, left, cursorX);
+    const y = scrollTo(board.scrollTop, board.clientHeight, top, cursorY);
+    if (x !== board.scrollLeft || y !== board.scrollTop) board.scrollTo(x, y);
   }
 
   render() {
@@ -159,11 +222,26 @@ class Page {
     const grid = $('grid');
     if (game.cursor >= 0) grid.setAttribute('aria-activedescendant', `c${game.cursor}`);
     grid.dataset.direction = game.direction === ACROSS ? 'across' : 'down';
+    this.showWord();
     this.toolState();
+    this.follow();
+  }
+
+  // The legend bar: the current word's legend large, its direction and length, its letters.
+  showWord() {
+    const info = this.game.wordInfo();
+    const way = `${info.direction === ACROSS ? '→' : '↓'} ${info.length}`;
+    const letters = [...info.letters].map((l) => (l === ' ' ? '·' : l)).join('');
+    for (const [id, text] of [['clue-text', info.legend || '–'], ['clue-way', way], ['clue-letters', letters]]) {
+      const element = $(id);
+      if (element.textContent !== text) element.textContent = text;
+    }
   }
 
   toolState() {
     document.querySelector('[data-do="check"]').setAttribute('aria-pressed', String(this.game.differencesShown));
+    document.querySelector('[data-do="overview"]').setAttribute('aria-pressed', String(this.overview));
+    $('grid').setAttribute('aria-readonly', String(this.overview));
   }
 
   say(text) { $('status').textContent = text; }
@@ -176,9 +254,7 @@ class Page {
       this.solved = true;
       this.runClock();
       this.tick();
-      this.say(this.revealed
-        ? `Riešenie je doplnené. Čas: ${timeText(this.clock.ms() / 1000)}`
-        : `Vyriešené správne! Čas: ${timeText(this.clock.ms() / 1000)}`);
+      this.say(this.solvedText());
     } else if (!solved && this.solved) {
       this.solved = false;
       this.runClock();
@@ -186,11 +262,19 @@ class Page {
     this.save();
   }
 
+  // How the puzzle came to be solved: alone, with the aids, or by showing the solution.
+  solvedText() {
+    const time = timeText(this.clock.ms() / 1000);
+    if (this.revealed) return `Riešenie bolo ukázané. Čas: ${time}`;
+    if (this.hinted) return `Vyriešené s nápovedou. Čas: ${time}`;
+    return `Vyriešené správne! Čas: ${time}`;
+  }
+
   save() {
     const { game } = this;
     this.keeper.save({
       entries: game.entries(), time: Math.round(this.clock.ms()), solved: this.solved,
-      revealed: this.revealed, cursor: game.cursor, direction: game.direction,
+      revealed: this.revealed, hinted: this.hinted, cursor: game.cursor, direction: game.direction,
       differences: game.differencesShown,
     });
   }
@@ -204,8 +288,9 @@ class Page {
     game.differencesShown = kept.differences === true;
     this.clock.set(Number.isFinite(kept.time) ? Math.max(0, kept.time) : 0);
     this.revealed = kept.revealed === true;
+    this.hinted = kept.hinted === true;
     this.solved = game.isSolved();
-    if (this.solved) this.say(`Vyriešené. Čas: ${timeText(this.clock.ms() / 1000)}`);
+    if (this.solved) this.say(this.solvedText());
     else if (game.letters.some((l) => l && l !== ' ')) this.say('Pokračujete tam, kde ste prestali.');
   }
 
@@ -235,20 +320,36 @@ class Page {
 
   act(what) {
     const { game } = this;
+    if (this.overview && WRITES.has(what)) return;
     switch (what) {
-      case 'letter': game.hintLetter(); break;
-      case 'word': game.hintWord(); break;
-      case 'diacritic': game.cycleDiacritic(); break;
+      case 'letter':
+      case 'word':
+        this.hinted = true;
+        game.undoable(() => (what === 'letter' ? game.hintLetter() : game.hintWord()));
+        break;
+      case 'diacritic': game.undoable(() => game.cycleDiacritic()); break;
+      case 'backspace': game.undoable(() => game.eraseBackwards()); break;
       case 'direction': game.toggleDirection(); break;
-      case 'backspace': game.eraseBackwards(); break;
+      case 'next': game.nextEmptyWord(); break;
+      case 'undo': game.undo(); break;
+      case 'checkword': {
+        game.checkWord();
+        this.say(wrongText(game.wrongInWord()));
+        break;
+      }
       case 'check':
         game.differencesShown = !game.differencesShown;
-        if (game.differencesShown) this.say(`${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}`);
+        // The report spoke of the marks; with the marks gone it would mislead.
+        this.say(game.differencesShown ? `${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}` : '');
+        break;
+      case 'overview':
+        this.overview = !this.overview;
+        this.fit();
         break;
       case 'solve':
         this.ask('Naozaj ukázať celé riešenie?', () => {
           this.revealed = true;
-          game.solve();
+          game.undoable(() => game.solve());
           this.changed();
         });
         return;
@@ -257,6 +358,7 @@ class Page {
           game.restart();
           this.solved = false;
           this.revealed = false;
+          this.hinted = false;
           this.clock.set(0);
           this.keeper.clear();
           this.say('');
@@ -270,10 +372,29 @@ class Page {
     this.changed();
   }
 
+  // In the whole-grid view a tap only chooses where to go on solving.
+  tap(i) {
+    const { game } = this;
+    if (this.overview) {
+      this.overview = false;
+      if (game.isLetter(i)) game.cursor = i;
+      else game.tapLegend(i);
+      this.fit();
+    } else if (game.isLetter(i)) game.tap(i);
+    else if (!game.tapLegend(i)) return;
+    this.changed();
+  }
+
   // Keys as the program takes them; anything with Ctrl or a system key stays the browser's.
   key(event) {
+    if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 'z') {
+      event.preventDefault();
+      this.act('undo');
+      return;
+    }
     if (event.ctrlKey && !event.altKey || event.metaKey) return;
     const { game } = this;
+    if (this.overview) return;
     if (event.key === 'Escape') {
       // Tab moves between words here, so Escape is the way out of the grid to the aids.
       document.querySelector('.tools button').focus();
@@ -289,13 +410,13 @@ class Page {
       case 'Home': game.home(); break;
       case 'End': game.end(); break;
       case ' ': case 'Enter': game.toggleDirection(); break;
-      case 'Backspace': game.eraseBackwards(); break;
-      case 'Delete': game.putLetter(' '); break;
-      case '.': game.cycleDiacritic(); break;
+      case 'Backspace': game.undoable(() => game.eraseBackwards()); break;
+      case 'Delete': game.undoable(() => game.putLetter(' ')); break;
+      case '.': game.undoable(() => game.cycleDiacritic()); break;
       default: {
         const letter = letterOfKey(event.key);
         if (!letter) return;
-        game.putLetter(letter);
+        game.undoable(() => game.putLetter(letter));
       }
     }
     event.preventDefault();
@@ -309,10 +430,15 @@ class Page {
     grid.addEventListener('click', (e) => {
       const cell = e.target.closest('[role="gridcell"]');
       if (!cell) return;
-      this.game.tap(Number(cell.dataset.i));
+      this.tap(Number(cell.dataset.i));
       grid.focus({ preventScroll: true });
-      this.changed();
     });
+    $('clue').addEventListener('click', () => {
+      this.game.toggleDirection();
+      this.changed();
+      grid.focus({ preventScroll: true });
+    });
+    $('clue').addEventListener('pointerdown', (e) => e.preventDefault());
     for (const button of document.querySelectorAll('[data-do]')) {
       button.addEventListener('click', () => {
         this.act(button.dataset.do);
@@ -326,8 +452,9 @@ class Page {
       const button = e.target.closest('button');
       if (!button) return;
       if (button.dataset.key) this.act(button.dataset.key);
-      else {
-        this.game.putLetter(button.textContent);
+      else if (!this.overview) {
+        const letter = button.textContent;
+        this.game.undoable(() => this.game.putLetter(letter));
         this.changed();
       }
     });
