@@ -7,7 +7,8 @@ export const DOWN = 1;
 const undoSteps = 500;
 
 // Each group is a base letter and its accented forms; the diacritic cycle walks a group.
-const VARIANT_TABLE = '.AÁÄ.B.CČ.DĎ.EËÉĚ.F.G.H.IÍ.J.K.LĹĽ.M.NŃŇ.OÖÓÔ.P.Q.RŔŘ.SŚŠ.TŤ.UÜÚŮ.V.W.X.YÝ.ZŹŽ.';
+const VARIANT_TABLE =
+  '.AÁÄ.B.CČ.DĎ.EËÉĚ.F.G.H.IÍ.J.K.LĹĽ.M.NŃŇ.OÖÓÔ.P.Q.RŔŘ.SŚŠ.TŤ.UÜÚŮ.V.W.X.YÝ.ZŹŽ.';
 // The letters a keyboard types directly; the other accented forms come by the cycle.
 const TYPED_LETTERS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ';
 
@@ -42,9 +43,11 @@ export function hashText(text) {
 function* keyStream(seed) {
   let x = seed >>> 0 || 0x9e3779b9;
   for (;;) {
-    x ^= x << 13; x >>>= 0;
+    x ^= x << 13;
+    x >>>= 0;
     x ^= x >>> 17;
-    x ^= x << 5; x >>>= 0;
+    x ^= x << 5;
+    x >>>= 0;
     yield x & 0xffff;
   }
 }
@@ -56,9 +59,10 @@ export function layoutKey(grid) {
 
 // Base64 of little-endian 16-bit units, each the solution letter's code unit XOR the stream.
 export function unscramble(base64, count, seed) {
-  const bytes = typeof atob === 'function'
-    ? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))
-    : Uint8Array.from(Buffer.from(base64, 'base64'));
+  const bytes =
+    typeof atob === 'function'
+      ? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))
+      : Uint8Array.from(Buffer.from(base64, 'base64'));
   const stream = keyStream(seed);
   let text = '';
   for (let i = 0; i < count; i++) {
@@ -108,8 +112,12 @@ export class Game {
     this.cursor = this.kinds.findIndex((k, i) => this.isLetter(i));
   }
 
-  isLetter(i) { return this.kinds[i] === '.' || this.kinds[i] === '*'; }
-  isSecret(i) { return this.kinds[i] === '*'; }
+  isLetter(i) {
+    return this.kinds[i] === '.' || this.kinds[i] === '*';
+  }
+  isSecret(i) {
+    return this.kinds[i] === '*';
+  }
 
   letterAt(row, col) {
     if (row < 0 || row >= this.rows || col < 0 || col >= this.cols) return -1;
@@ -117,9 +125,15 @@ export class Game {
     return this.isLetter(i) ? i : -1;
   }
 
-  step() { return this.direction === ACROSS ? [0, 1] : [1, 0]; }
-  rowOf(i) { return Math.floor(i / this.cols); }
-  colOf(i) { return i % this.cols; }
+  step() {
+    return this.direction === ACROSS ? [0, 1] : [1, 0];
+  }
+  rowOf(i) {
+    return Math.floor(i / this.cols);
+  }
+  colOf(i) {
+    return i % this.cols;
+  }
 
   // The cell before (sign -1) or after (sign 1) i in the direction, or -1 past the word.
   neighbour(i, sign) {
@@ -149,7 +163,9 @@ export class Game {
     else this.cursor = i;
   }
 
-  toggleDirection() { this.direction = this.direction === ACROSS ? DOWN : ACROSS; }
+  toggleDirection() {
+    this.direction = this.direction === ACROSS ? DOWN : ACROSS;
+  }
 
   // Arrows neither wrap nor jump over legend cells.
   arrow(dRow, dCol) {
@@ -158,8 +174,12 @@ export class Game {
     if (target >= 0) this.cursor = target;
   }
 
-  home() { if (this.cursor >= 0) this.cursor = this.wordEnd(-1); }
-  end() { if (this.cursor >= 0) this.cursor = this.wordEnd(1); }
+  home() {
+    if (this.cursor >= 0) this.cursor = this.wordEnd(-1);
+  }
+  end() {
+    if (this.cursor >= 0) this.cursor = this.wordEnd(1);
+  }
 
   // Whether a word of two letter cells at least begins at i in the direction.
   wordStartsAt(i) {
@@ -188,7 +208,11 @@ export class Game {
     if (this.cursor < 0) return;
     const filling = this.letters[this.cursor] === ' ' && ch !== ' ';
     this.write(this.cursor, ch);
-    if (filling && this.nextWordWhenFilled && !this.wordCells().some((i) => this.letters[i] === ' ')) {
+    if (
+      filling &&
+      this.nextWordWhenFilled &&
+      !this.wordCells().some((i) => this.letters[i] === ' ')
+    ) {
       if (this.nextEmptyWord()) return;
     }
     const next = this.neighbour(this.cursor, 1);
@@ -207,7 +231,11 @@ export class Game {
     for (let i = 0; i < this.kinds.length; i++) {
       const r = this.rowOf(i);
       const c = this.colOf(i);
-      if (this.isLetter(i) && this.letterAt(r - dr, c - dc) < 0 && this.letterAt(r + dr, c + dc) >= 0) {
+      if (
+        this.isLetter(i) &&
+        this.letterAt(r - dr, c - dc) < 0 &&
+        this.letterAt(r + dr, c + dc) >= 0
+      ) {
         starts.push(i);
       }
     }
@@ -217,7 +245,8 @@ export class Game {
   cellsFrom(start, direction) {
     const [dr, dc] = direction === ACROSS ? [0, 1] : [1, 0];
     const cells = [];
-    for (let i = start; i >= 0; i = this.letterAt(this.rowOf(i) + dr, this.colOf(i) + dc)) cells.push(i);
+    for (let i = start; i >= 0; i = this.letterAt(this.rowOf(i) + dr, this.colOf(i) + dc))
+      cells.push(i);
     return cells;
   }
 
@@ -262,7 +291,9 @@ export class Game {
   tapLegend(i) {
     const words = this.legendWords(i);
     if (!words.length) return false;
-    const current = words.findIndex(([start, d]) => d === this.direction && this.wordEnd(-1) === start);
+    const current = words.findIndex(
+      ([start, d]) => d === this.direction && this.wordEnd(-1) === start,
+    );
     const [start, direction] = words[(current + 1) % words.length];
     this.selectWord(start, direction);
     return true;
@@ -363,12 +394,18 @@ export class Game {
 
   // A letter is right when it is the solution's, accent and all; an empty cell is right only
   // where the solution is a space too.
-  isRight(i) { return this.letters[i] === this.solution[i]; }
+  isRight(i) {
+    return this.letters[i] === this.solution[i];
+  }
 
   // Shown in red: an entered letter that differs, while the differences are shown.
   isMarkedWrong(i) {
-    return (this.differencesShown || this.checked.has(i)) && this.isLetter(i) &&
-      this.letters[i] !== ' ' && !this.isRight(i);
+    return (
+      (this.differencesShown || this.checked.has(i)) &&
+      this.isLetter(i) &&
+      this.letters[i] !== ' ' &&
+      !this.isRight(i)
+    );
   }
 
   isSolved() {
@@ -384,8 +421,10 @@ export class Game {
       if (this.isSecret(i)) secretRight = false;
       else restRight = false;
     });
-    return (secretRight ? 'Tajnička je OK.' : 'V tajničke sú chyby.') +
-      (restRight ? ' Ostatné je OK.' : ' V ostatných písmenách sú chyby.');
+    return (
+      (secretRight ? 'Tajnička je OK.' : 'V tajničke sú chyby.') +
+      (restRight ? ' Ostatné je OK.' : ' V ostatných písmenách sú chyby.')
+    );
   }
 
   // The entries as one text, one character per cell ('#' on legends), for keeping.

@@ -5,12 +5,12 @@ import { ACROSS, Game, hashText, letterOfKey, timeText } from './logic.mjs';
 const $ = (id) => document.getElementById(id);
 
 // The media query of the touch layout, as in the style sheet.
-const TOUCH = '(pointer: coarse), (max-width: 700px)';
+const touchLayout = '(pointer: coarse), (max-width: 700px)';
 // Cell height to width, and the narrowest cell a fingertip hits (its height then 38 px).
-const CELL_RATIO = 0.86;
-const FINGER_CELL = 44;
+const cellRatio = 0.86;
+const fingerCell = 44;
 // What the whole-grid view, being read-only, does not do.
-const WRITES = new Set(['letter', 'word', 'diacritic', 'backspace', 'checkword', 'next']);
+const writingActs = new Set(['letter', 'word', 'diacritic', 'backspace', 'checkword', 'next']);
 
 // The scroll position along one axis that shows the word [from, to] when it fits the view of
 // the size, else as much of it as fits around the cursor's [at, end].
@@ -36,15 +36,29 @@ function wrongText(count) {
 
 // Where progress lives; a private window, a sandboxed frame or a full disk may refuse it.
 class Keeper {
-  constructor(key) { this.key = key; }
+  constructor(key) {
+    this.key = key;
+  }
   load() {
-    try { return JSON.parse(localStorage.getItem(this.key) || 'null'); } catch { return null; }
+    try {
+      return JSON.parse(localStorage.getItem(this.key) || 'null');
+    } catch {
+      return null;
+    }
   }
   save(value) {
-    try { localStorage.setItem(this.key, JSON.stringify(value)); } catch { /* kept for this visit only */ }
+    try {
+      localStorage.setItem(this.key, JSON.stringify(value));
+    } catch {
+      /* kept for this visit only */
+    }
   }
   clear() {
-    try { localStorage.removeItem(this.key); } catch { /* nothing was kept */ }
+    try {
+      localStorage.removeItem(this.key);
+    } catch {
+      /* nothing was kept */
+    }
   }
 }
 
@@ -56,7 +70,9 @@ class Stopwatch {
     this.onTick = onTick;
     this.timer = null;
   }
-  ms() { return this.elapsed + (this.since === null ? 0 : performance.now() - this.since); }
+  ms() {
+    return this.elapsed + (this.since === null ? 0 : performance.now() - this.since);
+  }
   run(on) {
     if (on && this.since === null) {
       this.since = performance.now();
@@ -133,8 +149,10 @@ class Page {
     const parts = [];
     if (clue.across) parts.push(`vodorovne ${clue.across}`);
     if (clue.down) parts.push(`zvisle ${clue.down}`);
-    cell.setAttribute('aria-label',
-      `riadok ${r + 1}, stĺpec ${c + 1}, legenda${parts.length ? ': ' + parts.join(', ') : ''}`);
+    cell.setAttribute(
+      'aria-label',
+      `riadok ${r + 1}, stĺpec ${c + 1}, legenda${parts.length ? ': ' + parts.join(', ') : ''}`,
+    );
     cell.setAttribute('aria-readonly', 'true');
     cell.className = `legend${lines.length === 2 ? ' both' : ''}`;
   }
@@ -149,21 +167,23 @@ class Page {
     // The board's room less its padding and the grid's outer lines.
     const wide = Math.max(120, board.clientWidth - 12);
     const byWidth = Math.floor(wide / Math.max(1, game.cols));
-    const touch = window.matchMedia(TOUCH).matches;
+    const touch = window.matchMedia(touchLayout).matches;
     let width;
     if (touch) {
       const tall = Math.max(60, board.clientHeight - 12);
-      const byHeight = Math.floor(tall / Math.max(1, game.rows) / CELL_RATIO);
+      const byHeight = Math.floor(tall / Math.max(1, game.rows) / cellRatio);
       const whole = Math.min(byWidth, byHeight);
-      width = this.overview ? Math.max(6, Math.min(FINGER_CELL, whole)) : Math.max(FINGER_CELL, Math.min(56, whole));
+      width = this.overview
+        ? Math.max(6, Math.min(fingerCell, whole))
+        : Math.max(fingerCell, Math.min(56, whole));
     } else {
       const top = board.getBoundingClientRect().top + window.scrollY;
       const tall = window.innerHeight - top - 12;
-      const byHeight = Math.floor(tall / Math.max(1, game.rows) / CELL_RATIO);
+      const byHeight = Math.floor(tall / Math.max(1, game.rows) / cellRatio);
       width = Math.min(Math.max(12, Math.min(48, byWidth)), Math.max(32, byHeight));
     }
     this.cellWidth = width;
-    this.cellHeight = Math.round(width * CELL_RATIO);
+    this.cellHeight = Math.round(width * cellRatio);
     grid.style.setProperty('--scw', `${width}px`);
     grid.style.setProperty('--sch', `${this.cellHeight}px`);
     grid.classList.toggle('overview', this.overview);
@@ -179,11 +199,24 @@ class Page {
     const cells = game.wordCells();
     const first = cells[0];
     const last = cells[cells.length - 1];
-    const span = (start, end, size, offset) => [offset + 1 + start * size, offset + (end + 1) * size];
+    const span = (start, end, size, offset) => [
+      offset + 1 + start * size,
+      offset + (end + 1) * size,
+    ];
     const left = span(game.colOf(first), game.colOf(last), this.cellWidth, grid.offsetLeft);
     const top = span(game.rowOf(first), game.rowOf(last), this.cellHeight, grid.offsetTop);
-    const cursorX = span(game.colOf(game.cursor), game.colOf(game.cursor), this.cellWidth, grid.offsetLeft);
-    const cursorY = span(game.rowOf(game.cursor), game.rowOf(game.cursor), this.cellHeight, grid.offsetTop);
+    const cursorX = span(
+      game.colOf(game.cursor),
+      game.colOf(game.cursor),
+      this.cellWidth,
+      grid.offsetLeft,
+    );
+    const cursorY = span(
+      game.rowOf(game.cursor),
+      game.rowOf(game.cursor),
+      this.cellHeight,
+      grid.offsetTop,
+    );
     const x = scrollTo(board.scrollLeft, board.clientWidth, left, cursorX);
     const y = scrollTo(board.scrollTop, board.clientHeight, top, cursorY);
     if (x !== board.scrollLeft || y !== board.scrollTop) board.scrollTo(x, y);
@@ -211,7 +244,10 @@ class Page {
         seen.text = text;
         const r = game.rowOf(i) + 1;
         const c = game.colOf(i) + 1;
-        cell.setAttribute('aria-label', `riadok ${r}, stĺpec ${c}${game.isSecret(i) ? ', tajnička' : ''}, ${text ? 'písmeno ' + text : 'prázdne'}`);
+        cell.setAttribute(
+          'aria-label',
+          `riadok ${r}, stĺpec ${c}${game.isSecret(i) ? ', tajnička' : ''}, ${text ? 'písmeno ' + text : 'prázdne'}`,
+        );
       }
       const selected = i === game.cursor ? 'true' : 'false';
       if (seen.selected !== selected) {
@@ -232,19 +268,29 @@ class Page {
     const info = this.game.wordInfo();
     const way = `${info.direction === ACROSS ? '→' : '↓'} ${info.length}`;
     const letters = [...info.letters].map((l) => (l === ' ' ? '·' : l)).join('');
-    for (const [id, text] of [['clue-text', info.legend || '–'], ['clue-way', way], ['clue-letters', letters]]) {
+    for (const [id, text] of [
+      ['clue-text', info.legend || '–'],
+      ['clue-way', way],
+      ['clue-letters', letters],
+    ]) {
       const element = $(id);
       if (element.textContent !== text) element.textContent = text;
     }
   }
 
   toolState() {
-    document.querySelector('[data-do="check"]').setAttribute('aria-pressed', String(this.game.differencesShown));
-    document.querySelector('[data-do="overview"]').setAttribute('aria-pressed', String(this.overview));
+    document
+      .querySelector('[data-do="check"]')
+      .setAttribute('aria-pressed', String(this.game.differencesShown));
+    document
+      .querySelector('[data-do="overview"]')
+      .setAttribute('aria-pressed', String(this.overview));
     $('grid').setAttribute('aria-readonly', String(this.overview));
   }
 
-  say(text) { $('status').textContent = text; }
+  say(text) {
+    $('status').textContent = text;
+  }
 
   // Every change ends here: the grid, the stopwatch, the solved message and the kept state.
   changed() {
@@ -273,8 +319,13 @@ class Page {
   save() {
     const { game } = this;
     this.keeper.save({
-      entries: game.entries(), time: Math.round(this.clock.ms()), solved: this.solved,
-      revealed: this.revealed, hinted: this.hinted, cursor: game.cursor, direction: game.direction,
+      entries: game.entries(),
+      time: Math.round(this.clock.ms()),
+      solved: this.solved,
+      revealed: this.revealed,
+      hinted: this.hinted,
+      cursor: game.cursor,
+      direction: game.direction,
       differences: game.differencesShown,
     });
   }
@@ -291,10 +342,13 @@ class Page {
     this.hinted = kept.hinted === true;
     this.solved = game.isSolved();
     if (this.solved) this.say(this.solvedText());
-    else if (game.letters.some((l) => l && l !== ' ')) this.say('Pokračujete tam, kde ste prestali.');
+    else if (game.letters.some((l) => l && l !== ' '))
+      this.say('Pokračujete tam, kde ste prestali.');
   }
 
-  runClock() { this.clock.run(!this.solved && !document.hidden); }
+  runClock() {
+    this.clock.run(!this.solved && !document.hidden);
+  }
 
   tick() {
     const text = timeText(this.clock.ms() / 1000);
@@ -320,18 +374,28 @@ class Page {
 
   act(what) {
     const { game } = this;
-    if (this.overview && WRITES.has(what)) return;
+    if (this.overview && writingActs.has(what)) return;
     switch (what) {
       case 'letter':
       case 'word':
         this.hinted = true;
         game.undoable(() => (what === 'letter' ? game.hintLetter() : game.hintWord()));
         break;
-      case 'diacritic': game.undoable(() => game.cycleDiacritic()); break;
-      case 'backspace': game.undoable(() => game.eraseBackwards()); break;
-      case 'direction': game.toggleDirection(); break;
-      case 'next': game.nextEmptyWord(); break;
-      case 'undo': game.undo(); break;
+      case 'diacritic':
+        game.undoable(() => game.cycleDiacritic());
+        break;
+      case 'backspace':
+        game.undoable(() => game.eraseBackwards());
+        break;
+      case 'direction':
+        game.toggleDirection();
+        break;
+      case 'next':
+        game.nextEmptyWord();
+        break;
+      case 'undo':
+        game.undo();
+        break;
       case 'checkword': {
         game.checkWord();
         this.say(wrongText(game.wrongInWord()));
@@ -340,7 +404,9 @@ class Page {
       case 'check':
         game.differencesShown = !game.differencesShown;
         // The report spoke of the marks; with the marks gone it would mislead.
-        this.say(game.differencesShown ? `${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}` : '');
+        this.say(
+          game.differencesShown ? `${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}` : '',
+        );
         break;
       case 'overview':
         this.overview = !this.overview;
@@ -367,7 +433,8 @@ class Page {
           this.runClock();
         });
         return;
-      default: return;
+      default:
+        return;
     }
     this.changed();
   }
@@ -392,7 +459,7 @@ class Page {
       this.act('undo');
       return;
     }
-    if (event.ctrlKey && !event.altKey || event.metaKey) return;
+    if ((event.ctrlKey && !event.altKey) || event.metaKey) return;
     const { game } = this;
     if (this.overview) return;
     if (event.key === 'Escape') {
@@ -402,17 +469,40 @@ class Page {
       return;
     }
     switch (event.key) {
-      case 'ArrowLeft': game.arrow(0, -1); break;
-      case 'ArrowRight': game.arrow(0, 1); break;
-      case 'ArrowUp': game.arrow(-1, 0); break;
-      case 'ArrowDown': game.arrow(1, 0); break;
-      case 'Tab': game.jumpToWord(!event.shiftKey); break;
-      case 'Home': game.home(); break;
-      case 'End': game.end(); break;
-      case ' ': case 'Enter': game.toggleDirection(); break;
-      case 'Backspace': game.undoable(() => game.eraseBackwards()); break;
-      case 'Delete': game.undoable(() => game.putLetter(' ')); break;
-      case '.': game.undoable(() => game.cycleDiacritic()); break;
+      case 'ArrowLeft':
+        game.arrow(0, -1);
+        break;
+      case 'ArrowRight':
+        game.arrow(0, 1);
+        break;
+      case 'ArrowUp':
+        game.arrow(-1, 0);
+        break;
+      case 'ArrowDown':
+        game.arrow(1, 0);
+        break;
+      case 'Tab':
+        game.jumpToWord(!event.shiftKey);
+        break;
+      case 'Home':
+        game.home();
+        break;
+      case 'End':
+        game.end();
+        break;
+      case ' ':
+      case 'Enter':
+        game.toggleDirection();
+        break;
+      case 'Backspace':
+        game.undoable(() => game.eraseBackwards());
+        break;
+      case 'Delete':
+        game.undoable(() => game.putLetter(' '));
+        break;
+      case '.':
+        game.undoable(() => game.cycleDiacritic());
+        break;
       default: {
         const letter = letterOfKey(event.key);
         if (!letter) return;

@@ -33,8 +33,14 @@ QString InlineScript() {
     QString script;
     for (const char* path : MODULES) {
         const QStringList lines = Resource(QString::fromLatin1(path)).split(QLatin1Char('\n'));
+        // The formatter breaks a long import over lines; the statement ends at its semicolon.
+        bool inImport = false;
         for (const QString& line : lines) {
-            if (line.startsWith(QStringLiteral("import "))) continue;
+            inImport = inImport || line.startsWith(QStringLiteral("import "));
+            if (inImport) {
+                inImport = !line.trimmed().endsWith(QLatin1Char(';'));
+                continue;
+            }
             script += line.startsWith(QStringLiteral("export "))
                           ? line.mid(static_cast<qsizetype>(qstrlen("export ")))
                           : line;
