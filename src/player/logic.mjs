@@ -109,6 +109,8 @@ export class Game {
     this.checked = new Set();
     this.nextWordWhenFilled = true;
     this.history = [];
+    // The cell a letter was last typed into and where the cursor went on to from it.
+    this.typed = null;
     this.cursor = this.kinds.findIndex((k, i) => this.isLetter(i));
   }
 
@@ -159,6 +161,7 @@ export class Game {
   // A tap or click: on the cursor it turns the direction, on a letter cell it moves there.
   tap(i) {
     if (!this.isLetter(i)) return;
+    this.typed = null;
     if (i === this.cursor) this.toggleDirection();
     else this.cursor = i;
   }
@@ -206,17 +209,15 @@ export class Game {
   // cell typed, the cursor goes on to the next word that still has an empty cell.
   putLetter(ch) {
     if (this.cursor < 0) return;
-    const filling = this.letters[this.cursor] === ' ' && ch !== ' ';
-    this.write(this.cursor, ch);
-    if (
-      filling &&
-      this.nextWordWhenFilled &&
-      !this.wordCells().some((i) => this.letters[i] === ' ')
-    ) {
-      if (this.nextEmptyWord()) return;
+    const cell = this.cursor;
+    const filling = this.letters[cell] === ' ' && ch !== ' ';
+    this.write(cell, ch);
+    const wordFilled = !this.wordCells().some((i) => this.letters[i] === ' ');
+    if (!(filling && this.nextWordWhenFilled && wordFilled && this.nextEmptyWord())) {
+      const next = this.neighbour(this.cursor, 1);
+      if (next >= 0) this.cursor = next;
     }
-    const next = this.neighbour(this.cursor, 1);
-    if (next >= 0) this.cursor = next;
+    this.typed = ch === ' ' ? null : { cell, at: this.cursor };
   }
 
   write(i, ch) {
@@ -335,9 +336,14 @@ export class Game {
     this.write(before, ' ');
   }
 
+  // The accent goes on the letter just typed, which the cursor has already left, as long as
+  // the cursor has not been moved since; otherwise on the letter under the cursor.
   cycleDiacritic() {
-    if (this.cursor < 0 || this.letters[this.cursor] === ' ') return;
-    this.write(this.cursor, nextVariant(this.letters[this.cursor]));
+    if (this.cursor < 0) return;
+    const justTyped = this.typed && this.typed.at === this.cursor ? this.typed.cell : -1;
+    const cell = justTyped >= 0 && this.letters[justTyped] !== ' ' ? justTyped : this.cursor;
+    if (this.letters[cell] === ' ') return;
+    this.write(cell, nextVariant(this.letters[cell]));
   }
 
   hintLetter() {

@@ -348,6 +348,8 @@ class Page {
 
   runClock() {
     this.clock.run(!this.solved && !document.hidden);
+    // For those who watch the page: whether the time still runs, not only what it reads.
+    $('clock').dataset.running = String(this.clock.since !== null);
   }
 
   tick() {

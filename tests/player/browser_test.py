@@ -10,8 +10,8 @@ import os
 import pathlib
 import subprocess
 import sys
+import random
 import threading
-import time
 import unittest
 
 from selenium import webdriver
@@ -123,6 +123,17 @@ class Page:
     def clock(self):
         return self.driver.find_element(By.ID, 'clock').text
 
+    def clock_running(self):
+        return self.driver.find_element(By.ID, 'clock').get_attribute('data-running')
+
+    def kept(self):
+        return self.driver.execute_script(
+            "const k = Object.keys(localStorage).find(k => k.startsWith('tichopisy:'));"
+            "return k ? JSON.parse(localStorage.getItem(k)) : null")
+
+    def cursor(self):
+        return int(self.driver.find_element(By.ID, 'grid').get_attribute('aria-activedescendant')[1:])
+
     def button(self, text):
         return self.driver.find_element(By.XPATH, f'//nav//button[normalize-space()="{text}"]')
 
@@ -168,11 +179,9 @@ class BrowserTest(unittest.TestCase):
                     solution = read_solution(sample)
                     page = fresh_page(driver, self.pages[sample.stem].as_uri())
                     page.type_solution(solution)
-                    WebDriverWait(driver, 5).until(lambda d: 'Vyriešené' in page.status())
+                    WebDriverWait(driver, 5).until(lambda d: 'Vyriešené správne!' in page.status())
                     self.assertIn(page.clock(), page.status())
-                    stopped = page.clock()
-                    time.sleep(1.2)
-                    self.assertEqual(page.clock(), stopped)
+                    self.assertEqual(page.clock_running(), 'false')
                     expected = ''.join(ch or '#' for row in solution for ch in row)
                     self.assertEqual(page.letters(), expected)
         finally:
@@ -209,7 +218,7 @@ class BrowserTest(unittest.TestCase):
             page.type_solution(read_solution(self.samples[0].parent / 'osem.tpy')[:2])
             typed = page.letters()
             self.assertNotEqual(typed, empty)
-            time.sleep(2.2)
+            WebDriverWait(driver, 10).until(lambda d: page.clock() >= '0:00:02')
             before = page.clock()
             driver.refresh()
             page = Page(driver, url)
@@ -224,8 +233,9 @@ class BrowserTest(unittest.TestCase):
             # The dialog's answer is handled in its close event, a task after the click.
             WebDriverWait(driver, 5).until(lambda d: page.letters() == empty)
             self.assertEqual(page.clock(), '0:00:00')
-            # The browser writes storage behind the page; a reader comes back a moment later.
-            time.sleep(1)
+            # Nothing kept with a letter in it, whatever the clock writes meanwhile.
+            WebDriverWait(driver, 5).until(lambda d: not any(
+                ch not in ' #' for ch in (page.kept() or {}).get('entries', '')))
             driver.refresh()
             page = Page(driver, url)
             self.assertEqual(page.letters(), empty)
@@ -249,7 +259,7 @@ class BrowserTest(unittest.TestCase):
             page.button('Vyriešiť').click()
             page.answer(True)
             WebDriverWait(driver, 5).until(lambda d: page.letters() == expected)
-            self.assertIn('Riešenie je doplnené', page.status())
+            self.assertIn('Riešenie bolo ukázané', page.status())
 
             # Printed, the solved page is the empty puzzle on one sheet: legends, no letters.
             pdf = self.out / 'male_slovo.pdf'
@@ -289,7 +299,8 @@ class BrowserTest(unittest.TestCase):
             solution = read_solution(self.samples[0].parent / 'patnast.tpy')
             (r, c), = [(r, c) for r, row in enumerate(solution) for c, ch in enumerate(row)
                        if ch is not None and r > 0 and solution[r - 1][c] is None
-                       and r + 1 < len(solution) and solution[r + 1][c] is not None][:1]
+                       and r + 2 < len(solution) and solution[r + 1][c] is not None
+                       and solution[r + 2][c] is not None][:1]
             tap(page.cell(r, c))
             direction = page.direction()
             tap(page.cell(r, c))

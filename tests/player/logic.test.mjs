@@ -392,3 +392,18 @@ test('undo takes back letters, hints and their cursor, a hundred steps and more'
   assert.equal(game.entries(), empty);
   assert.equal(game.undo(), false);
 });
+
+test('the diacritic goes on the letter just typed until the cursor is moved', () => {
+  const game = gameOf(CROSS);
+  game.nextWordWhenFilled = false;
+  typed(game, 'KA');
+  game.cycleDiacritic();
+  game.cycleDiacritic();
+  assert.equal(lettersOf(game, 1), '#KÄ #');
+  typed(game, 'S');
+  game.cycleDiacritic();
+  assert.equal(lettersOf(game, 1), '#KÄŚ#', 'on the last cell the cursor stays on it');
+  game.tap(at(game, 1, 2));
+  game.cycleDiacritic();
+  assert.equal(lettersOf(game, 1), '#KAŚ#', 'a tap moved the cursor: its own letter');
+});
