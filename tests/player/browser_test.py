@@ -28,6 +28,80 @@ ARGS = None
 LEGEND_MARKS = '*+-|'
 VOWELS = set('AEIUOYÁÄÉĚËÍÓÔÖÚÜŮÝ')
 
+VARIANTS = '.AÁÄ.B.CČ.DĎ.EËÉĚ.F.G.H.IÍ.J.K.LĹĽ.M.NŃŇ.OÖÓÔ.P.Q.RŔŘ.SŚŠ.TŤ.UÜÚŮ.V.W.X.YÝ.ZŹŽ.'
+KEYBOARD = set('ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽQWERTZUIOPASDFGHJKLYXCVBNM')
+
+# The centre of the part of an element a finger can see: inside the viewport and inside the
+# board or tool row that scrolls it; null when too little of it shows.
+VISIBLE_CENTRE = """
+const e = arguments[0];
+const r = e.getBoundingClientRect();
+let [left, top, right, bottom] = [Math.max(r.left, 0), Math.max(r.top, 0),
+                                  Math.min(r.right, innerWidth), Math.min(r.bottom, innerHeight)];
+const box = e.closest('.board, .tools');
+if (box) {
+  const b = box.getBoundingClientRect();
+  const [l, t] = [b.left + box.clientLeft, b.top + box.clientTop];
+  [left, top] = [Math.max(left, l), Math.max(top, t)];
+  [right, bottom] = [Math.min(right, l + box.clientWidth), Math.min(bottom, t + box.clientHeight)];
+}
+return right - left >= 6 && bottom - top >= 6 ? [(left + right) / 2, (top + bottom) / 2] : null;
+"""
+
+# How far the cursor cell's box lies inside the board's visible part on each side.
+CURSOR_MARGINS = """
+const board = document.getElementById('board');
+const b = board.getBoundingClientRect();
+const id = document.getElementById('grid').getAttribute('aria-activedescendant');
+const c = document.getElementById(id).getBoundingClientRect();
+const [l, t] = [b.left + board.clientLeft, b.top + board.clientTop];
+return [c.left - l, c.top - t, l + board.clientWidth - c.right, t + board.clientHeight - c.bottom];
+"""
+
+# The letter cell whose centre shows nearest the board's bottom right corner: the cell a
+# solver working down and across the grid reaches for next.
+FAR_CELL = """
+const board = document.getElementById('board');
+const b = board.getBoundingClientRect();
+const [l, t] = [b.left + board.clientLeft, b.top + board.clientTop];
+const [r, d] = [l + board.clientWidth, t + board.clientHeight];
+let best = null;
+let score = -Infinity;
+for (const cell of document.querySelectorAll('#grid .letter')) {
+  const c = cell.getBoundingClientRect();
+  const [x, y] = [(c.left + c.right) / 2, (c.top + c.bottom) / 2];
+  if (x < l || x > r || y < t || y > d || x + y <= score) continue;
+  [best, score] = [cell, x + y];
+}
+return best;
+"""
+
+
+def keys_for(letter):
+    """The page keys that type a letter: its own key, else its base and the diacritic key."""
+    if letter in KEYBOARD:
+        return [letter]
+    at = VARIANTS.index(letter)
+    start = VARIANTS.rindex('.', 0, at) + 1
+    return [VARIANTS[start]] + ['diacritic'] * (at - start)
+
+
+def write_large(path, size=30, seed=7):
+    """A size x size crossword of random letters: legends along the top and left edges, short
+    words in every other row and long ones between them."""
+    rng = random.Random(seed)
+    alphabet = 'AAÁÄBCČDĎEEÉFGHIIÍJKLĽMNŇOOÓÔPRSŠTŤUUÚVYÝZŽ'
+    legend = lambda r, c: (r == 0 or c == 0 or (r % 4 == 0 and c % 4 == 2)
+                           or (r % 4 == 2 and c % 4 == 0) or (r % 2 == 1 and c % 9 == 5))
+    solution, entries = [], []
+    for r in range(size):
+        solution.append(''.join('*' if legend(r, c) else rng.choice(alphabet) for c in range(size)))
+        entries.append(''.join('*' if legend(r, c) else '_' for c in range(size)))
+    text = f'{size} {size}\r\n' + ''.join(f'{row}\r\n' for row in solution) + '\r\n'
+    text += ''.join(f'{row}\r\n' for row in entries)
+    pathlib.Path(path).write_bytes(text.encode('cp1250'))
+    return path
+
 
 def read_solution(path):
     """The solution rows of a crossword file: None for a legend cell, else its letter."""
@@ -142,6 +216,64 @@ class Page:
         WebDriverWait(self.driver, 5).until(lambda d: dialog.get_attribute('open') is not None)
         dialog.find_element(By.CSS_SELECTOR, f'button[value="{"yes" if yes else "no"}"]').click()
 
+    def data(self):
+        return self.driver.execute_script(
+            "return JSON.parse(document.getElementById('puzzle').textContent)")
+
+    def expected_legend(self, data):
+        """The legend before the cursor's word, read from the page's own data."""
+        rows, cols, kinds = data['rows'], data['cols'], ''.join(data['grid'])
+        dr, dc = (0, 1) if self.direction() == 'across' else (1, 0)
+        r, c = divmod(self.cursor(), cols)
+        while 0 <= r - dr and 0 <= c - dc and kinds[(r - dr) * cols + c - dc] != '#':
+            r, c = r - dr, c - dc
+        if r - dr < 0 or c - dc < 0:
+            return '–'
+        clues = {i: (a, d) for i, a, d in data['clues']}
+        across, down = clues.get((r - dr) * cols + c - dc, ('', ''))
+        return (across if dr == 0 else down) or '–'
+
+    def tap(self, element):
+        """A finger's tap on what shows of the element; first the pan a finger would make
+        when too little of it shows."""
+        centre = self.driver.execute_script(VISIBLE_CENTRE, element)
+        if centre is None:
+            self.driver.execute_script(
+                "arguments[0].scrollIntoView({block: 'center', inline: 'center'})", element)
+            centre = self.driver.execute_script(VISIBLE_CENTRE, element)
+        self.tap_at(*centre)
+
+    def tap_at(self, x, y):
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to_location(int(x), int(y)).pointer_down().pointer_up()
+        actions.perform()
+
+    def drag(self, x, y, dx, dy):
+        finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
+        actions = ActionBuilder(self.driver, mouse=finger, duration=50)
+        pointer = actions.pointer_action
+        pointer.move_to_location(int(x), int(y)).pointer_down()
+        for step in range(1, 6):
+            pointer.move_to_location(int(x + dx * step / 5), int(y + dy * step / 5))
+        pointer.pointer_up()
+        actions.perform()
+
+    def key(self, name):
+        """A key of the page's own keyboard: a letter, or a named one such as 'undo'."""
+        path = (f'//div[@id="keyboard"]//button[@data-key="{name}"]' if name.islower()
+                else f'//div[@id="keyboard"]//button[.="{name}"]')
+        self.tap(self.driver.find_element(By.XPATH, path))
+
+    def tool(self, text):
+        self.tap(self.button(text))
+
+    def bar(self):
+        return self.driver.find_element(By.ID, 'clue-text').text
+
+    def cursor_margins(self):
+        return self.driver.execute_script(CURSOR_MARGINS)
+
     def select(self, r, c, direction):
         self.cell(r, c).click()
         if self.direction() != direction:
@@ -170,6 +302,8 @@ class BrowserTest(unittest.TestCase):
         assert cls.samples, ARGS.crosswords
         cls.pages = {s.stem: export(s, cls.out / f'{s.stem}.html', '--title', s.stem)
                      for s in cls.samples}
+        large = write_large(cls.out / 'tridsat.tpy')
+        cls.pages['tridsat'] = export(large, cls.out / 'tridsat.html', '--title', 'tridsat')
 
     def test_every_crossword_solves_with_real_keys_and_the_clock_stops(self):
         driver = browser()
@@ -385,6 +519,164 @@ class BrowserTest(unittest.TestCase):
             label = driver.find_element(By.ID, last).get_attribute('aria-label')
             self.assertRegex(label, r'^riadok \d+, stĺpec \d+')
             self.assertEqual(driver.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'sk')
+        finally:
+            driver.quit()
+
+    def test_on_a_phone_the_cursor_stays_in_view_on_cells_a_finger_hits(self):
+        for width, height in ((360, 640), (640, 360)):
+            driver = browser(width, height, phone=True)
+            try:
+                for name in ('dvadsat', 'tridsat'):
+                    with self.subTest(f'{name} at {width}x{height}'):
+                        self.walk_a_route(driver, self.pages[name].as_uri(), f'{name}-{width}x{height}')
+            finally:
+                driver.quit()
+
+    def walk_a_route(self, driver, url, shot):
+        page = fresh_page(driver, url)
+        data = page.data()
+        smallest = driver.execute_script(
+            "const boxes = [...document.querySelectorAll('#grid [role=gridcell]')]"
+            ".map(c => c.getBoundingClientRect());"
+            "return [Math.min(...boxes.map(b => b.width)), Math.min(...boxes.map(b => b.height))]")
+        self.assertGreaterEqual(min(smallest), 36)
+        board = driver.execute_script("return document.getElementById('board').clientHeight")
+        self.assertGreaterEqual(board, 5 * smallest[1])
+        self.assertGreaterEqual(driver.execute_script(
+            "return parseFloat(getComputedStyle(document.getElementById('clue-text')).fontSize)"), 18)
+        rng = random.Random(3)
+        scroll = "const b = document.getElementById('board'); return [b.scrollLeft, b.scrollTop]"
+        farthest = [0, 0]
+        for step in range(40):
+            if step == 20:
+                # A drag pans the board; then a tap where the finger lands.
+                scrolled = lambda: driver.execute_script(scroll)
+                before = scrolled()
+                rect = driver.find_element(By.ID, 'board').rect
+                page.drag(rect['x'] + rect['width'] * 0.8, rect['y'] + rect['height'] * 0.8,
+                          -rect['width'] * 0.5, -rect['height'] * 0.5)
+                WebDriverWait(driver, 5).until(lambda d: scrolled() != before)
+                page.tap(driver.execute_script(FAR_CELL))
+            elif step % 5 == 0:
+                page.tap(driver.execute_script(FAR_CELL))
+            elif step % 5 == 2:
+                page.tap(driver.find_element(By.ID, 'clue'))
+            else:
+                page.key(rng.choice(sorted(KEYBOARD)))
+            margins = page.cursor_margins()
+            self.assertGreaterEqual(min(margins), -0.5, f'step {step}: {margins}')
+            self.assertEqual(page.bar(), page.expected_legend(data), f'step {step}')
+            farthest = [max(a, b) for a, b in zip(farthest, driver.execute_script(scroll))]
+        # The route went across the grid and down it, past the first screen both ways.
+        self.assertTrue(all(distance > smallest[0] for distance in farthest), farthest)
+        driver.save_screenshot(str(self.out / f'route-{shot}.png'))
+
+    def test_a_whole_crossword_solved_by_taps_alone_in_landscape(self):
+        driver = browser(640, 360, phone=True)
+        try:
+            page = fresh_page(driver, self.pages['osem'].as_uri())
+            solution = read_solution(self.samples[0].parent / 'osem.tpy')
+            for cells, word in across(solution):
+                r, c = cells[0]
+                if page.cursor() != r * page.cols + c:
+                    page.tap(page.cell(r, c))
+                if page.direction() != 'across':
+                    page.tap(driver.find_element(By.ID, 'clue'))
+                for letter in word:
+                    for key in keys_for(letter):
+                        page.key(key)
+            WebDriverWait(driver, 5).until(lambda d: 'Vyriešené správne!' in page.status())
+            expected = ''.join(ch or '#' for row in solution for ch in row)
+            self.assertEqual(page.letters(), expected)
+            driver.save_screenshot(str(self.out / 'solved-640x360.png'))
+        finally:
+            driver.quit()
+
+    def test_a_legend_tap_the_next_word_checking_a_word_and_undo_to_the_empty_grid(self):
+        driver = browser(360, 640, phone=True)
+        try:
+            page = fresh_page(driver, self.pages['osem'].as_uri())
+            solution = read_solution(self.samples[0].parent / 'osem.tpy')
+            data = page.data()
+            cols = data['cols']
+            empty = page.letters()
+            # A legend cell with a word each way: the first tap across, the second down.
+            legend, across_clue, down_clue = next(
+                (i, a, d) for i, a, d in data['clues'] if a and d and i // cols > 0)
+            page.tap(driver.find_element(By.ID, f'c{legend}'))
+            self.assertEqual((page.cursor(), page.direction(), page.bar()),
+                             (legend + 1, 'across', across_clue))
+            page.tap(driver.find_element(By.ID, f'c{legend}'))
+            self.assertEqual((page.cursor(), page.direction(), page.bar()),
+                             (legend + cols, 'down', down_clue))
+
+            # The word typed with its first letter wrong: the cursor goes on to an empty cell
+            # of another word.
+            r, c = divmod(legend + cols, cols)
+            word = []
+            while r < len(solution) and solution[r][c] is not None:
+                word.append((r, c))
+                r += 1
+            letters = [solution[a][b] for a, b in word]
+            letters[0] = 'Q' if letters[0] != 'Q' else 'X'
+            for letter in letters:
+                for key in keys_for(letter):
+                    page.key(key)
+            cursor = page.cursor()
+            self.assertNotIn(divmod(cursor, cols), word)
+            self.assertEqual(page.letters()[cursor], ' ')
+            steps = sum(len(keys_for(letter)) for letter in letters)
+
+            # Checked on its own, the word shows its one wrong letter.
+            page.tap(page.cell(*word[-1]))
+            page.tool('Over slovo')
+            marked = [page.cell(*cell).get_attribute('class').split().count('wrong') for cell in word]
+            self.assertEqual(marked, [1] + [0] * (len(word) - 1))
+            self.assertEqual(page.status(), 'V slove je 1 chybné písmeno.')
+
+            # The next word key goes to a word with an empty cell; a hint fills it.
+            page.key('next')
+            self.assertEqual(page.letters()[page.cursor()], ' ')
+            page.tool('Slovo')
+            steps += 1
+            self.assertNotEqual(page.letters(), empty)
+            for _ in range(steps):
+                page.key('undo')
+            self.assertEqual(page.letters(), empty)
+            self.assertEqual(page.cursor(), legend + cols)
+            page.key('undo')
+            self.assertEqual(page.letters(), empty)
+        finally:
+            driver.quit()
+
+    def test_the_status_tells_how_the_puzzle_was_solved_also_after_a_reload(self):
+        driver = browser()
+        try:
+            url = self.pages['male_slovo'].as_uri()
+            solution = read_solution(self.samples[0].parent / 'male_slovo.tpy')
+            page = fresh_page(driver, url)
+            # The check's report goes with its marks.
+            page.button('Skontrolovať').click()
+            self.assertIn('OK', page.status())
+            page.button('Skontrolovať').click()
+            self.assertEqual(page.status(), '')
+
+            page.button('Písmeno').click()
+            page.type_solution(solution)
+            WebDriverWait(driver, 5).until(lambda d: 'Vyriešené s nápovedou' in page.status())
+            driver.refresh()
+            page = Page(driver, url)
+            self.assertIn('Vyriešené s nápovedou', page.status())
+
+            page.button('Začať odznova').click()
+            page.answer(True)
+            WebDriverWait(driver, 5).until(lambda d: page.status() == '')
+            page.button('Vyriešiť').click()
+            page.answer(True)
+            WebDriverWait(driver, 5).until(lambda d: 'Riešenie bolo ukázané' in page.status())
+            driver.refresh()
+            page = Page(driver, url)
+            self.assertIn('Riešenie bolo ukázané', page.status())
         finally:
             driver.quit()
 
