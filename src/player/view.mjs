@@ -187,6 +187,7 @@ class Page {
     grid.style.setProperty('--scw', `${width}px`);
     grid.style.setProperty('--sch', `${this.cellHeight}px`);
     grid.classList.toggle('overview', this.overview);
+    this.room = null;
     this.follow();
   }
 
@@ -195,7 +196,18 @@ class Page {
     const { game } = this;
     if (game.cursor < 0 || this.overview) return;
     const board = $('board');
-    const grid = $('grid');
+    if (!this.room) {
+      // Read once a layout: reading them after each change would lay the page out again.
+      const grid = $('grid');
+      this.room = {
+        left: grid.offsetLeft,
+        top: grid.offsetTop,
+        width: board.clientWidth,
+        height: board.clientHeight,
+      };
+      this.scrolled = [board.scrollLeft, board.scrollTop];
+    }
+    const { room } = this;
     const cells = game.wordCells();
     const first = cells[0];
     const last = cells[cells.length - 1];
@@ -203,23 +215,14 @@ class Page {
       offset + 1 + start * size,
       offset + (end + 1) * size,
     ];
-    const left = span(game.colOf(first), game.colOf(last), this.cellWidth, grid.offsetLeft);
-    const top = span(game.rowOf(first), game.rowOf(last), this.cellHeight, grid.offsetTop);
-    const cursorX = span(
-      game.colOf(game.cursor),
-      game.colOf(game.cursor),
-      this.cellWidth,
-      grid.offsetLeft,
-    );
-    const cursorY = span(
-      game.rowOf(game.cursor),
-      game.rowOf(game.cursor),
-      this.cellHeight,
-      grid.offsetTop,
-    );
-    const x = scrollTo(board.scrollLeft, board.clientWidth, left, cursorX);
-    const y = scrollTo(board.scrollTop, board.clientHeight, top, cursorY);
-    if (x !== board.scrollLeft || y !== board.scrollTop) board.scrollTo(x, y);
+    const across = (a, b) => span(game.colOf(a), game.colOf(b), this.cellWidth, room.left);
+    const down = (a, b) => span(game.rowOf(a), game.rowOf(b), this.cellHeight, room.top);
+    const [nowX, nowY] = this.scrolled;
+    const x = scrollTo(nowX, room.width, across(first, last), across(game.cursor, game.cursor));
+    const y = scrollTo(nowY, room.height, down(first, last), down(game.cursor, game.cursor));
+    if (x === nowX && y === nowY) return;
+    board.scrollTo(x, y);
+    this.scrolled = [board.scrollLeft, board.scrollTop];
   }
 
   render() {
@@ -556,6 +559,19 @@ class Page {
     });
     window.addEventListener('pagehide', () => this.save());
     window.addEventListener('resize', () => this.fit());
+    const board = $('board');
+    // A status of two lines or the phone's own bars take room from the board.
+    new ResizeObserver(() => {
+      this.room = null;
+      this.follow();
+    }).observe(board);
+    board.addEventListener(
+      'scroll',
+      () => {
+        this.scrolled = [board.scrollLeft, board.scrollTop];
+      },
+      { passive: true },
+    );
     // Focusing lays the page out at once; after the first frame it does not hold up the paint.
     requestAnimationFrame(() => setTimeout(() => grid.focus({ preventScroll: true })));
   }
