@@ -168,6 +168,7 @@ class Page {
     const wide = Math.max(120, board.clientWidth - 12);
     const byWidth = Math.floor(wide / Math.max(1, game.cols));
     const touch = window.matchMedia(touchLayout).matches;
+    this.touch = touch;
     let width;
     if (touch) {
       const tall = Math.max(60, board.clientHeight - 12);
@@ -195,6 +196,11 @@ class Page {
   follow() {
     const { game } = this;
     if (game.cursor < 0 || this.overview) return;
+    if (!this.touch) {
+      // With a mouse the window scrolls, not the board alone.
+      this.cells?.[game.cursor]?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      return;
+    }
     const board = $('board');
     if (!this.room) {
       // Read once a layout: reading them after each change would lay the page out again.

@@ -680,6 +680,62 @@ class BrowserTest(unittest.TestCase):
         finally:
             driver.quit()
 
+    def test_the_whole_grid_at_a_glance_is_read_only_and_a_tap_goes_back_there(self):
+        driver = browser(360, 640, phone=True)
+        try:
+            page = fresh_page(driver, self.pages['tridsat'].as_uri())
+            fits = ("const b = document.getElementById('board');"
+                    "const g = document.getElementById('grid');"
+                    "return g.offsetWidth <= b.clientWidth && g.offsetHeight <= b.clientHeight")
+            self.assertFalse(driver.execute_script(fits))
+            empty = page.letters()
+            page.tool('Celá mriežka')
+            self.assertTrue(driver.execute_script(fits))
+            page.key('A')
+            page.key('undo')
+            self.assertEqual(page.letters(), empty)
+            # A tap on a far letter cell: the cells a finger hits again, the cursor there in view.
+            far = driver.execute_script(
+                "const cells = [...document.querySelectorAll('#grid .letter')];"
+                "return cells[cells.length - 1]")
+            index = int(far.get_attribute('id')[1:])
+            page.tap(far)
+            self.assertEqual(page.cursor(), index)
+            self.assertFalse(driver.execute_script(fits))
+            self.assertGreaterEqual(min(page.cursor_margins()), -0.5)
+            page.key('A')
+            self.assertEqual(page.letters()[index], 'A')
+        finally:
+            driver.quit()
+
+    def test_a_dark_screen_gets_the_dark_look(self):
+        driver = browser(360, 640, phone=True)
+        try:
+            page = fresh_page(driver, self.pages['osem'].as_uri())
+            colours = ("const style = (e) => getComputedStyle(e);"
+                       "const cell = document.querySelector('#grid .letter:not(.cursor):not(.word)');"
+                       "return [style(document.documentElement).backgroundColor,"
+                       " style(cell).backgroundColor, style(cell).color]")
+            light = driver.execute_script(colours)
+            driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                'features': [{'name': 'prefers-color-scheme', 'value': 'dark'}]})
+            dark = driver.execute_script(colours)
+
+            def luminance(css):
+                channels = [float(n) / 255 for n in css[css.index('(') + 1:-1].split(',')[:3]]
+                linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+                return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+            self.assertGreater(luminance(light[0]), 0.8)
+            self.assertLess(luminance(dark[0]), 0.05)
+            self.assertLess(luminance(dark[1]), 0.05)
+            # Letters stay legible on the dark cells.
+            text, ground = sorted((luminance(dark[2]), luminance(dark[1])), reverse=True)
+            self.assertGreaterEqual((text + 0.05) / (ground + 0.05), 7)
+            driver.save_screenshot(str(self.out / 'dark-360x640.png'))
+        finally:
+            driver.quit()
+
 
 def main():
     global ARGS
