@@ -22,7 +22,7 @@ from selenium.webdriver.common.by import By
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / 'tests/player'))
-from browser_test import write_large  # noqa: E402  the tests' own 30 x 30 crossword
+from phone_test import write_large  # noqa: E402  the tests' own 30 x 30 crossword
 
 # For each tap on the page's keyboard and each key: the page's own work, from a listener on the
 # window that runs before the page's handlers (capture) to one that runs after them (bubble);
