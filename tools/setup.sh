@@ -33,3 +33,15 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The web page's formatter, pinned by tests/player's lock file; the tests run it offline.
+# Some builds of nodejs carry npm, Debian's own does not.
+player_tests="$(dirname "$0")/../tests/player"
+if [[ ! -d "$player_tests/node_modules/prettier" ]]; then
+  if ! command -v npm >/dev/null; then
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
+  fi
+  npm ci --prefix "$player_tests" --no-audit --no-fund
+fi

@@ -3,9 +3,12 @@
 
 export const ACROSS = 0;
 export const DOWN = 1;
+// Steps of undo kept; a 30×30 grid keeps them in well under a megabyte.
+const undoSteps = 500;
 
 // Each group is a base letter and its accented forms; the diacritic cycle walks a group.
-const VARIANT_TABLE = '.AÁÄ.B.CČ.DĎ.EËÉĚ.F.G.H.IÍ.J.K.LĹĽ.M.NŃŇ.OÖÓÔ.P.Q.RŔŘ.SŚŠ.TŤ.UÜÚŮ.V.W.X.YÝ.ZŹŽ.';
+const VARIANT_TABLE =
+  '.AÁÄ.B.CČ.DĎ.EËÉĚ.F.G.H.IÍ.J.K.LĹĽ.M.NŃŇ.OÖÓÔ.P.Q.RŔŘ.SŚŠ.TŤ.UÜÚŮ.V.W.X.YÝ.ZŹŽ.';
 // The letters a keyboard types directly; the other accented forms come by the cycle.
 const TYPED_LETTERS = 'ABCDEFGHIJKLMNOPQRSTUVWXYZÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ';
 
@@ -40,9 +43,11 @@ export function hashText(text) {
 function* keyStream(seed) {
   let x = seed >>> 0 || 0x9e3779b9;
   for (;;) {
-    x ^= x << 13; x >>>= 0;
+    x ^= x << 13;
+    x >>>= 0;
     x ^= x >>> 17;
-    x ^= x << 5; x >>>= 0;
+    x ^= x << 5;
+    x >>>= 0;
     yield x & 0xffff;
   }
 }
@@ -54,9 +59,10 @@ export function layoutKey(grid) {
 
 // Base64 of little-endian 16-bit units, each the solution letter's code unit XOR the stream.
 export function unscramble(base64, count, seed) {
-  const bytes = typeof atob === 'function'
-    ? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))
-    : Uint8Array.from(Buffer.from(base64, 'base64'));
+  const bytes =
+    typeof atob === 'function'
+      ? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))
+      : Uint8Array.from(Buffer.from(base64, 'base64'));
   const stream = keyStream(seed);
   let text = '';
   for (let i = 0; i < count; i++) {
@@ -99,11 +105,21 @@ export class Game {
     this.letters = this.kinds.map((k) => (k === '#' ? '' : ' '));
     this.direction = ACROSS;
     this.differencesShown = false;
+    // Cells whose word was checked on its own; a cell leaves when its letter changes.
+    this.checked = new Set();
+    this.nextWordWhenFilled = true;
+    this.history = [];
+    // The cell a letter was last typed into and where the cursor went on to from it.
+    this.typed = null;
     this.cursor = this.kinds.findIndex((k, i) => this.isLetter(i));
   }
 
-  isLetter(i) { return this.kinds[i] === '.' || this.kinds[i] === '*'; }
-  isSecret(i) { return this.kinds[i] === '*'; }
+  isLetter(i) {
+    return this.kinds[i] === '.' || this.kinds[i] === '*';
+  }
+  isSecret(i) {
+    return this.kinds[i] === '*';
+  }
 
   letterAt(row, col) {
     if (row < 0 || row >= this.rows || col < 0 || col >= this.cols) return -1;
@@ -111,9 +127,15 @@ export class Game {
     return this.isLetter(i) ? i : -1;
   }
 
-  step() { return this.direction === ACROSS ? [0, 1] : [1, 0]; }
-  rowOf(i) { return Math.floor(i / this.cols); }
-  colOf(i) { return i % this.cols; }
+  step() {
+    return this.direction === ACROSS ? [0, 1] : [1, 0];
+  }
+  rowOf(i) {
+    return Math.floor(i / this.cols);
+  }
+  colOf(i) {
+    return i % this.cols;
+  }
 
   // The cell before (sign -1) or after (sign 1) i in the direction, or -1 past the word.
   neighbour(i, sign) {
@@ -139,11 +161,14 @@ export class Game {
   // A tap or click: on the cursor it turns the direction, on a letter cell it moves there.
   tap(i) {
     if (!this.isLetter(i)) return;
+    this.typed = null;
     if (i === this.cursor) this.toggleDirection();
     else this.cursor = i;
   }
 
-  toggleDirection() { this.direction = this.direction === ACROSS ? DOWN : ACROSS; }
+  toggleDirection() {
+    this.direction = this.direction === ACROSS ? DOWN : ACROSS;
+  }
 
   // Arrows neither wrap nor jump over legend cells.
   arrow(dRow, dCol) {
@@ -152,8 +177,12 @@ export class Game {
     if (target >= 0) this.cursor = target;
   }
 
-  home() { if (this.cursor >= 0) this.cursor = this.wordEnd(-1); }
-  end() { if (this.cursor >= 0) this.cursor = this.wordEnd(1); }
+  home() {
+    if (this.cursor >= 0) this.cursor = this.wordEnd(-1);
+  }
+  end() {
+    if (this.cursor >= 0) this.cursor = this.wordEnd(1);
+  }
 
   // Whether a word of two letter cells at least begins at i in the direction.
   wordStartsAt(i) {
@@ -176,30 +205,145 @@ export class Game {
     }
   }
 
-  // Writes at the cursor and moves on within the word; a space erases.
+  // Writes at the cursor and moves on within the word; a space erases. The word's last empty
+  // cell typed, the cursor goes on to the next word that still has an empty cell.
   putLetter(ch) {
     if (this.cursor < 0) return;
-    this.letters[this.cursor] = ch;
-    const next = this.neighbour(this.cursor, 1);
-    if (next >= 0) this.cursor = next;
+    const cell = this.cursor;
+    const filling = this.letters[cell] === ' ' && ch !== ' ';
+    this.write(cell, ch);
+    const wordFilled = !this.wordCells().some((i) => this.letters[i] === ' ');
+    if (!(filling && this.nextWordWhenFilled && wordFilled && this.nextEmptyWord())) {
+      const next = this.neighbour(this.cursor, 1);
+      if (next >= 0) this.cursor = next;
+    }
+    this.typed = ch === ' ' ? null : { cell, at: this.cursor };
+  }
+
+  write(i, ch) {
+    if (this.letters[i] !== ch) this.checked.delete(i);
+    this.letters[i] = ch;
+  }
+
+  // The first cell of each word of two letters or more in the direction, in reading order.
+  wordStarts(direction) {
+    const starts = [];
+    const [dr, dc] = direction === ACROSS ? [0, 1] : [1, 0];
+    for (let i = 0; i < this.kinds.length; i++) {
+      const r = this.rowOf(i);
+      const c = this.colOf(i);
+      if (
+        this.isLetter(i) &&
+        this.letterAt(r - dr, c - dc) < 0 &&
+        this.letterAt(r + dr, c + dc) >= 0
+      ) {
+        starts.push(i);
+      }
+    }
+    return starts;
+  }
+
+  cellsFrom(start, direction) {
+    const [dr, dc] = direction === ACROSS ? [0, 1] : [1, 0];
+    const cells = [];
+    for (let i = start; i >= 0; i = this.letterAt(this.rowOf(i) + dr, this.colOf(i) + dc))
+      cells.push(i);
+    return cells;
+  }
+
+  // Puts the cursor on the first empty cell of a word (its first cell when it is full).
+  selectWord(start, direction) {
+    this.direction = direction;
+    const cells = this.cellsFrom(start, direction);
+    this.cursor = cells.find((i) => this.letters[i] === ' ') ?? start;
+  }
+
+  // The next word after the current one with an empty cell: on in the same direction round
+  // the end, then the other direction from its beginning. False when every cell is filled.
+  nextEmptyWord() {
+    const origin = this.wordEnd(-1);
+    const open = (start, direction) =>
+      this.cellsFrom(start, direction).some((i) => this.letters[i] === ' ');
+    const same = this.wordStarts(this.direction);
+    const order = [...same.filter((i) => i > origin), ...same.filter((i) => i <= origin)];
+    const found = order.find((start) => open(start, this.direction));
+    if (found !== undefined) {
+      this.selectWord(found, this.direction);
+      return true;
+    }
+    const other = this.direction === ACROSS ? DOWN : ACROSS;
+    const crossing = this.wordStarts(other).find((start) => open(start, other));
+    if (crossing === undefined) return false;
+    this.selectWord(crossing, other);
+    return true;
+  }
+
+  // The words a legend cell leads: across to its right, down below it.
+  legendWords(i) {
+    const words = [];
+    const right = this.letterAt(this.rowOf(i), this.colOf(i) + 1);
+    const below = this.letterAt(this.rowOf(i) + 1, this.colOf(i));
+    if (right >= 0) words.push([right, ACROSS]);
+    if (below >= 0) words.push([below, DOWN]);
+    return words;
+  }
+
+  // A tap on a legend selects its first word, and the next one when that is already selected.
+  tapLegend(i) {
+    const words = this.legendWords(i);
+    if (!words.length) return false;
+    const current = words.findIndex(
+      ([start, d]) => d === this.direction && this.wordEnd(-1) === start,
+    );
+    const [start, direction] = words[(current + 1) % words.length];
+    this.selectWord(start, direction);
+    return true;
+  }
+
+  // The legend cell before the current word, or -1 for a word that begins at the grid's edge.
+  legendOfWord() {
+    const first = this.wordEnd(-1);
+    if (first < 0) return -1;
+    const [dr, dc] = this.step();
+    const r = this.rowOf(first) - dr;
+    const c = this.colOf(first) - dc;
+    return r < 0 || c < 0 ? -1 : r * this.cols + c;
+  }
+
+  // What the legend bar shows: the word's legend, its direction and the letters so far.
+  wordInfo() {
+    const legend = this.legendOfWord();
+    const clue = this.clues.get(legend);
+    const cells = this.wordCells();
+    return {
+      legend: (clue && (this.direction === ACROSS ? clue.across : clue.down)) || '',
+      direction: this.direction,
+      length: cells.length,
+      letters: cells.map((i) => this.letters[i]).join(''),
+    };
   }
 
   // Backspace: the letter under the cursor, or when that cell is empty the one before it.
   eraseBackwards() {
     if (this.cursor < 0) return;
     if (this.letters[this.cursor] !== ' ') {
-      this.letters[this.cursor] = ' ';
+      this.write(this.cursor, ' ');
       return;
     }
     const before = this.neighbour(this.cursor, -1);
     if (before < 0) return;
     this.cursor = before;
-    this.letters[before] = ' ';
+    this.write(before, ' ');
   }
 
+  // The accent goes on the letter just typed, which the cursor has already left, as long as
+  // the cursor has not been moved since; otherwise on the letter under the cursor.
   cycleDiacritic() {
-    if (this.cursor < 0 || this.letters[this.cursor] === ' ') return;
-    this.letters[this.cursor] = nextVariant(this.letters[this.cursor]);
+    if (this.cursor < 0) return;
+    const justTyped = this.typed && this.typed.at === this.cursor ? this.typed.cell : -1;
+    const cell = justTyped >= 0 && this.letters[justTyped] !== ' ' ? justTyped : this.cursor;
+    if (this.letters[cell] === ' ') return;
+    this.write(cell, nextVariant(this.letters[cell]));
   }
 
   hintLetter() {
@@ -207,27 +351,67 @@ export class Game {
   }
 
   hintWord() {
-    for (const i of this.wordCells()) this.letters[i] = this.solution[i];
+    for (const i of this.wordCells()) this.write(i, this.solution[i]);
+  }
+
+  // Marks the current word's wrong letters until they are written over.
+  checkWord() {
+    for (const i of this.wordCells()) this.checked.add(i);
+  }
+
+  // How many of the current word's letters are wrong.
+  wrongInWord() {
+    return this.wordCells().filter((i) => this.letters[i] !== ' ' && !this.isRight(i)).length;
   }
 
   solve() {
     this.letters.forEach((_, i) => {
-      if (this.isLetter(i)) this.letters[i] = this.solution[i];
+      if (this.isLetter(i)) this.write(i, this.solution[i]);
     });
   }
 
   restart() {
     this.letters = this.letters.map((l, i) => (this.isLetter(i) ? ' ' : l));
     this.differencesShown = false;
+    this.checked.clear();
+    this.history = [];
+  }
+
+  // Runs a change of the letters as one step that undo takes back, cursor and all; a change
+  // that leaves every letter as it was is no step.
+  undoable(change) {
+    const before = { letters: [...this.letters], cursor: this.cursor, direction: this.direction };
+    change();
+    if (this.letters.every((l, i) => l === before.letters[i])) return;
+    this.history.push(before);
+    if (this.history.length > undoSteps) this.history.shift();
+  }
+
+  undo() {
+    const step = this.history.pop();
+    if (!step) return false;
+    step.letters.forEach((l, i) => {
+      if (l !== this.letters[i]) this.write(i, l);
+    });
+    this.cursor = step.cursor;
+    this.direction = step.direction;
+    return true;
   }
 
   // A letter is right when it is the solution's, accent and all; an empty cell is right only
   // where the solution is a space too.
-  isRight(i) { return this.letters[i] === this.solution[i]; }
+  isRight(i) {
+    return this.letters[i] === this.solution[i];
+  }
 
   // Shown in red: an entered letter that differs, while the differences are shown.
   isMarkedWrong(i) {
-    return this.differencesShown && this.isLetter(i) && this.letters[i] !== ' ' && !this.isRight(i);
+    return (
+      (this.differencesShown || this.checked.has(i)) &&
+      this.isLetter(i) &&
+      this.letters[i] !== ' ' &&
+      !this.isRight(i)
+    );
   }
 
   isSolved() {
@@ -243,8 +427,10 @@ export class Game {
       if (this.isSecret(i)) secretRight = false;
       else restRight = false;
     });
-    return (secretRight ? 'Tajnička je OK.' : 'V tajničke sú chyby.') +
-      (restRight ? ' Ostatné je OK.' : ' V ostatných písmenách sú chyby.');
+    return (
+      (secretRight ? 'Tajnička je OK.' : 'V tajničke sú chyby.') +
+      (restRight ? ' Ostatné je OK.' : ' V ostatných písmenách sú chyby.')
+    );
   }
 
   // The entries as one text, one character per cell ('#' on legends), for keeping.

@@ -4,17 +4,61 @@ import { ACROSS, Game, hashText, letterOfKey, timeText } from './logic.mjs';
 
 const $ = (id) => document.getElementById(id);
 
+// The media query of the touch layout, as in the style sheet.
+const touchLayout = '(pointer: coarse), (max-width: 700px)';
+// Cell height to width, and the narrowest cell a fingertip hits (its height then 38 px).
+const cellRatio = 0.86;
+const fingerCell = 44;
+// What the whole-grid view, being read-only, does not do.
+const writingActs = new Set(['letter', 'word', 'diacritic', 'backspace', 'checkword', 'next']);
+
+// The scroll position along one axis that shows the word [from, to] when it fits the view of
+// the size, else as much of it as fits around the cursor's [at, end].
+function scrollTo(now, size, [from, to], [at, end]) {
+  let position = now;
+  if (to - from <= size) {
+    if (from < position) position = from;
+    if (to > position + size) position = to - size;
+    return position;
+  }
+  if (at < position) position = Math.max(from, end - size);
+  if (end > position + size) position = Math.min(at, to - size);
+  return position;
+}
+
+// What "Over slovo" found, in the number's grammar.
+function wrongText(count) {
+  if (count === 0) return 'V slove nie je chyba.';
+  if (count === 1) return 'V slove je 1 chybné písmeno.';
+  if (count < 5) return `V slove sú ${count} chybné písmená.`;
+  return `V slove je ${count} chybných písmen.`;
+}
+
 // Where progress lives; a private window, a sandboxed frame or a full disk may refuse it.
 class Keeper {
-  constructor(key) { this.key = key; }
+  constructor(key) {
+    this.key = key;
+  }
   load() {
-    try { return JSON.parse(localStorage.getItem(this.key) || 'null'); } catch { return null; }
+    try {
+      return JSON.parse(localStorage.getItem(this.key) || 'null');
+    } catch {
+      return null;
+    }
   }
   save(value) {
-    try { localStorage.setItem(this.key, JSON.stringify(value)); } catch { /* kept for this visit only */ }
+    try {
+      localStorage.setItem(this.key, JSON.stringify(value));
+    } catch {
+      /* kept for this visit only */
+    }
   }
   clear() {
-    try { localStorage.removeItem(this.key); } catch { /* nothing was kept */ }
+    try {
+      localStorage.removeItem(this.key);
+    } catch {
+      /* nothing was kept */
+    }
   }
 }
 
@@ -26,7 +70,9 @@ class Stopwatch {
     this.onTick = onTick;
     this.timer = null;
   }
-  ms() { return this.elapsed + (this.since === null ? 0 : performance.now() - this.since); }
+  ms() {
+    return this.elapsed + (this.since === null ? 0 : performance.now() - this.since);
+  }
   run(on) {
     if (on && this.since === null) {
       this.since = performance.now();
@@ -50,6 +96,8 @@ class Page {
     this.keeper = new Keeper(`tichopisy:${hashText(dataText).toString(16)}`);
     this.solved = false;
     this.revealed = false;
+    this.hinted = false;
+    this.overview = false;
     this.clock = new Stopwatch(() => this.tick());
     this.shown = [];
     // Sized while the grid is still empty, so that measuring lays out the heading alone.
@@ -101,29 +149,86 @@ class Page {
     const parts = [];
     if (clue.across) parts.push(`vodorovne ${clue.across}`);
     if (clue.down) parts.push(`zvisle ${clue.down}`);
-    cell.setAttribute('aria-label',
-      `riadok ${r + 1}, stĺpec ${c + 1}, legenda${parts.length ? ': ' + parts.join(', ') : ''}`);
+    cell.setAttribute(
+      'aria-label',
+      `riadok ${r + 1}, stĺpec ${c + 1}, legenda${parts.length ? ': ' + parts.join(', ') : ''}`,
+    );
     cell.setAttribute('aria-readonly', 'true');
     cell.className = `legend${lines.length === 2 ? ' both' : ''}`;
   }
 
-  // Cells as large as a finger where the screen allows, else the whole width.
+  // With a mouse the whole grid fits the window, down to cells still easy to hit. On a touch
+  // screen cells stay as large as a fingertip and the board pans instead; "Celá mriežka" shows
+  // the whole grid at once, too small to type into.
   fit() {
     const { game } = this;
+    const board = $('board');
     const grid = $('grid');
-    // The board's width less its padding and the grid's outer lines.
-    const room = Math.max(120, grid.parentElement.clientWidth - 12);
-    let width = Math.max(12, Math.min(48, Math.floor(room / Math.max(1, game.cols))));
-    // With a mouse the whole grid fits the window's height too, down to cells still easy to hit;
-    // on a phone the board scrolls above the keyboard instead.
-    if (!window.matchMedia('(pointer: coarse), (max-width: 700px)').matches) {
-      const top = grid.getBoundingClientRect().top + window.scrollY;
+    // The board's room less its padding and the grid's outer lines.
+    const wide = Math.max(120, board.clientWidth - 12);
+    const byWidth = Math.floor(wide / Math.max(1, game.cols));
+    const touch = window.matchMedia(touchLayout).matches;
+    this.touch = touch;
+    let width;
+    if (touch) {
+      const tall = Math.max(60, board.clientHeight - 12);
+      const byHeight = Math.floor(tall / Math.max(1, game.rows) / cellRatio);
+      const whole = Math.min(byWidth, byHeight);
+      width = this.overview
+        ? Math.max(6, Math.min(fingerCell, whole))
+        : Math.max(fingerCell, Math.min(56, whole));
+    } else {
+      const top = board.getBoundingClientRect().top + window.scrollY;
       const tall = window.innerHeight - top - 12;
-      const byHeight = Math.floor(tall / Math.max(1, game.rows) / 0.86);
-      width = Math.min(width, Math.max(32, byHeight));
+      const byHeight = Math.floor(tall / Math.max(1, game.rows) / cellRatio);
+      width = Math.min(Math.max(12, Math.min(48, byWidth)), Math.max(32, byHeight));
     }
+    this.cellWidth = width;
+    this.cellHeight = Math.round(width * cellRatio);
     grid.style.setProperty('--scw', `${width}px`);
-    grid.style.setProperty('--sch', `${Math.round(width * 0.86)}px`);
+    grid.style.setProperty('--sch', `${this.cellHeight}px`);
+    grid.classList.toggle('overview', this.overview);
+    this.room = null;
+    this.follow();
+  }
+
+  // Pans the board so that the cursor and as much of its word as fits are in view.
+  follow() {
+    const { game } = this;
+    if (game.cursor < 0 || this.overview) return;
+    if (!this.touch) {
+      // With a mouse the window scrolls, not the board alone.
+      this.cells?.[game.cursor]?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+      return;
+    }
+    const board = $('board');
+    if (!this.room) {
+      // Read once a layout: reading them after each change would lay the page out again.
+      const grid = $('grid');
+      this.room = {
+        left: grid.offsetLeft,
+        top: grid.offsetTop,
+        width: board.clientWidth,
+        height: board.clientHeight,
+      };
+      this.scrolled = [board.scrollLeft, board.scrollTop];
+    }
+    const { room } = this;
+    const cells = game.wordCells();
+    const first = cells[0];
+    const last = cells[cells.length - 1];
+    const span = (start, end, size, offset) => [
+      offset + 1 + start * size,
+      offset + (end + 1) * size,
+    ];
+    const across = (a, b) => span(game.colOf(a), game.colOf(b), this.cellWidth, room.left);
+    const down = (a, b) => span(game.rowOf(a), game.rowOf(b), this.cellHeight, room.top);
+    const [nowX, nowY] = this.scrolled;
+    const x = scrollTo(nowX, room.width, across(first, last), across(game.cursor, game.cursor));
+    const y = scrollTo(nowY, room.height, down(first, last), down(game.cursor, game.cursor));
+    if (x === nowX && y === nowY) return;
+    board.scrollTo(x, y);
+    this.scrolled = [board.scrollLeft, board.scrollTop];
   }
 
   render() {
@@ -148,7 +253,10 @@ class Page {
         seen.text = text;
         const r = game.rowOf(i) + 1;
         const c = game.colOf(i) + 1;
-        cell.setAttribute('aria-label', `riadok ${r}, stĺpec ${c}${game.isSecret(i) ? ', tajnička' : ''}, ${text ? 'písmeno ' + text : 'prázdne'}`);
+        cell.setAttribute(
+          'aria-label',
+          `riadok ${r}, stĺpec ${c}${game.isSecret(i) ? ', tajnička' : ''}, ${text ? 'písmeno ' + text : 'prázdne'}`,
+        );
       }
       const selected = i === game.cursor ? 'true' : 'false';
       if (seen.selected !== selected) {
@@ -159,14 +267,39 @@ class Page {
     const grid = $('grid');
     if (game.cursor >= 0) grid.setAttribute('aria-activedescendant', `c${game.cursor}`);
     grid.dataset.direction = game.direction === ACROSS ? 'across' : 'down';
+    this.showWord();
     this.toolState();
+    this.follow();
+  }
+
+  // The legend bar: the current word's legend large, its direction and length, its letters.
+  showWord() {
+    const info = this.game.wordInfo();
+    const way = `${info.direction === ACROSS ? '→' : '↓'} ${info.length}`;
+    const letters = [...info.letters].map((l) => (l === ' ' ? '·' : l)).join('');
+    for (const [id, text] of [
+      ['clue-text', info.legend || '–'],
+      ['clue-way', way],
+      ['clue-letters', letters],
+    ]) {
+      const element = $(id);
+      if (element.textContent !== text) element.textContent = text;
+    }
   }
 
   toolState() {
-    document.querySelector('[data-do="check"]').setAttribute('aria-pressed', String(this.game.differencesShown));
+    document
+      .querySelector('[data-do="check"]')
+      .setAttribute('aria-pressed', String(this.game.differencesShown));
+    document
+      .querySelector('[data-do="overview"]')
+      .setAttribute('aria-pressed', String(this.overview));
+    $('grid').setAttribute('aria-readonly', String(this.overview));
   }
 
-  say(text) { $('status').textContent = text; }
+  say(text) {
+    $('status').textContent = text;
+  }
 
   // Every change ends here: the grid, the stopwatch, the solved message and the kept state.
   changed() {
@@ -176,9 +309,7 @@ class Page {
       this.solved = true;
       this.runClock();
       this.tick();
-      this.say(this.revealed
-        ? `Riešenie je doplnené. Čas: ${timeText(this.clock.ms() / 1000)}`
-        : `Vyriešené správne! Čas: ${timeText(this.clock.ms() / 1000)}`);
+      this.say(this.solvedText());
     } else if (!solved && this.solved) {
       this.solved = false;
       this.runClock();
@@ -186,11 +317,24 @@ class Page {
     this.save();
   }
 
+  // How the puzzle came to be solved: alone, with the aids, or by showing the solution.
+  solvedText() {
+    const time = timeText(this.clock.ms() / 1000);
+    if (this.revealed) return `Riešenie bolo ukázané. Čas: ${time}`;
+    if (this.hinted) return `Vyriešené s nápovedou. Čas: ${time}`;
+    return `Vyriešené správne! Čas: ${time}`;
+  }
+
   save() {
     const { game } = this;
     this.keeper.save({
-      entries: game.entries(), time: Math.round(this.clock.ms()), solved: this.solved,
-      revealed: this.revealed, cursor: game.cursor, direction: game.direction,
+      entries: game.entries(),
+      time: Math.round(this.clock.ms()),
+      solved: this.solved,
+      revealed: this.revealed,
+      hinted: this.hinted,
+      cursor: game.cursor,
+      direction: game.direction,
       differences: game.differencesShown,
     });
   }
@@ -204,12 +348,18 @@ class Page {
     game.differencesShown = kept.differences === true;
     this.clock.set(Number.isFinite(kept.time) ? Math.max(0, kept.time) : 0);
     this.revealed = kept.revealed === true;
+    this.hinted = kept.hinted === true;
     this.solved = game.isSolved();
-    if (this.solved) this.say(`Vyriešené. Čas: ${timeText(this.clock.ms() / 1000)}`);
-    else if (game.letters.some((l) => l && l !== ' ')) this.say('Pokračujete tam, kde ste prestali.');
+    if (this.solved) this.say(this.solvedText());
+    else if (game.letters.some((l) => l && l !== ' '))
+      this.say('Pokračujete tam, kde ste prestali.');
   }
 
-  runClock() { this.clock.run(!this.solved && !document.hidden); }
+  runClock() {
+    this.clock.run(!this.solved && !document.hidden);
+    // For those who watch the page: whether the time still runs, not only what it reads.
+    $('clock').dataset.running = String(this.clock.since !== null);
+  }
 
   tick() {
     const text = timeText(this.clock.ms() / 1000);
@@ -235,20 +385,48 @@ class Page {
 
   act(what) {
     const { game } = this;
+    if (this.overview && writingActs.has(what)) return;
     switch (what) {
-      case 'letter': game.hintLetter(); break;
-      case 'word': game.hintWord(); break;
-      case 'diacritic': game.cycleDiacritic(); break;
-      case 'direction': game.toggleDirection(); break;
-      case 'backspace': game.eraseBackwards(); break;
+      case 'letter':
+      case 'word':
+        this.hinted = true;
+        game.undoable(() => (what === 'letter' ? game.hintLetter() : game.hintWord()));
+        break;
+      case 'diacritic':
+        game.undoable(() => game.cycleDiacritic());
+        break;
+      case 'backspace':
+        game.undoable(() => game.eraseBackwards());
+        break;
+      case 'direction':
+        game.toggleDirection();
+        break;
+      case 'next':
+        game.nextEmptyWord();
+        break;
+      case 'undo':
+        game.undo();
+        break;
+      case 'checkword': {
+        game.checkWord();
+        this.say(wrongText(game.wrongInWord()));
+        break;
+      }
       case 'check':
         game.differencesShown = !game.differencesShown;
-        if (game.differencesShown) this.say(`${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}`);
+        // The report spoke of the marks; with the marks gone it would mislead.
+        this.say(
+          game.differencesShown ? `${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}` : '',
+        );
+        break;
+      case 'overview':
+        this.overview = !this.overview;
+        this.fit();
         break;
       case 'solve':
         this.ask('Naozaj ukázať celé riešenie?', () => {
           this.revealed = true;
-          game.solve();
+          game.undoable(() => game.solve());
           this.changed();
         });
         return;
@@ -257,6 +435,7 @@ class Page {
           game.restart();
           this.solved = false;
           this.revealed = false;
+          this.hinted = false;
           this.clock.set(0);
           this.keeper.clear();
           this.say('');
@@ -265,15 +444,35 @@ class Page {
           this.runClock();
         });
         return;
-      default: return;
+      default:
+        return;
     }
+    this.changed();
+  }
+
+  // In the whole-grid view a tap only chooses where to go on solving.
+  tap(i) {
+    const { game } = this;
+    if (this.overview) {
+      this.overview = false;
+      if (game.isLetter(i)) game.cursor = i;
+      else game.tapLegend(i);
+      this.fit();
+    } else if (game.isLetter(i)) game.tap(i);
+    else if (!game.tapLegend(i)) return;
     this.changed();
   }
 
   // Keys as the program takes them; anything with Ctrl or a system key stays the browser's.
   key(event) {
-    if (event.ctrlKey && !event.altKey || event.metaKey) return;
+    if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === 'z') {
+      event.preventDefault();
+      this.act('undo');
+      return;
+    }
+    if ((event.ctrlKey && !event.altKey) || event.metaKey) return;
     const { game } = this;
+    if (this.overview) return;
     if (event.key === 'Escape') {
       // Tab moves between words here, so Escape is the way out of the grid to the aids.
       document.querySelector('.tools button').focus();
@@ -281,21 +480,44 @@ class Page {
       return;
     }
     switch (event.key) {
-      case 'ArrowLeft': game.arrow(0, -1); break;
-      case 'ArrowRight': game.arrow(0, 1); break;
-      case 'ArrowUp': game.arrow(-1, 0); break;
-      case 'ArrowDown': game.arrow(1, 0); break;
-      case 'Tab': game.jumpToWord(!event.shiftKey); break;
-      case 'Home': game.home(); break;
-      case 'End': game.end(); break;
-      case ' ': case 'Enter': game.toggleDirection(); break;
-      case 'Backspace': game.eraseBackwards(); break;
-      case 'Delete': game.putLetter(' '); break;
-      case '.': game.cycleDiacritic(); break;
+      case 'ArrowLeft':
+        game.arrow(0, -1);
+        break;
+      case 'ArrowRight':
+        game.arrow(0, 1);
+        break;
+      case 'ArrowUp':
+        game.arrow(-1, 0);
+        break;
+      case 'ArrowDown':
+        game.arrow(1, 0);
+        break;
+      case 'Tab':
+        game.jumpToWord(!event.shiftKey);
+        break;
+      case 'Home':
+        game.home();
+        break;
+      case 'End':
+        game.end();
+        break;
+      case ' ':
+      case 'Enter':
+        game.toggleDirection();
+        break;
+      case 'Backspace':
+        game.undoable(() => game.eraseBackwards());
+        break;
+      case 'Delete':
+        game.undoable(() => game.putLetter(' '));
+        break;
+      case '.':
+        game.undoable(() => game.cycleDiacritic());
+        break;
       default: {
         const letter = letterOfKey(event.key);
         if (!letter) return;
-        game.putLetter(letter);
+        game.undoable(() => game.putLetter(letter));
       }
     }
     event.preventDefault();
@@ -309,10 +531,15 @@ class Page {
     grid.addEventListener('click', (e) => {
       const cell = e.target.closest('[role="gridcell"]');
       if (!cell) return;
-      this.game.tap(Number(cell.dataset.i));
+      this.tap(Number(cell.dataset.i));
       grid.focus({ preventScroll: true });
-      this.changed();
     });
+    $('clue').addEventListener('click', () => {
+      this.game.toggleDirection();
+      this.changed();
+      grid.focus({ preventScroll: true });
+    });
+    $('clue').addEventListener('pointerdown', (e) => e.preventDefault());
     for (const button of document.querySelectorAll('[data-do]')) {
       button.addEventListener('click', () => {
         this.act(button.dataset.do);
@@ -326,8 +553,9 @@ class Page {
       const button = e.target.closest('button');
       if (!button) return;
       if (button.dataset.key) this.act(button.dataset.key);
-      else {
-        this.game.putLetter(button.textContent);
+      else if (!this.overview) {
+        const letter = button.textContent;
+        this.game.undoable(() => this.game.putLetter(letter));
         this.changed();
       }
     });
@@ -337,6 +565,19 @@ class Page {
     });
     window.addEventListener('pagehide', () => this.save());
     window.addEventListener('resize', () => this.fit());
+    const board = $('board');
+    // A status of two lines or the phone's own bars take room from the board.
+    new ResizeObserver(() => {
+      this.room = null;
+      this.follow();
+    }).observe(board);
+    board.addEventListener(
+      'scroll',
+      () => {
+        this.scrolled = [board.scrollLeft, board.scrollTop];
+      },
+      { passive: true },
+    );
     // Focusing lays the page out at once; after the first frame it does not hold up the paint.
     requestAnimationFrame(() => setTimeout(() => grid.focus({ preventScroll: true })));
   }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "model/cross.h"
@@ -32,8 +33,14 @@ QString InlineScript() {
     QString script;
     for (const char* path : MODULES) {
         const QStringList lines = Resource(QString::fromLatin1(path)).split(QLatin1Char('\n'));
+        // The formatter breaks a long import over lines; the statement ends at its semicolon.
+        bool inImport = false;
         for (const QString& line : lines) {
-            if (line.startsWith(QStringLiteral("import "))) continue;
+            inImport = inImport || line.startsWith(QStringLiteral("import "));
+            if (inImport) {
+                inImport = !line.trimmed().endsWith(QLatin1Char(';'));
+                continue;
+            }
             script += line.startsWith(QStringLiteral("export "))
                           ? line.mid(static_cast<qsizetype>(qstrlen("export ")))
                           : line;
@@ -41,6 +48,11 @@ QString InlineScript() {
         }
     }
     return script;
+}
+
+// What a page can type into a cell: a letter of the diacritic cycle, or nothing (a space).
+bool PageCanType(char solution) {
+    return solution == ' ' || (solution != '.' && std::strchr(VARIANT_TABLE, solution) != nullptr);
 }
 
 QChar KindMark(const policko& cell) {
@@ -79,6 +91,29 @@ QString ScrambleSolution(const QString& letters, std::uint32_t key) {
 }
 
 }  // namespace
+
+std::optional<QString> HtmlRefusal(const krizovka& crossword) {
+    bool anyLetter = false;
+    for (int r = 0; r < crossword.rows; ++r) {
+        for (int c = 0; c < crossword.cols; ++c) {
+            const policko& cell = crossword.At(r, c);
+            if (!cell.IsLetter()) continue;
+            if (!PageCanType(cell.solution)) {
+                return QStringLiteral(
+                           "Stránka na lúštenie sa nedá vytvoriť: znak „%1“ v riešení "
+                           "(riadok %2, stĺpec %3) sa na nej nedá napísať.")
+                    .arg(FromCp1250(std::string(1, cell.solution)))
+                    .arg(r + 1)
+                    .arg(c + 1);
+            }
+            anyLetter = anyLetter || cell.solution != ' ';
+        }
+    }
+    if (anyLetter) return std::nullopt;
+    return QStringLiteral(
+        "Stránka na lúštenie sa nedá vytvoriť: krížovka nemá ani jedno "
+        "písmeno na lúštenie.");
+}
 
 QByteArray PlayerData(const krizovka& crossword, const QString& title) {
     const std::unique_ptr<krizovka> copy = crossword.PrintCopy(true);

@@ -3,9 +3,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 class krizovka;
 struct PrintChoice;
+
+// Why no page can be made of the crossword, as one Slovak line, or nothing when one can: a
+// solution letter the page has no key or diacritic for would leave it unsolvable, and with no
+// letter to find it would be solved before the first tap.
+std::optional<QString> HtmlRefusal(const krizovka& crossword);
 
 // The whole page (UTF-8): the template with the style, the script and the puzzle's data inline.
 QByteArray HtmlBytes(const krizovka& crossword, const PrintChoice& choice);

@@ -339,6 +339,9 @@ std::optional<QString> ExportToFile(const QString& path, const krizovka& crosswo
         return QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, .ipuz a .html.")
             .arg(QFileInfo(path).fileName());
     }
+    if (*format == ExportFormat::Html) {
+        if (auto refusal = HtmlRefusal(crossword)) return refusal;
+    }
     const QByteArray bytes = ExportBytes(*format, crossword, choice, look);
     if (bytes.isEmpty()) {
         return CannotSaveText(path, QStringLiteral("obrázok sa nepodarilo vytvoriť"));

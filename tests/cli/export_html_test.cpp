@@ -121,6 +121,17 @@ TEST(ExportHtmlTest, BadInputIsOneLineStatusTwoAndNoFile) {
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("rows 3 4\r\n*|**\r\n");
     bad.close();
+    // A solution no page key types, and a file that is only its first line: the first page
+    // could never be solved, the second would be solved before the first tap.
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString untypable =
+        write("lt.tpy", "3 3\r\n***\r\n*A<\r\n*&B\r\n\r\n***\r\n*__\r\n*__\r\n");
+    const QString headerOnly = write("empty.tpy", "3 3\r\n");
     const QString sample = QString::fromStdString(ShippedCrosswordFiles().front().string());
     struct Case {
         const char* what;
@@ -128,12 +139,17 @@ TEST(ExportHtmlTest, BadInputIsOneLineStatusTwoAndNoFile) {
         QString crossword;
         int fileSizeLimit;  // in blocks of ulimit -f; 0 for none
         const char* says;
+        bool force = false;  // past the reader's checks, so that the page's own refusal answers
     };
     const Case cases[] = {
         {"damaged file", folder.filePath(QStringLiteral("a.html")), bad.fileName(), 0,
          "Chybný súbor"},
         {"missing folder", folder.filePath(QStringLiteral("no/a.html")), sample, 0, ""},
         {"full disk", folder.filePath(QStringLiteral("a.html")), sample, 8, ""},
+        {"a letter no key types", folder.filePath(QStringLiteral("a.html")), untypable, 0,
+         "„<“ v riešení (riadok 2, stĺpec 3)", true},
+        {"no letter to find", folder.filePath(QStringLiteral("a.html")), headerOnly, 0,
+         "ani jedno písmeno", true},
     };
     const auto listing = [&] {
         return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden |
@@ -146,10 +162,14 @@ TEST(ExportHtmlTest, BadInputIsOneLineStatusTwoAndNoFile) {
         shell.setProcessEnvironment(NoDisplay());
         const QString limit =
             c.fileSizeLimit > 0 ? QStringLiteral("ulimit -f %1; ").arg(c.fileSizeLimit) : QString();
-        shell.start(QStringLiteral("/bin/sh"),
-                    {QStringLiteral("-c"), limit + QStringLiteral("exec \"$0\" \"$@\""),
-                     QStringLiteral(TICHOPISY_PROGRAM), QStringLiteral("--export"), c.out,
-                     c.crossword});
+        QStringList arguments{QStringLiteral("-c"),
+                              limit + QStringLiteral("exec \"$0\" \"$@\""),
+                              QStringLiteral(TICHOPISY_PROGRAM),
+                              QStringLiteral("--export"),
+                              c.out,
+                              c.crossword};
+        if (c.force) arguments << QStringLiteral("--force");
+        shell.start(QStringLiteral("/bin/sh"), arguments);
         ASSERT_TRUE(shell.waitForFinished(120000));
         const QString err = QString::fromUtf8(shell.readAllStandardError());
         EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit);

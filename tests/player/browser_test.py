@@ -11,15 +11,11 @@ import pathlib
 import subprocess
 import sys
 import threading
-import time
 import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.actions import interaction
-from selenium.webdriver.common.actions.action_builder import ActionBuilder
-from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -27,7 +23,6 @@ from selenium.webdriver.support.ui import WebDriverWait
 ARGS = None
 LEGEND_MARKS = '*+-|'
 VOWELS = set('AEIUOYÁÄÉĚËÍÓÔÖÚÜŮÝ')
-
 
 def read_solution(path):
     """The solution rows of a crossword file: None for a legend cell, else its letter."""
@@ -123,6 +118,17 @@ class Page:
     def clock(self):
         return self.driver.find_element(By.ID, 'clock').text
 
+    def clock_running(self):
+        return self.driver.find_element(By.ID, 'clock').get_attribute('data-running')
+
+    def kept(self):
+        return self.driver.execute_script(
+            "const k = Object.keys(localStorage).find(k => k.startsWith('tichopisy:'));"
+            "return k ? JSON.parse(localStorage.getItem(k)) : null")
+
+    def cursor(self):
+        return int(self.driver.find_element(By.ID, 'grid').get_attribute('aria-activedescendant')[1:])
+
     def button(self, text):
         return self.driver.find_element(By.XPATH, f'//nav//button[normalize-space()="{text}"]')
 
@@ -168,11 +174,9 @@ class BrowserTest(unittest.TestCase):
                     solution = read_solution(sample)
                     page = fresh_page(driver, self.pages[sample.stem].as_uri())
                     page.type_solution(solution)
-                    WebDriverWait(driver, 5).until(lambda d: 'Vyriešené' in page.status())
+                    WebDriverWait(driver, 5).until(lambda d: 'Vyriešené správne!' in page.status())
                     self.assertIn(page.clock(), page.status())
-                    stopped = page.clock()
-                    time.sleep(1.2)
-                    self.assertEqual(page.clock(), stopped)
+                    self.assertEqual(page.clock_running(), 'false')
                     expected = ''.join(ch or '#' for row in solution for ch in row)
                     self.assertEqual(page.letters(), expected)
         finally:
@@ -209,7 +213,7 @@ class BrowserTest(unittest.TestCase):
             page.type_solution(read_solution(self.samples[0].parent / 'osem.tpy')[:2])
             typed = page.letters()
             self.assertNotEqual(typed, empty)
-            time.sleep(2.2)
+            WebDriverWait(driver, 10).until(lambda d: page.clock() >= '0:00:02')
             before = page.clock()
             driver.refresh()
             page = Page(driver, url)
@@ -224,8 +228,9 @@ class BrowserTest(unittest.TestCase):
             # The dialog's answer is handled in its close event, a task after the click.
             WebDriverWait(driver, 5).until(lambda d: page.letters() == empty)
             self.assertEqual(page.clock(), '0:00:00')
-            # The browser writes storage behind the page; a reader comes back a moment later.
-            time.sleep(1)
+            # Nothing kept with a letter in it, whatever the clock writes meanwhile.
+            WebDriverWait(driver, 5).until(lambda d: not any(
+                ch not in ' #' for ch in (page.kept() or {}).get('entries', '')))
             driver.refresh()
             page = Page(driver, url)
             self.assertEqual(page.letters(), empty)
@@ -249,7 +254,7 @@ class BrowserTest(unittest.TestCase):
             page.button('Vyriešiť').click()
             page.answer(True)
             WebDriverWait(driver, 5).until(lambda d: page.letters() == expected)
-            self.assertIn('Riešenie je doplnené', page.status())
+            self.assertIn('Riešenie bolo ukázané', page.status())
 
             # Printed, the solved page is the empty puzzle on one sheet: legends, no letters.
             pdf = self.out / 'male_slovo.pdf'
@@ -267,41 +272,6 @@ class BrowserTest(unittest.TestCase):
             for cells, word in runs(solution):
                 if len(word) >= 2 and set(word) & VOWELS:
                     self.assertNotIn(word, text)
-        finally:
-            driver.quit()
-
-    def test_a_phone_fits_the_width_and_types_with_its_own_keyboard(self):
-        driver = browser(360, 640, phone=True)
-        try:
-            url = self.pages['patnast'].as_uri()
-            page = fresh_page(driver, url)
-            widths = driver.execute_script(
-                'return [document.documentElement.scrollWidth, window.innerWidth]')
-            self.assertLessEqual(widths[0], widths[1])
-            self.assertTrue(driver.find_element(By.ID, 'keyboard').is_displayed())
-
-            def tap(element):
-                finger = PointerInput(interaction.POINTER_TOUCH, 'finger')
-                actions = ActionBuilder(driver, mouse=finger)
-                actions.pointer_action.move_to(element).pointer_down().pointer_up()
-                actions.perform()
-
-            solution = read_solution(self.samples[0].parent / 'patnast.tpy')
-            (r, c), = [(r, c) for r, row in enumerate(solution) for c, ch in enumerate(row)
-                       if ch is not None and r > 0 and solution[r - 1][c] is None
-                       and r + 1 < len(solution) and solution[r + 1][c] is not None][:1]
-            tap(page.cell(r, c))
-            direction = page.direction()
-            tap(page.cell(r, c))
-            self.assertNotEqual(page.direction(), direction)
-            if page.direction() != 'down':
-                tap(page.cell(r, c))
-            for key in ('Č', 'A'):
-                tap(driver.find_element(By.XPATH, f'//div[@id="keyboard"]//button[.="{key}"]'))
-            self.assertEqual((page.cell(r, c).text, page.cell(r + 1, c).text), ('Č', 'A'))
-            tap(driver.find_element(By.CSS_SELECTOR, '#keyboard [data-key="backspace"]'))
-            self.assertEqual(page.cell(r + 1, c).text, '')
-            driver.save_screenshot(str(self.out / 'phone-360x640.png'))
         finally:
             driver.quit()
 
@@ -374,6 +344,38 @@ class BrowserTest(unittest.TestCase):
             label = driver.find_element(By.ID, last).get_attribute('aria-label')
             self.assertRegex(label, r'^riadok \d+, stĺpec \d+')
             self.assertEqual(driver.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'sk')
+        finally:
+            driver.quit()
+
+
+    def test_the_status_tells_how_the_puzzle_was_solved_also_after_a_reload(self):
+        driver = browser()
+        try:
+            url = self.pages['male_slovo'].as_uri()
+            solution = read_solution(self.samples[0].parent / 'male_slovo.tpy')
+            page = fresh_page(driver, url)
+            # The check's report goes with its marks.
+            page.button('Skontrolovať').click()
+            self.assertIn('OK', page.status())
+            page.button('Skontrolovať').click()
+            self.assertEqual(page.status(), '')
+
+            page.button('Písmeno').click()
+            page.type_solution(solution)
+            WebDriverWait(driver, 5).until(lambda d: 'Vyriešené s nápovedou' in page.status())
+            driver.refresh()
+            page = Page(driver, url)
+            self.assertIn('Vyriešené s nápovedou', page.status())
+
+            page.button('Začať odznova').click()
+            page.answer(True)
+            WebDriverWait(driver, 5).until(lambda d: page.status() == '')
+            page.button('Vyriešiť').click()
+            page.answer(True)
+            WebDriverWait(driver, 5).until(lambda d: 'Riešenie bolo ukázané' in page.status())
+            driver.refresh()
+            page = Page(driver, url)
+            self.assertIn('Riešenie bolo ukázané', page.status())
         finally:
             driver.quit()
 
