@@ -159,8 +159,12 @@ int RunFillCommand(const FillCommand& command) {
     if (!warning.isEmpty()) ErrorLine(warning);
 
     const double limit = options.timeoutSeconds;
-    design::FillPreferences preferences =
-        design::LoadFillPreferences(WordListFile(wordsPath));
+    design::FillPreferences preferences;
+    try {
+        preferences = design::LoadFillPreferences(WordListFile(wordsPath));
+    } catch (const design::WordListError& refused) {
+        return Fail(WordListErrorText(refused, wordsPath));
+    }
     preferences.minScore = minScore;
     const auto deadline = begun + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(limit));
