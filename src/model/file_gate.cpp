@@ -169,20 +169,17 @@ FileRefusal GatedFileProblem(const std::string& path, std::uint64_t limit, int* 
     return opened.refusal;
 }
 
-int SyncFolderOf(const std::string& path) {
+namespace {
+
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() < 0) return errno;
-    // Some file systems cannot sync a folder; their renames are as safe as they get.
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) return errno;
-    return 0;
+    if (slash == std::string::npos) return ".";
+    return path.substr(0, slash == 0 ? 1 : slash);
 }
 
-int WriteOwnFile(const std::string& path, const std::string& bytes) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return EISDIR;
+// Writes bytes to a new file beside path, syncs it and renames it over path; mode, when not
+// negative, is given to the new file before it takes the name.
+int ReplaceByRename(const std::string& path, const std::string& bytes, int mode) {
     std::string temp;
     Descriptor fd(CreateTemporary(path, temp));
     if (fd.Get() < 0) return errno;
@@ -197,6 +194,7 @@ int WriteOwnFile(const std::string& path, const std::string& bytes) {
         if (count <= 0) return fail(count < 0 ? errno : EIO);
         written += static_cast<std::size_t>(count);
     }
+    if (mode >= 0 && ::fchmod(fd.Get(), static_cast<mode_t>(mode)) != 0) return fail(errno);
     if (::fsync(fd.Get()) != 0) return fail(errno);
     if (::close(fd.Release()) != 0) return fail(errno);
     // rename replaces the name at path, whatever it names, and never what a link points to.
@@ -204,8 +202,60 @@ int WriteOwnFile(const std::string& path, const std::string& bytes) {
     return SyncFolderOf(path);
 }
 
-bool IsRegularOrAbsent(const std::string& path) {
+// The file a chain of links ends at (path itself when it is no link); a link that leads
+// nowhere ends at the name it gives, which the save then creates.
+std::string EndOfLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        std::string target(4096, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0) return path;
+        target.resize(static_cast<std::size_t>(length));
+        path = target.front() == '/' ? target : FolderOf(path) + '/' + target;
+    }
+    return path;
+}
+
+}  // namespace
+
+int SyncFolderOf(const std::string& path) {
+    Descriptor fd(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0) return errno;
+    // Some file systems cannot sync a folder; their renames are as safe as they get.
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) return errno;
+    return 0;
+}
+
+int WriteOwnFile(const std::string& path, const std::string& bytes) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
-    return S_ISREG(status.st_mode);
+    if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return EISDIR;
+    return ReplaceByRename(path, bytes, -1);
+}
+
+PathKind KindOfPath(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return PathKind::Absent;
+    if (S_ISREG(status.st_mode)) return PathKind::Regular;
+    return S_ISDIR(status.st_mode) ? PathKind::Folder : PathKind::Special;
+}
+
+int WriteDocumentFile(const std::string& path, const std::string& bytes) {
+    const std::string target = EndOfLinks(path);
+    struct stat status {};
+    int mode = -1;
+    if (::stat(target.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return EISDIR;
+        if (!S_ISREG(status.st_mode)) return ENODEV;
+        mode = static_cast<int>(status.st_mode & 07777);
+    }
+    return ReplaceByRename(target, bytes, mode);
+}
+
+int ClearOwnFileName(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISREG(status.st_mode)) return 0;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
 }

@@ -61,10 +61,21 @@ FileRefusal GatedFileProblem(const std::string& path, std::uint64_t limit, int* 
 // folder there refuses the write. Returns 0, or the errno of the failure.
 int WriteOwnFile(const std::string& path, const std::string& bytes);
 
+// What stands at a path, links followed: where a document the user chose may be saved.
+enum class PathKind { Absent, Regular, Folder, Special };
+PathKind KindOfPath(const std::string& path);
+
+// Saves a document the user chose as a whole or not at all, like WriteOwnFile, but through a
+// link (the file it names is replaced, the link stays) and keeping the permissions of the file
+// it replaces. Returns 0, EISDIR for a folder, ENODEV for a fifo, device or socket, or the errno
+// of the failure.
+int WriteDocumentFile(const std::string& path, const std::string& bytes);
+
 // Syncs the folder that holds path, so that a rename into it survives a power cut. Returns 0,
 // or the errno of the failure.
 int SyncFolderOf(const std::string& path);
 
-// True when path names a regular file or nothing at all, links followed: what a document the
-// user chose may be saved onto.
-bool IsRegularOrAbsent(const std::string& path);
+// Makes room for a file the program keeps through a library that writes it itself: a link or
+// a special file standing at path is removed, so that the library's write makes a file of
+// its own. Returns 0, EISDIR for a folder there, or the errno of the failure.
+int ClearOwnFileName(const std::string& path);
