@@ -16,9 +16,11 @@
 #include "design/indexcache.h"
 #include "design/unique.h"
 #include "model/cross.h"
+#include "model/secret_mark.h"
 #include "render/check_grade.h"
 #include "render/files.h"
 #include "render/fill_fair_options.h"
+#include "render/outside_file.h"
 #include "render/qtext.h"
 #include "render/verb_input.h"
 #include "render/word_list.h"
@@ -219,6 +221,10 @@ int RunCheckCommand(const CheckCommand& command) {
     QString warning;
     std::optional<design::Grid> grid = ReadGrid(command.file, false, error, warning);
     if (!grid) return Fail(error);
+    // Letters with no legend have no clue: no puzzle to call unique.
+    if (std::none_of(grid->cells.begin(), grid->cells.end(), IsLegendMarker)) {
+        return Fail(QString::fromUtf8(NO_LEGEND_CELL_TEXT));
+    }
     design::Puzzle puzzle;
     // The empty cells of a damaged file are what it lacked: that is the one line to tell.
     if (!design::PuzzleOf(*grid, puzzle)) {

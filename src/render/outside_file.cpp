@@ -12,6 +12,7 @@
 #include "render/files.h"
 
 const char* const NO_LETTER_CELL_TEXT = "Krížovka nemá žiadne políčko s písmenom.";
+const char* const NO_LEGEND_CELL_TEXT = "Krížovka nemá žiadne políčko s legendou.";
 
 namespace {
 
@@ -122,6 +123,10 @@ QString DamageText(const FileDamage& damage) {
     }
     if (damage.badChars > 0) {
         parts << QStringLiteral("nedovolené znaky (%1)").arg(damage.badChars);
+    }
+    if (damage.trailingChars > 0) {
+        parts << QStringLiteral("za krížovkou sú ďalšie údaje (%1 znakov)")
+                     .arg(damage.trailingChars);
     }
     return parts.join(QStringLiteral(", "));
 }

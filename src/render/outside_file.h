@@ -58,3 +58,5 @@ QString DamageText(const FileDamage& damage);
 // check, fill, print or export.
 bool HasLetterCell(const krizovka& crossword);
 extern const char* const NO_LETTER_CELL_TEXT;
+// Letters without a legend cell have no clue to solve them by.
+extern const char* const NO_LEGEND_CELL_TEXT;
