@@ -221,10 +221,6 @@ int RunCheckCommand(const CheckCommand& command) {
     QString warning;
     std::optional<design::Grid> grid = ReadGrid(command.file, false, error, warning);
     if (!grid) return Fail(error);
-    // Letters with no legend have no clue: no puzzle to call unique.
-    if (std::none_of(grid->cells.begin(), grid->cells.end(), IsLegendMarker)) {
-        return Fail(QString::fromUtf8(NO_LEGEND_CELL_TEXT));
-    }
     design::Puzzle puzzle;
     // The empty cells of a damaged file are what it lacked: that is the one line to tell.
     if (!design::PuzzleOf(*grid, puzzle)) {
@@ -233,6 +229,10 @@ int RunCheckCommand(const CheckCommand& command) {
                         : QStringLiteral(
                               "Krížovka %1 má prázdne políčko, nie je to hotová krížovka.")
                               .arg(command.file));
+    }
+    // Letters with no legend have no clue: no puzzle to call unique.
+    if (std::none_of(grid->cells.begin(), grid->cells.end(), IsLegendMarker)) {
+        return Fail(QString::fromUtf8(NO_LEGEND_CELL_TEXT));
     }
     const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
     const auto index = ReadWords(wordsPath, error);
