@@ -39,6 +39,7 @@ QByteArray RecordJson(const RecoveryRecord& record, const QString& copy, const Q
     object[QStringLiteral("written")] = record.written.toString(Qt::ISODateWithMs);
     object[QStringLiteral("fileSize")] = static_cast<double>(record.fileSize);
     object[QStringLiteral("fileModified")] = record.fileModified.toString(Qt::ISODateWithMs);
+    object[QStringLiteral("fileSha256")] = QString::fromLatin1(record.fileHash.toHex());
     object[QStringLiteral("copy")] = copy;
     object[QStringLiteral("sha256")] = hash;
     return QJsonDocument(object).toJson();
@@ -106,6 +107,8 @@ std::variant<OrphanCopy, QString> ReadOrphan(const QDir& folder, const QString& 
     record.fileSize = static_cast<qint64>(object.value(QStringLiteral("fileSize")).toDouble(-1));
     record.fileModified = QDateTime::fromString(
         object.value(QStringLiteral("fileModified")).toString(), Qt::ISODateWithMs);
+    record.fileHash =
+        QByteArray::fromHex(object.value(QStringLiteral("fileSha256")).toString().toLatin1());
     return orphan;
 }
 
