@@ -16,6 +16,7 @@
 #include "app/stopwatch.h"
 #include "model/cross.h"
 #include "model/grid_history.h"
+#include "render/document_guard.h"
 
 class QAction;
 class QUndoStack;
@@ -369,8 +370,7 @@ private:
     // Why the last recovery copy could not be written; empty once one was.
     QString recoveryNotice_;
     // The file as last read or saved: size and time of change, to notice another writer.
-    qint64 stampSize_ = -1;
-    QDateTime stampTime_;
+    FileStamp stamp_;
     // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
     bool solvedTold_ = false;
 

@@ -69,7 +69,7 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     if (!OutsideFileExists(path)) return false;
     // A folder, a device or a file too large for any crossword is refused before the open
     // crossword is put away.
-    if (const auto problem = OutsideFileProblem(path, CROSSWORD_FILE_LIMIT)) {
+    if (const auto problem = OutsideFileProblem(path, kCrosswordFileLimit)) {
         ShowMessageBox(this, CannotOpenText(path, *problem));
         return true;
     }

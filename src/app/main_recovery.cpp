@@ -98,13 +98,17 @@ void TForm1::WriteRecoveryCopyNow() {
     }
     record.direction = openCrossword->direction;
     record.elapsedMs = startTime.ElapsedMilliseconds();
-    record.fileSize = stampSize_;
-    record.fileModified = stampTime_;
+    record.fileSize = stamp_.size;
+    record.fileModified = stamp_.modified;
+    record.fileHash = stamp_.hash;
     // Only the bytes are made here; the worker writes them.
     Recovery->Write(Serialized(*openCrossword), record);
 }
 
 void TForm1::OfferRecovery() {
+    // A save killed at its rename left its new file beside a recent document: it goes when
+    // it adds nothing. The ones that hold more are left for the user (not offered yet).
+    RemoveSaveLeftovers(Recent->Paths());
     OrphanScan scan = FindOrphanCopies(Recovery->Folder());
     QStringList damaged;
     for (const DamagedCopy& copy : scan.damaged) damaged << DamagedLine(copy);
@@ -161,17 +165,14 @@ bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
     if (shellSolving) startTime.SetElapsed(static_cast<int>(record.elapsedMs % MS_PER_DAY));
     StartHistory();
     document_->MarkUnsaved();
-    stampSize_ = record.fileSize;
-    stampTime_ = record.fileModified;
+    stamp_ = {record.fileSize, record.fileModified, record.fileHash};
     solvedTold_ = false;
     UpdateTitle();
     return true;
 }
 
 void TForm1::DocumentOpened(const QString& path) {
-    const QFileInfo file(path);
-    stampSize_ = file.size();
-    stampTime_ = file.lastModified();
+    stamp_ = StampOfFile(path);
     solvedTold_ = false;
     Recent->Add(path);
     if (!openCrossword || !shellSolving) return;
@@ -182,9 +183,7 @@ void TForm1::DocumentOpened(const QString& path) {
 }
 
 void TForm1::DocumentSaved(const QString& path) {
-    const QFileInfo file(path);
-    stampSize_ = file.size();
-    stampTime_ = file.lastModified();
+    stamp_ = StampOfFile(path);
     Recent->Add(path);
     if (openCrossword && shellSolving) {
         Times->Store(SolvingTimes::Key(path, *openCrossword), startTime.ElapsedMilliseconds());
@@ -201,8 +200,8 @@ void TForm1::DocumentClosing() {
 
 bool TForm1::MayOverwrite(const QString& path) {
     const QFileInfo file(path);
-    if (!file.exists() || stampSize_ < 0) return true;
-    if (file.size() == stampSize_ && file.lastModified() == stampTime_) return true;
+    if (!file.exists() || !stamp_.Known()) return true;
+    if (!ChangedOnDisk(stamp_, path)) return true;
     return AskYesNo(this, QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
 }
 

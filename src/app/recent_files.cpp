@@ -1,9 +1,12 @@
 // The recent list in a settings file of its own, apart from the shipped looks.
 #include "app/recent_files.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include "model/file_gate.h"
 
 namespace {
 const QString KEY = QStringLiteral("naposledy/subory");
@@ -15,6 +18,10 @@ QString DefaultRecentFilesSettings() {
 }
 
 QStringList RecentFiles::Paths() const {
+    // The settings library would wait on a fifo and read a file of any size.
+    const FileRefusal refusal =
+        GatedFileProblem(QFile::encodeName(file_).toStdString(), kRecordFileLimit, nullptr);
+    if (refusal != FileRefusal::None) return {};
     const QSettings settings(file_, QSettings::IniFormat);
     return settings.value(KEY).toStringList().mid(0, LIMIT);
 }
@@ -36,6 +43,8 @@ void RecentFiles::Remove(const QString& path) {
 void RecentFiles::Clear() { Keep({}); }
 
 void RecentFiles::Keep(const QStringList& paths) {
+    // The library writes through a link; what stands there that is not our file goes first.
+    if (ClearOwnFileName(QFile::encodeName(file_).toStdString()) != 0) return;
     QSettings settings(file_, QSettings::IniFormat);
     settings.setValue(KEY, paths);
 }

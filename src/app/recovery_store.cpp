@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "app/platform.h"
+#include "model/file_gate.h"
 
 namespace {
 const QString DAMAGED_FOLDER = QStringLiteral("poskodene");
@@ -38,15 +39,17 @@ QByteArray RecordJson(const RecoveryRecord& record, const QString& copy, const Q
     object[QStringLiteral("written")] = record.written.toString(Qt::ISODateWithMs);
     object[QStringLiteral("fileSize")] = static_cast<double>(record.fileSize);
     object[QStringLiteral("fileModified")] = record.fileModified.toString(Qt::ISODateWithMs);
+    object[QStringLiteral("fileSha256")] = QString::fromLatin1(record.fileHash.toHex());
     object[QStringLiteral("copy")] = copy;
     object[QStringLiteral("sha256")] = hash;
     return QJsonDocument(object).toJson();
 }
 
-std::optional<QByteArray> ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+// Through the gate: a record or a copy is never a fifo to wait on nor larger than its kind.
+std::optional<QByteArray> ReadAll(const QString& path, std::uint64_t limit) {
+    GatedRead read = ReadGatedFile(QFile::encodeName(path).toStdString(), limit);
+    if (!read.Ok()) return std::nullopt;
+    return QByteArray::fromStdString(read.bytes);
 }
 
 // The session a file of the folder belongs to.
@@ -75,7 +78,7 @@ QString MoveAside(const QDir& folder, const QStringList& names) {
 
 // Reads a session's record and the copy it names; the reason when either is unusable.
 std::variant<OrphanCopy, QString> ReadOrphan(const QDir& folder, const QString& session) {
-    const auto json = ReadAll(folder.filePath(session + QStringLiteral(".json")));
+    const auto json = ReadAll(folder.filePath(session + QStringLiteral(".json")), kRecordFileLimit);
     if (!json) return QStringLiteral("záznam ku kópii sa nedá prečítať");
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(*json, &error).object();
@@ -84,7 +87,7 @@ std::variant<OrphanCopy, QString> ReadOrphan(const QDir& folder, const QString& 
         copy.contains(QLatin1Char('/'))) {
         return QStringLiteral("záznam ku kópii je poškodený");
     }
-    const auto bytes = ReadAll(folder.filePath(copy));
+    const auto bytes = ReadAll(folder.filePath(copy), kCrosswordFileLimit);
     if (!bytes) return QStringLiteral("chýba kópia krížovky");
     OrphanCopy orphan;
     orphan.session = session;
@@ -104,6 +107,8 @@ std::variant<OrphanCopy, QString> ReadOrphan(const QDir& folder, const QString& 
     record.fileSize = static_cast<qint64>(object.value(QStringLiteral("fileSize")).toDouble(-1));
     record.fileModified = QDateTime::fromString(
         object.value(QStringLiteral("fileModified")).toString(), Qt::ISODateWithMs);
+    record.fileHash =
+        QByteArray::fromHex(object.value(QStringLiteral("fileSha256")).toString().toLatin1());
     return orphan;
 }
 
@@ -150,9 +155,9 @@ std::optional<QString> OwnRecoveryCopy::Write(const std::string& bytes, Recovery
     }
     // A new name for each copy: the record names the complete one until the next is complete.
     const QString copy = session_ + QStringLiteral("-%1.tpy").arg(++generation_);
-    if (auto failure = SaveWholeFile(Path(copy), bytes)) return failure;
+    if (auto failure = SaveOwnFile(Path(copy), bytes)) return failure;
     record.written = QDateTime::currentDateTimeUtc();
-    if (auto failure = SaveWholeFile(Path(session_ + QStringLiteral(".json")),
+    if (auto failure = SaveOwnFile(Path(session_ + QStringLiteral(".json")),
                                      RecordJson(record, copy, Hash(bytes)).toStdString())) {
         QFile::remove(Path(copy));
         return failure;

@@ -22,6 +22,7 @@ struct RecoveryRecord {
     // The original file as it was last read or saved, to notice a change on disk later.
     qint64 fileSize = -1;
     QDateTime fileModified;
+    QByteArray fileHash;  // of its bytes; empty in a record of an older run
 };
 
 // The folder of the copies: "obnova" in the user's data folder.

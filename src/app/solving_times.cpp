@@ -14,6 +14,7 @@
 
 #include "app/platform.h"
 #include "model/cross.h"
+#include "model/file_gate.h"
 
 namespace {
 constexpr int KEPT_TIMES = 500;
@@ -21,9 +22,10 @@ const QString TIME = QStringLiteral("ms");
 const QString KEPT = QStringLiteral("kept");
 
 QJsonObject ReadTimes(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(in.readAll()).object();
+    // A file that is no regular one, or far larger than 500 times, holds no times of ours.
+    const GatedRead read = ReadGatedFile(QFile::encodeName(file).toStdString(), kTimesFileLimit);
+    if (!read.Ok()) return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(read.bytes)).object();
 }
 }  // namespace
 
@@ -65,5 +67,5 @@ void SolvingTimes::Store(const QString& key, qint64 milliseconds) {
     }
     QDir().mkpath(QFileInfo(file_).path());
     // A time that cannot be kept is no reason to stop the user: the next run starts at zero.
-    SaveWholeFile(file_, QJsonDocument(times).toJson(QJsonDocument::Compact).toStdString());
+    SaveOwnFile(file_, QJsonDocument(times).toJson(QJsonDocument::Compact).toStdString());
 }

@@ -16,9 +16,11 @@
 #include "design/indexcache.h"
 #include "design/unique.h"
 #include "model/cross.h"
+#include "model/secret_mark.h"
 #include "render/check_grade.h"
 #include "render/files.h"
 #include "render/fill_fair_options.h"
+#include "render/outside_file.h"
 #include "render/qtext.h"
 #include "render/verb_input.h"
 #include "render/word_list.h"
@@ -159,8 +161,12 @@ int RunFillCommand(const FillCommand& command) {
     if (!warning.isEmpty()) ErrorLine(warning);
 
     const double limit = options.timeoutSeconds;
-    design::FillPreferences preferences =
-        design::LoadFillPreferences(WordListFile(wordsPath));
+    design::FillPreferences preferences;
+    try {
+        preferences = design::LoadFillPreferences(WordListFile(wordsPath));
+    } catch (const design::WordListError& refused) {
+        return Fail(WordListErrorText(refused, wordsPath));
+    }
     preferences.minScore = minScore;
     const auto deadline = begun + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(limit));
@@ -223,6 +229,10 @@ int RunCheckCommand(const CheckCommand& command) {
                         : QStringLiteral(
                               "Krížovka %1 má prázdne políčko, nie je to hotová krížovka.")
                               .arg(command.file));
+    }
+    // Letters with no legend have no clue: no puzzle to call unique.
+    if (std::none_of(grid->cells.begin(), grid->cells.end(), IsLegendMarker)) {
+        return Fail(QString::fromUtf8(NO_LEGEND_CELL_TEXT));
     }
     const QString wordsPath = command.words.isEmpty() ? DefaultWordListPath() : command.words;
     const auto index = ReadWords(wordsPath, error);

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <random>
 #include <span>
 #include <unordered_map>
@@ -163,13 +162,14 @@ int LongestRun(const Grid& grid) {
 FillPreferences LoadFillPreferences(const std::string& listPath) {
     FillPreferences preferences;
     const auto read = [](const std::string& path, std::unordered_set<std::string>& into) {
-        // Held to the word list's limits; anything else is no preference file.
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error) ||
-            std::filesystem::file_size(path, error) > kWordListByteLimit || error) {
-            return;
+        // Held to the word list's limits; a file that is there and refused stops the list.
+        GatedRead file = ReadGatedFile(path, kWordListByteLimit);
+        if (file.refusal == FileRefusal::Missing) return;
+        if (!file.Ok()) {
+            throw WordListError("a file beside the word list cannot be read: " + path, path,
+                                file.refusal, file.errorNumber);
         }
-        std::ifstream in(path, std::ios::binary);
+        std::istringstream in(std::move(file.bytes));
         std::string line;
         for (std::size_t count = 0; count < kWordListLineLimit && std::getline(in, line); ++count) {
             if (!line.empty() && line.back() == '\r') line.pop_back();

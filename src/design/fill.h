@@ -55,7 +55,7 @@ struct FillPreferences {
 };
 
 // The preferences that come with a list: "<list>.prednost" and "<list>.vynechat", one word
-// a line, each read when it exists.
+// a line, each read when it exists. Throws WordListError when one is there but refused.
 FillPreferences LoadFillPreferences(const std::string& listPath);
 
 struct FillProgress {

@@ -1,11 +1,10 @@
 // The shared indexes: keyed by path, checked against the file's time and size on every use;
-// their tables mapped from an index file made of the same list, or made and written once.
+// their tables read from an index file made of the same list, or made and written once.
 #include "design/indexcache.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <array>
 #include <cstdio>
@@ -46,41 +45,14 @@ struct Entry {
 std::mutex mutex;
 std::map<std::string, Entry> entries;
 
-// A file mapped read-only; the mapping lasts as long as this.
-struct MappedFile {
-    QFile file;
-    uchar* bytes = nullptr;
-    ~MappedFile() {
-        if (bytes != nullptr) file.unmap(bytes);
-    }
-};
-
 QString FromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// A file's size and hash, read through a mapping: the page cache's pages, no copy. A file that
-// cannot be opened is a missing one, as the reader of the list takes it.
-IndexSources::Source MappedSource(const std::string& path) {
-    QFile file(FromPath(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const qint64 size = file.size();
-    if (size == 0) return SourceOf({});
-    uchar* bytes = file.map(0, size);
-    if (bytes == nullptr) {
-        const QByteArray all = file.readAll();
-        return SourceOf(std::string_view(all.constData(), static_cast<std::size_t>(all.size())));
-    }
-    const IndexSources::Source source = SourceOf(
-        std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
-    file.unmap(bytes);
-    return source;
 }
 
 // The index in a file, when it is one made of the files the list has now.
 std::shared_ptr<const WordIndex> MatchingIndex(const std::string& file,
                                                const IndexSources& sources) {
-    std::shared_ptr<const WordIndex> index = MapIndexFile(file);
+    std::shared_ptr<const WordIndex> index = ReadIndexFile(file);
     if (index && index->Sources() == sources) return index;
     return nullptr;
 }
@@ -107,37 +79,30 @@ std::string DefaultIndexCacheFolder() {
 }
 
 bool WriteIndexFile(const WordIndex& index, const std::string& path) {
-    const QString name = FromPath(path);
-    if (!QDir().mkpath(QFileInfo(name).absolutePath())) return false;
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!QDir().mkpath(QFileInfo(FromPath(path)).absolutePath())) return false;
     const std::span<const std::byte> image = index.Image();
-    const auto written =
-        file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
-    return written == static_cast<qint64>(image.size()) && file.commit();
+    return WriteOwnFile(path, std::string(reinterpret_cast<const char*>(image.data()),
+                                          image.size())) == 0;
 }
 
-std::shared_ptr<const WordIndex> MapIndexFile(const std::string& path) {
-    auto mapped = std::make_shared<MappedFile>();
-    mapped->file.setFileName(FromPath(path));
-    if (!mapped->file.open(QIODevice::ReadOnly)) return nullptr;
-    const qint64 size = mapped->file.size();
-    if (size <= 0) return nullptr;
-    mapped->bytes = mapped->file.map(0, size);
-    if (mapped->bytes == nullptr) return nullptr;
-    const std::span<const std::byte> image(reinterpret_cast<const std::byte*>(mapped->bytes),
-                                           static_cast<std::size_t>(size));
-    std::optional<WordIndex> index = WordIndex::FromImage(mapped, image);
+std::shared_ptr<const WordIndex> ReadIndexFile(const std::string& path) {
+    // Read, not mapped: a mapped file that another program cuts short kills the reader with a
+    // signal at the first page past the new end, while a copy stays whole.
+    auto read = std::make_shared<GatedWords>(ReadGatedWords(path, kIndexFileLimit));
+    if (!read->Ok() || read->bytes == 0) return nullptr;
+    const std::span<std::byte> image(reinterpret_cast<std::byte*>(read->words.data()),
+                                     read->bytes);
+    if (!ToNativeOrder(image)) return nullptr;
+    std::optional<WordIndex> index = WordIndex::FromImage(read, image);
     if (!index) return nullptr;
     return std::make_shared<const WordIndex>(std::move(*index));
 }
 
 LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
-    CheckWordListFile(path);
-    IndexSources sources{MappedSource(path), MappedSource(path + ".skore"),
-                         MappedSource(path + ".vynechat")};
-    // The list itself must read, or the reader of the list says why.
-    if (!sources.list.exists) sources.list = SourceOf(ReadWordListFiles(path).list);
+    // The list and the files beside it are read once, through the gate: what they hash to
+    // picks the index, and the same bytes make it when none fits.
+    const WordListFiles files = ReadWordListFiles(path);
+    const IndexSources sources = SourcesOf(files);
     if (auto index = MatchingIndex(IndexFileBeside(path), sources)) {
         return {std::move(index), IndexOrigin::Beside};
     }
@@ -147,7 +112,7 @@ LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
         if (auto index = MatchingIndex(cached, sources))
             return {std::move(index), IndexOrigin::Cache};
     }
-    auto index = std::make_shared<const WordIndex>(WordIndex::FromFile(path));
+    auto index = std::make_shared<const WordIndex>(WordIndex::FromFiles(files));
     const bool written = !cached.empty() && WriteIndexFile(*index, cached);
     return {std::move(index), written ? IndexOrigin::Built : IndexOrigin::InMemory};
 }

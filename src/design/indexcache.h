@@ -27,11 +27,12 @@ std::string CachedIndexFile(const std::string& listPath, const std::string& cach
 // The folder of the user's cache for index files.
 std::string DefaultIndexCacheFolder();
 
-// Writes the index's image to path as a whole or not at all; false when it cannot.
+// Writes the index's image to path as a whole or not at all, never through a link or onto
+// a special file that stands there; false when it cannot.
 bool WriteIndexFile(const WordIndex& index, const std::string& path);
-// The index in the file at path, mapped into memory, or nothing when it cannot be read or is
-// not a whole index file of this version.
-std::shared_ptr<const WordIndex> MapIndexFile(const std::string& path);
+// The index in the file at path, read into memory and turned to this machine's byte order,
+// or nothing when it cannot be read or is not a whole index file of this version.
+std::shared_ptr<const WordIndex> ReadIndexFile(const std::string& path);
 
 // The index of the list at path: an index file beside the list or in cacheFolder made of the
 // same files as the list now has, or else one made now (and written to cacheFolder, when it

@@ -17,7 +17,9 @@ namespace {
 
 // The format's version: any change of layout or meaning gets a new one, so that an older
 // file is rebuilt, never misread.
-constexpr std::uint32_t kImageVersion = 1;
+constexpr std::uint32_t kImageVersion = 2;
+// Written in the writer's own byte order; read back swapped, it tells the reader to convert.
+constexpr std::uint32_t kByteOrderMark = 0x01020304;
 constexpr std::array<char, 8> kMagic = {'T', 'I', 'C', 'H', 'I', 'D', 'X', '\x1a'};
 
 enum Section : std::size_t {
@@ -43,14 +45,16 @@ struct SectionEntry {
 
 struct Header {
     std::array<char, 8> magic;
+    std::uint32_t byteOrder;
     std::uint32_t version;
     std::uint32_t headerBytes;
+    std::uint32_t indexedLength;
     std::uint64_t imageBytes;
     std::uint64_t checksum;  // of the whole image, with this field taken as 0
     std::array<std::uint64_t, 3> sourceSizes;
     std::array<std::uint64_t, 3> sourceHashes;
     std::uint32_t sourcesPresent;  // bit i: source i exists
-    std::uint32_t indexedLength;
+    std::uint32_t unused;
     std::array<SectionEntry, kSectionCount> sections;
 };
 
@@ -63,8 +67,9 @@ struct BucketEntry {
     std::uint64_t setsStart;
 };
 
-static_assert(std::endian::native == std::endian::little,
-              "the index file is little-endian and read in place");
+// The element size of each table, for turning an image of the other byte order around.
+constexpr std::array<std::size_t, kSectionCount> kElementBytes = {1, 4, 1, 4, 0, 4, 4, 8, 1, 4, 4, 4};
+static_assert(sizeof(Header) % 8 == 0 && sizeof(BucketEntry) == 32);
 
 constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
 constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
@@ -76,6 +81,21 @@ std::uint64_t Mix(std::uint64_t h) {
     h *= kPrime1;
     h ^= h >> 32;
     return h;
+}
+
+template <typename T>
+T Swapped(T value) {
+    T out = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        out = static_cast<T>(out << 8 | (value & 0xff));
+        value = static_cast<T>(value >> 8);
+    }
+    return out;
+}
+
+// Turns each element of size bytes in [at, at + length) around.
+void SwapRun(std::byte* at, std::size_t length, std::size_t size) {
+    for (std::size_t i = 0; i + size <= length; i += size) std::reverse(at + i, at + i + size);
 }
 
 std::uint64_t ChecksumOf(std::span<const std::byte> image) {
@@ -300,6 +320,10 @@ std::uint64_t HashBytes(std::span<const std::byte> bytes) {
     for (; at + 64 <= bytes.size(); at += 64) {
         std::array<std::uint64_t, 8> words;
         std::memcpy(words.data(), bytes.data() + at, 64);
+        // Words are taken little end first on every machine, so a hash names the same bytes.
+        if constexpr (std::endian::native == std::endian::big) {
+            for (std::uint64_t& word : words) word = Swapped(word);
+        }
         for (std::size_t lane = 0; lane < 8; ++lane) {
             const std::uint64_t keyed = words[lane] ^ kKeys[lane];
             lanes[lane ^ 1] += words[lane];
@@ -332,6 +356,7 @@ IndexSources::Source SourceOf(std::string_view bytes) {
 std::vector<std::uint64_t> MakeIndexImage(const IndexWords& words, const IndexSources& sources) {
     Header header{};
     header.magic = kMagic;
+    header.byteOrder = kByteOrderMark;
     header.version = kImageVersion;
     header.headerBytes = sizeof(Header);
     header.indexedLength = WordIndex::kIndexedLength;
@@ -357,7 +382,8 @@ std::optional<IndexTables> ReadIndexImage(std::span<const std::byte> image) {
     Header header;
     if (image.size() < sizeof(Header)) return std::nullopt;
     std::memcpy(&header, image.data(), sizeof(Header));
-    if (header.magic != kMagic || header.version != kImageVersion ||
+    if (header.magic != kMagic || header.byteOrder != kByteOrderMark ||
+        header.version != kImageVersion ||
         header.headerBytes != sizeof(Header) || header.imageBytes != image.size() ||
         header.indexedLength != WordIndex::kIndexedLength || header.checksum != ChecksumOf(image)) {
         return std::nullopt;
@@ -407,6 +433,62 @@ std::optional<IndexTables> ReadIndexImage(std::span<const std::byte> image) {
     tables.keyIds = *keyIds;
     if (!ReadKeys(tables)) return std::nullopt;
     return tables;
+}
+
+namespace {
+
+// Turns the tables of a checked header around in place; false when one reaches outside.
+bool SwapSections(std::span<std::byte> image, const Header& header) {
+    for (std::size_t which = 0; which < kSectionCount; ++which) {
+        const SectionEntry& entry = header.sections[which];
+        const std::size_t size = which == kBuckets ? sizeof(BucketEntry) : kElementBytes[which];
+        if (entry.offset % 8 != 0 || entry.offset > image.size() ||
+            entry.count > (image.size() - entry.offset) / size) {
+            return false;
+        }
+        std::byte* start = image.data() + entry.offset;
+        const auto length = static_cast<std::size_t>(entry.count) * size;
+        if (which != kBuckets) {
+            SwapRun(start, length, size);
+            continue;
+        }
+        for (std::size_t at = 0; at < length; at += sizeof(BucketEntry)) {
+            SwapRun(start + at, offsetof(BucketEntry, tableStart), sizeof(std::uint32_t));
+            SwapRun(start + at + offsetof(BucketEntry, tableStart),
+                    sizeof(BucketEntry) - offsetof(BucketEntry, tableStart), sizeof(std::uint64_t));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ToNativeOrder(std::span<std::byte> image) {
+    if (image.size() < sizeof(Header)) return false;
+    std::uint32_t mark = 0;
+    std::memcpy(&mark, image.data() + offsetof(Header, byteOrder), sizeof(mark));
+    if (mark == kByteOrderMark) return true;
+    if (mark != Swapped(kByteOrderMark)) return false;
+    // The checksum is of the bytes as they were written, so it is checked before they move.
+    std::uint64_t checksum = 0;
+    std::memcpy(&checksum, image.data() + offsetof(Header, checksum), sizeof(checksum));
+    if (Swapped(checksum) != ChecksumOf(image)) return false;
+    std::byte* const start = image.data();
+    const std::size_t wide = offsetof(Header, imageBytes);
+    const std::size_t narrow = offsetof(Header, sourcesPresent);
+    const std::size_t tables = offsetof(Header, sections);
+    SwapRun(start + offsetof(Header, byteOrder), wide - offsetof(Header, byteOrder), 4);
+    SwapRun(start + wide, narrow - wide, 8);
+    SwapRun(start + narrow, tables - narrow, 4);
+    SwapRun(start + tables, sizeof(Header) - tables, 8);
+    Header header;
+    std::memcpy(&header, start, sizeof(Header));
+    if (header.headerBytes != sizeof(Header) || header.imageBytes != image.size() ||
+        !SwapSections(image, header)) {
+        return false;
+    }
+    SealIndexImage(image);
+    return true;
 }
 
 void SealIndexImage(std::span<std::byte> image) {

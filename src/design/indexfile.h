@@ -66,6 +66,11 @@ struct IndexTables {
 // while the tables are used; its start is 8-byte aligned.
 std::optional<IndexTables> ReadIndexImage(std::span<const std::byte> image);
 
+// Turns an image written on a machine of the other byte order into this machine's, in place.
+// True when the image is now in this machine's order (it may have been already); false when
+// it is no image or its checksum does not match the bytes as written.
+bool ToNativeOrder(std::span<std::byte> image);
+
 // Sets the checksum of an image that was changed in place, so that a test or a fuzzer reaches
 // the checks behind it. Does nothing to a buffer too short for a header.
 void SealIndexImage(std::span<std::byte> image);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
@@ -166,48 +165,50 @@ std::string KeyOfLegendText(std::string_view consonants) {
     return key;
 }
 
+namespace {
+
+[[noreturn]] void RefuseList(const std::string& path, FileRefusal refusal) {
+    switch (refusal) {
+        case FileRefusal::NotAFile:
+            throw WordListError("the word list is not a file: " + path,
+                                WordListError::Reason::NotAFile);
+        case FileRefusal::TooLarge:
+            throw WordListError("the word list is too large: " + path,
+                                WordListError::Reason::TooLarge);
+        default:
+            throw WordListError("the word list cannot be opened: " + path);
+    }
+}
+
+// A file beside the list: absent is fine, anything else the gate refuses stops the list.
+bool ReadSideFile(const std::string& path, std::string& into) {
+    GatedRead read = ReadGatedFile(path, kWordListByteLimit);
+    if (read.refusal == FileRefusal::Missing) return false;
+    if (!read.Ok()) {
+        throw WordListError("a file beside the word list cannot be read: " + path, path,
+                            read.refusal, read.errorNumber);
+    }
+    into = std::move(read.bytes);
+    return true;
+}
+
+}  // namespace
+
 std::uintmax_t CheckWordListFile(const std::string& path) {
+    const FileRefusal refusal = GatedFileProblem(path, kWordListByteLimit, nullptr);
+    if (refusal != FileRefusal::None) RefuseList(path, refusal);
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found || error) {
-        throw WordListError("the word list cannot be opened: " + path);
-    }
-    if (status.type() != std::filesystem::file_type::regular) {
-        throw WordListError("the word list is not a file: " + path,
-                            WordListError::Reason::NotAFile);
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kWordListByteLimit) {
-        throw WordListError("the word list is too large: " + path, WordListError::Reason::TooLarge);
-    }
-    return size;
+    return std::filesystem::file_size(path, error);
 }
 
 WordListFiles ReadWordListFiles(const std::string& path) {
-    const std::uintmax_t size = CheckWordListFile(path);
+    GatedRead list = ReadGatedFile(path, kWordListByteLimit);
+    if (!list.Ok()) RefuseList(path, list.refusal);
     WordListFiles files;
     files.path = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw WordListError("the word list cannot be opened: " + path);
-    files.list.reserve(static_cast<std::size_t>(size));
-    std::vector<char> chunk(1 << 16);
-    // A file that grows while it is read is held to the same limit.
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-        files.list.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-        if (files.list.size() > kWordListByteLimit) {
-            throw WordListError("the word list is too large: " + path,
-                                WordListError::Reason::TooLarge);
-        }
-    }
-    if (in.bad()) throw WordListError("the word list could not be read to its end");
-    if (std::ifstream scores(path + ".skore", std::ios::binary); scores) {
-        files.scores = ReadAll(scores);
-        files.hasScores = true;
-    }
-    if (std::ifstream avoided(path + ".vynechat", std::ios::binary); avoided) {
-        files.avoided = ReadAll(avoided);
-        files.hasAvoided = true;
-    }
+    files.list = std::move(list.bytes);
+    files.hasScores = ReadSideFile(path + ".skore", files.scores);
+    files.hasAvoided = ReadSideFile(path + ".vynechat", files.avoided);
     return files;
 }
 

@@ -14,23 +14,35 @@
 #include <vector>
 
 #include "design/indexfile.h"
+#include "model/file_gate.h"
 
 namespace design {
 
-// A word list larger than any real one is refused rather than read without bound.
-constexpr std::uintmax_t kWordListByteLimit = std::uintmax_t{64} * 1024 * 1024;
-constexpr std::size_t kWordListLineLimit = 2'000'000;
-
-// Raised when a word list cannot be read to its end, or is refused.
+// Raised when a word list cannot be read to its end, or is refused. A file beside the list
+// (its scores or avoided words) that is there but cannot be read refuses the list too, and
+// is named as sideFile, with the gate's refusal.
 class WordListError : public std::runtime_error {
 public:
     enum class Reason { Unreadable, NotAFile, TooLarge, TooManyLines };
     explicit WordListError(const std::string& what, Reason reason = Reason::Unreadable)
         : std::runtime_error(what), reason_(reason) {}
+    WordListError(const std::string& what, std::string sideFile, FileRefusal refusal,
+                  int errorNumber)
+        : std::runtime_error(what),
+          reason_(Reason::Unreadable),
+          sideFile_(std::move(sideFile)),
+          refusal_(refusal),
+          errorNumber_(errorNumber) {}
     Reason reason() const { return reason_; }
+    const std::string& SideFile() const { return sideFile_; }
+    FileRefusal Refusal() const { return refusal_; }
+    int ErrorNumber() const { return errorNumber_; }
 
 private:
     Reason reason_;
+    std::string sideFile_;
+    FileRefusal refusal_ = FileRefusal::None;
+    int errorNumber_ = 0;
 };
 
 // Raised for a line "slovo;skóre" whose score is not a whole number from 0 to 100, or that
@@ -72,8 +84,8 @@ struct WordListFiles {
     bool hasAvoided = false;
 };
 
-// Only a regular file (links followed) of at most kWordListByteLimit bytes is read; throws
-// WordListError otherwise.
+// Only a regular file (links followed) of at most kWordListByteLimit bytes is read, and the
+// same of the files beside it; throws WordListError otherwise.
 WordListFiles ReadWordListFiles(const std::string& path);
 // The same check alone; the list's size.
 std::uintmax_t CheckWordListFile(const std::string& path);

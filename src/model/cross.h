@@ -61,7 +61,10 @@ struct FileDamage {
     int missingChars = 0;  // cells of row lines that stop short
     int extraChars = 0;    // characters past the end of a row line, skipped
     int badChars = 0;      // control characters and bytes Windows-1250 leaves undefined
-    bool Any() const { return missingRows + missingChars + extraChars + badChars > 0; }
+    int trailingChars = 0;  // after the last row line: another crossword appended, say
+    bool Any() const {
+        return missingRows + missingChars + extraChars + badChars + trailingChars > 0;
+    }
 };
 
 // True for a byte no crossword file holds in a cell: a control character, or one of the

@@ -130,6 +130,17 @@ void ReadRowLine(CharReader& reader, int cols, FileDamage& damage, Put put) {
     damage.extraChars += reader.SkipLine();
 }
 
+// What stands after the last row line, blanks, line ends and a final Ctrl+Z aside.
+int CountTrailing(CharReader& reader) {
+    int count = 0;
+    while (!reader.AtEnd()) {
+        const char c = reader.Next();
+        if (c == END_OF_FILE_CHAR) break;
+        if (static_cast<unsigned char>(c) > ' ') ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 bool IsForbiddenFileChar(char c) {
@@ -193,6 +204,7 @@ std::unique_ptr<krizovka> krizovka::Read(std::istream& file, FileDamage* damage)
         ReadRowLine(reader, k->cols, found,
                     [&k, r](int c, char ch) { k->At(r, c).letter = ch == '_' ? ' ' : ch; });
     }
+    found.trailingChars = CountTrailing(reader);
     if (damage != nullptr) *damage = found;
 
     k->DeriveClues();

@@ -3,10 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <cerrno>
+
+#include "model/file_gate.h"
+#include "render/outside_file.h"
 
 namespace {
 QString& folderOverride() {
@@ -97,26 +100,28 @@ QString CannotSaveText(const QString& path, const QString& reason) {
     return FileErrorText("Súbor sa nedá uložiť: ", path, reason);
 }
 
+namespace {
+QString SystemReason(int errorNumber) { return SlovakFileErrorReason(qt_error_string(errorNumber)); }
+}  // namespace
+
 std::optional<QString> SaveWholeFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write shows in write(): Qt 6.4 loses an error of the
-    // final flush and would commit a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return CannotSaveText(path, file.errorString());
+    // The name's own bytes, as the user gave them: a name that is no valid text keeps them.
+    switch (const int error = WriteDocumentFile(FileNameBytes(path).toStdString(), bytes)) {
+        case 0:
+            return std::nullopt;
+        case EISDIR:
+            return CannotSaveText(path, QStringLiteral("je to priečinok"));
+        case ENODEV:
+            // Through a link is what the user asked for; onto a fifo or a device never is.
+            return CannotSaveText(path, QStringLiteral("nie je to súbor"));
+        default:
+            return CannotSaveText(path, SystemReason(error));
     }
-    // A write that stops part way (the disk just filled) returns the bytes it wrote and
-    // no error; the next write for the rest fails with the system's reason.
-    const auto length = static_cast<qint64>(bytes.size());
-    qint64 written = 0;
-    while (written < length) {
-        const qint64 count = file.write(bytes.data() + written, length - written);
-        if (count <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return CannotSaveText(path, reason);
-        }
-        written += count;
+}
+
+std::optional<QString> SaveOwnFile(const QString& path, const std::string& bytes) {
+    if (const int error = WriteOwnFile(QFile::encodeName(path).toStdString(), bytes)) {
+        return CannotSaveText(path, SystemReason(error));
     }
-    if (!file.commit()) return CannotSaveText(path, file.errorString());
     return std::nullopt;
 }

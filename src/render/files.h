@@ -23,9 +23,15 @@ QString CannotSaveText(const QString& path, const QString& reason);
 QString SlovakFileErrorReason(const QString& reason);
 
 // Replaces the file with the bytes only once all of them are written, so a failed save
-// never leaves a truncated file in place of the old one. Returns the text to show the
-// user when the save failed.
+// never leaves a truncated file in place of the old one, and syncs its folder after the
+// rename. A link is followed (the user chose it); a fifo or a device refuses the save. The
+// name given on the command line keeps its bytes.
+// Returns the text to show the user when the save failed.
 std::optional<QString> SaveWholeFile(const QString& path, const std::string& bytes);
+
+// The same for a file the program names itself (a record, a list it keeps): a link or a special
+// file standing at path is replaced as a name, never written through.
+std::optional<QString> SaveOwnFile(const QString& path, const std::string& bytes);
 
 // The path with ".<extension>" added when the file's own name holds no dot; dots in the
 // folders on the way do not count.

@@ -19,7 +19,7 @@ std::optional<design::Grade> GradeOfName(const QString& name) {
 }
 
 std::unordered_set<std::string> ReadAvoidedWords(const QString& path) {
-    std::istringstream in(ReadOutsideFile(path, WORD_LIST_BYTE_LIMIT), std::ios::binary);
+    std::istringstream in(ReadOutsideFile(path, kWordListByteLimit), std::ios::binary);
     std::unordered_set<std::string> words;
     std::string line;
     while (std::getline(in, line)) {

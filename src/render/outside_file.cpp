@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QList>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "render/files.h"
 
 const char* const NO_LETTER_CELL_TEXT = "Krížovka nemá žiadne políčko s písmenom.";
+const char* const NO_LEGEND_CELL_TEXT = "Krížovka nemá žiadne políčko s legendou.";
 
 namespace {
 
@@ -25,8 +25,8 @@ std::filesystem::path SystemPath(const QString& path) {
     return std::filesystem::path(FileNameBytes(path).toStdString());
 }
 
-QString SizeText(qint64 bytes) {
-    constexpr qint64 MB = qint64{1024} * 1024;
+QString SizeText(std::uint64_t bytes) {
+    constexpr std::uint64_t MB = std::uint64_t{1024} * 1024;
     return bytes >= MB ? QStringLiteral("%1 MB").arg(bytes / MB)
                        : QStringLiteral("%1 kB").arg(bytes / 1024);
 }
@@ -39,7 +39,10 @@ void RememberArgumentBytes(int argc, char** argv) {
 }
 
 QByteArray FileNameBytes(const QString& path) {
-    for (const QByteArray& raw : ArgumentBytes()) {
+    for (const QByteArray& argument : ArgumentBytes()) {
+        // "--fill=NAME" gives the name after the sign.
+        const qsizetype sign = argument.startsWith('-') ? argument.indexOf('=') : -1;
+        const QByteArray raw = sign < 0 ? argument : argument.mid(sign + 1);
         const QString decoded = QString::fromLocal8Bit(raw);
         if (decoded.toLocal8Bit() == raw) continue;  // Qt's own encoding gives it back
         if (decoded == path) return raw;
@@ -56,52 +59,44 @@ bool OutsideFileExists(const QString& path) {
     return std::filesystem::exists(SystemPath(path), error);
 }
 
-std::optional<QString> OutsideFileProblem(const QString& path, qint64 limit) {
-    std::error_code error;
-    const auto status = std::filesystem::status(SystemPath(path), error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return QStringLiteral("súbor neexistuje");
+QString RefusalReason(FileRefusal refusal, int errorNumber, std::uint64_t limit) {
+    switch (refusal) {
+        case FileRefusal::None:
+            break;
+        case FileRefusal::Missing:
+            return QStringLiteral("súbor neexistuje");
+        case FileRefusal::NotAFile:
+            return QStringLiteral("nie je to súbor");
+        case FileRefusal::TooLarge:
+            return QStringLiteral("súbor je väčší ako %1").arg(SizeText(limit));
+        case FileRefusal::Unreadable:
+            return SlovakFileErrorReason(qt_error_string(errorNumber));
     }
-    if (error) return SlovakFileErrorReason(QString::fromLocal8Bit(error.message().c_str()));
-    if (status.type() != std::filesystem::file_type::regular) {
-        return QStringLiteral("nie je to súbor");
-    }
-    const auto size = std::filesystem::file_size(SystemPath(path), error);
-    if (!error && size > static_cast<std::uintmax_t>(limit)) {
-        return QStringLiteral("súbor je väčší ako %1").arg(SizeText(limit));
-    }
-    return std::nullopt;
+    return {};
 }
 
-std::string ReadOutsideFile(const QString& path, qint64 limit) {
-    if (const auto problem = OutsideFileProblem(path, limit)) {
-        throw OutsideFileError(CannotOpenText(path, *problem).toStdString());
-    }
-    std::ifstream in(FileNameBytes(path).toStdString(), std::ios::binary);
-    if (!in.is_open()) {
+std::optional<QString> OutsideFileProblem(const QString& path, std::uint64_t limit) {
+    int errorNumber = 0;
+    const FileRefusal refusal = GatedFileProblem(FileNameBytes(path).toStdString(), limit,
+                                                 &errorNumber);
+    if (refusal == FileRefusal::None) return std::nullopt;
+    return RefusalReason(refusal, errorNumber, limit);
+}
+
+std::string ReadOutsideFile(const QString& path, std::uint64_t limit) {
+    GatedRead read = ReadGatedFile(FileNameBytes(path).toStdString(), limit);
+    if (!read.Ok()) {
         throw OutsideFileError(
-            CannotOpenText(path, QStringLiteral("prístup zamietnutý")).toStdString());
-    }
-    // A file that grows while it is read is held to the same limit.
-    std::string bytes(static_cast<std::size_t>(limit) + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        throw OutsideFileError(
-            CannotOpenText(path, QStringLiteral("chyba pri čítaní")).toStdString());
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (static_cast<qint64>(bytes.size()) > limit) {
-        throw OutsideFileError(
-            CannotOpenText(path, QStringLiteral("súbor je väčší ako %1").arg(SizeText(limit)))
+            CannotOpenText(path, RefusalReason(read.refusal, read.errorNumber, limit))
                 .toStdString());
     }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 CrosswordRead ReadCrossword(const QString& path) {
     CrosswordRead read;
     try {
-        std::istringstream in(ReadOutsideFile(path, CROSSWORD_FILE_LIMIT), std::ios::binary);
+        std::istringstream in(ReadOutsideFile(path, kCrosswordFileLimit), std::ios::binary);
         read.crossword = krizovka::Read(in, &read.damage);
     } catch (const OutsideFileError& error) {
         read.failure = CrosswordRead::Failure::Unreadable;
@@ -128,6 +123,10 @@ QString DamageText(const FileDamage& damage) {
     }
     if (damage.badChars > 0) {
         parts << QStringLiteral("nedovolené znaky (%1)").arg(damage.badChars);
+    }
+    if (damage.trailingChars > 0) {
+        parts << QStringLiteral("za krížovkou sú ďalšie údaje (%1 znakov)")
+                     .arg(damage.trailingChars);
     }
     return parts.join(QStringLiteral(", "));
 }

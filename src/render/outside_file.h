@@ -11,11 +11,7 @@
 #include <string>
 
 #include "model/cross.h"
-
-// 100 rows of 100 cells twice over with their line ends take about 20 kB.
-constexpr qint64 CROSSWORD_FILE_LIMIT = qint64{64} * 1024;
-constexpr qint64 WORD_LIST_BYTE_LIMIT = qint64{64} * 1024 * 1024;
-constexpr qint64 WORD_LIST_LINE_LIMIT = 2'000'000;
+#include "model/file_gate.h"
 
 // Keeps the bytes of the program's arguments, so that a file name that is not valid UTF-8
 // still opens: decoded into a QString it would have lost them.
@@ -26,7 +22,9 @@ QByteArray FileNameBytes(const QString& path);
 
 // Nothing when the path names a regular file (links followed) of at most limit bytes;
 // otherwise the reason, in Slovak, to follow CannotOpenText's path.
-std::optional<QString> OutsideFileProblem(const QString& path, qint64 limit);
+std::optional<QString> OutsideFileProblem(const QString& path, std::uint64_t limit);
+// The Slovak reason for a refusal of the gate, to follow CannotOpenText's path.
+QString RefusalReason(FileRefusal refusal, int errorNumber, std::uint64_t limit);
 bool OutsideFileExists(const QString& path);
 
 // Refused by the gate or by the system; what() is the one Slovak line to show.
@@ -36,7 +34,7 @@ public:
 };
 
 // The whole file through the gate; throws OutsideFileError.
-std::string ReadOutsideFile(const QString& path, qint64 limit);
+std::string ReadOutsideFile(const QString& path, std::uint64_t limit);
 
 // What reading a crossword file came to: the crossword, or why there is none. Each caller
 // words the failure for its own user: the window in a message box, a verb in one line.
@@ -60,3 +58,5 @@ QString DamageText(const FileDamage& damage);
 // check, fill, print or export.
 bool HasLetterCell(const krizovka& crossword);
 extern const char* const NO_LETTER_CELL_TEXT;
+// Letters without a legend cell have no clue to solve them by.
+extern const char* const NO_LEGEND_CELL_TEXT;

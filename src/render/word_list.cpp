@@ -5,8 +5,10 @@
 
 #include "design/indexcache.h"
 #include "design/wordindex.h"
+#include "render/files.h"
+#include "render/outside_file.h"
 
-std::string WordListFile(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string WordListFile(const QString& path) { return FileNameBytes(path).toStdString(); }
 
 std::shared_ptr<const design::WordIndex> LoadWordList(const QString& path) {
     return design::SharedIndex(WordListFile(path));
@@ -19,6 +21,11 @@ QString WordListErrorText(const design::WordListError& error, const QString& pat
             .arg(score->File().empty() ? path : QFile::decodeName(score->File().c_str()))
             .arg(score->Line());
     }
+    if (!error.SideFile().empty()) {
+        return CannotOpenText(
+            QFile::decodeName(error.SideFile().c_str()),
+            RefusalReason(error.Refusal(), error.ErrorNumber(), kWordListByteLimit));
+    }
     QString reason;
     switch (error.reason()) {
         case design::WordListError::Reason::Unreadable:
@@ -27,11 +34,11 @@ QString WordListErrorText(const design::WordListError& error, const QString& pat
             reason = QStringLiteral(": nie je to súbor");
             break;
         case design::WordListError::Reason::TooLarge:
-            reason = QStringLiteral(": je väčší ako %1 MB").arg(design::kWordListByteLimit >> 20);
+            reason = QStringLiteral(": je väčší ako %1 MB").arg(kWordListByteLimit >> 20);
             break;
         case design::WordListError::Reason::TooManyLines:
             reason = QStringLiteral(": má viac ako %L1 riadkov")
-                         .arg(static_cast<qulonglong>(design::kWordListLineLimit));
+                         .arg(static_cast<qulonglong>(kWordListLineLimit));
             break;
     }
     return QStringLiteral("Zoznam slov %1 sa nedá prečítať%2.").arg(path, reason);

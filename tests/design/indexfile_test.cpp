@@ -1,8 +1,9 @@
-// Index files: a mapped index answers as the list does; a damaged, foreign or stale file, an
-// unwritable cache and a list changed under a mapped index all end in the list's answers.
+// Index files: a read index answers as the list does; a damaged, foreign or stale file, an
+// unwritable cache and a list changed under an index in use all end in the list's answers.
 #include "design/indexfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -76,7 +77,7 @@ protected:
     std::string fresh_;
 };
 
-TEST_F(IndexFileTest, AnIndexIsMadeOnceThenMapped) {
+TEST_F(IndexFileTest, AnIndexIsMadeOnceThenRead) {
     const design::LoadedIndex first = design::LoadIndex(list_, Cache());
     EXPECT_EQ(first.origin, IndexOrigin::Built);
     EXPECT_EQ(Answers(*first.index), fresh_);
@@ -117,7 +118,8 @@ TEST_F(IndexFileTest, ADamagedOrForeignFileIsRebuilt) {
         {"not an index", std::string(good.size(), 'x')},
         {"a byte of the words", flipped(good.size() / 2, false)},
         {"wrong magic", flipped(0, true)},
-        {"another version", flipped(8, true)},
+        {"another byte order mark", flipped(8, true)},
+        {"another version", flipped(12, true)},
         {"another list", other},
     };
     for (const auto& c : cases) {
@@ -182,6 +184,73 @@ TEST_F(IndexFileTest, AChangedListIsSeenAtTheNextUse) {
         previous = now;
     }
     EXPECT_EQ(Answers(*before.index), fresh_);
+}
+
+// A machine of the other byte order wrote the file beside the list (the fixture was turned
+// around by a tool of its own, not by the reader's code): it is read, not rebuilt.
+TEST(IndexByteOrder, AnIndexOfTheOtherByteOrderIsRead) {
+    const std::filesystem::path data = std::filesystem::path(TICHOPISY_TEST_DATA) / "index";
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "tichopisy-index-byte-order";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string list = (folder / "slova").string();
+    std::filesystem::copy_file(data / "slova", list);
+    std::filesystem::copy_file(data / "slova.skore", list + ".skore");
+    const std::string foreign = ReadFile(data / "slova.index-be");
+    WriteFile(design::IndexFileBeside(list), foreign);
+    const design::LoadedIndex loaded = design::LoadIndex(list, {});
+    EXPECT_EQ(loaded.origin, IndexOrigin::Beside);
+    EXPECT_EQ(Answers(*loaded.index), Answers(WordIndex::FromFile(list)));
+    // Its checksum is of the bytes as written: one changed byte is damage, not another order.
+    std::string damaged = foreign;
+    damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 1);
+    WriteFile(design::IndexFileBeside(list), damaged);
+    EXPECT_EQ(design::LoadIndex(list, {}).origin, IndexOrigin::InMemory);
+    std::filesystem::remove_all(folder);
+}
+
+// Another program cuts the cached file short while an index read from it is in use: the
+// index answers on (a mapped file would have killed the program), the next load rebuilds.
+TEST_F(IndexFileTest, AFileCutShortUnderAnIndexInUseHarmsNothing) {
+    design::LoadIndex(list_, Cache());
+    const design::LoadedIndex loaded = design::LoadIndex(list_, Cache());
+    ASSERT_EQ(loaded.origin, IndexOrigin::Cache);
+    std::filesystem::resize_file(design::CachedIndexFile(list_, Cache()), 100);
+    EXPECT_EQ(Answers(*loaded.index), fresh_);
+    EXPECT_EQ(design::LoadIndex(list_, Cache()).origin, IndexOrigin::Built);
+}
+
+// What stands in the cache under the index's name is replaced as a name or refused, never
+// written through and never waited on.
+TEST_F(IndexFileTest, TheCacheNeverWritesThroughALinkOrASpecialFile) {
+    const std::string cached = design::CachedIndexFile(list_, Cache());
+    const std::filesystem::path outside = folder_ / "outside";
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+        IndexOrigin origin;
+    } cases[] = {
+        {"a link to a file", [&] { std::filesystem::create_symlink(outside, cached); },
+         IndexOrigin::Built},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", cached); },
+         IndexOrigin::Built},
+        {"a fifo", [&] { ASSERT_EQ(::mkfifo(cached.c_str(), 0600), 0); }, IndexOrigin::Built},
+        {"a folder", [&] { std::filesystem::create_directory(cached); }, IndexOrigin::InMemory},
+    };
+    for (const auto& c : cases) {
+        WriteFile(outside, "the user's own");
+        std::filesystem::remove_all(cached);
+        c.plant();
+        const design::LoadedIndex loaded = design::LoadIndex(list_, Cache());
+        EXPECT_EQ(loaded.origin, c.origin) << c.what;
+        EXPECT_EQ(Answers(*loaded.index), fresh_) << c.what;
+        EXPECT_EQ(ReadFile(outside), "the user's own") << c.what;
+        if (c.origin == IndexOrigin::Built) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(cached)))
+                << c.what;
+        }
+    }
 }
 
 // The build's index file of the shipped list is the one the program maps, and answers as the

@@ -135,7 +135,8 @@ TEST(BadFiles, CrosswordReadErrorAnywhereIsABadFile) {
         std::istream in(&buf);
         EXPECT_THROW(krizovka::Create(in, nullptr), CrosswordIoError);
     }
-    FailingBuf whole(file, file.size());
+    // The reader looks once past the last row, for anything appended after the crossword.
+    FailingBuf whole(file, file.size() + 1);
     std::istream in(&whole);
     EXPECT_NO_THROW(krizovka::Create(in, nullptr));
 }

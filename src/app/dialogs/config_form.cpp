@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
-#include <streambuf>
 
 #include "app/dialogs/choosers.h"
 #include "app/platform.h"
 #include "model/look.h"
 #include "model/look_file.h"
 #include "render/qtcanvas.h"
+#include "render/outside_file.h"
 #include "render/qtext.h"
 #include "render/textures.h"
 
@@ -40,27 +40,6 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 QString SettingsFilter() { return Text("konfiguračné súbory|*.cfg|všetky súbory|*"); }
 
 QString SettingsFolder() { return DataFile(QStringLiteral("config")); }
-
-// Lets the settings reader pull bytes from a file a chunk at a time; a read error
-// surfaces as a failed stream, which the reader reports as a bad file.
-class DeviceBuffer : public std::streambuf {
-public:
-    explicit DeviceBuffer(QIODevice& device) : device_(device) {}
-
-protected:
-    int_type underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        const qint64 count = device_.read(buffer_.data(), qint64(buffer_.size()));
-        if (count < 0) throw std::ios_base::failure("read error");
-        if (count == 0) return traits_type::eof();
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    QIODevice& device_;
-    std::array<char, 4096> buffer_{};
-};
 
 QLabel* MakeLabel(QWidget* parent, const char* utf8, int left, int top) {
     auto* label = new QLabel(Text(utf8), parent);
@@ -321,19 +300,20 @@ void TForm4::Button4Click(QObject*) {
     const QString remembered = openDialogFileName_;
     const auto chosen = RunFileDialog(MessageParent(), request);
     if (!chosen) return;
-    if (!QFileInfo(*chosen).isFile()) {
+    if (!QFileInfo::exists(*chosen)) {
         openDialogFileName_ = remembered;
         return;
     }
     openDialogFileName_ = *chosen;
 
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessageBox(MessageParent(), CannotOpenText(*chosen, file.errorString()));
+    // Through the gate: a fifo or a huge file is refused before anything is applied.
+    std::istringstream in;
+    try {
+        in.str(ReadOutsideFile(*chosen, kLookFileLimit));
+    } catch (const OutsideFileError& refused) {
+        ShowMessageBox(MessageParent(), QString::fromStdString(refused.what()));
         return;
     }
-    DeviceBuffer buffer(file);
-    std::istream in(&buffer);
     try {
         LoadSettingsFile(in, Appearance());
     } catch (const SettingsFileError&) {
