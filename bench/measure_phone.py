@@ -48,7 +48,7 @@ const height = Math.min(...cells.map(b => b.height));
 return {
   board: [board.clientWidth, board.clientHeight],
   cell: [Math.min(...cells.map(b => b.width)), height],
-  rows: Math.floor(board.clientHeight / (height + 1)),
+  rows: Math.floor((board.clientHeight - parseFloat(getComputedStyle(board).paddingTop)) / (height + 1)),
   bar: parseFloat(getComputedStyle(document.getElementById('clue-text')).fontSize),
   legend: Math.min(...[...document.querySelectorAll('.legend span')].map(s => parseFloat(getComputedStyle(s).fontSize))),
 };
