@@ -294,6 +294,9 @@ class Page {
     document
       .querySelector('[data-do="overview"]')
       .setAttribute('aria-pressed', String(this.overview));
+    document
+      .querySelector('[data-do="autonext"]')
+      .setAttribute('aria-pressed', String(this.game.nextWordWhenFilled));
     $('grid').setAttribute('aria-readonly', String(this.overview));
   }
 
@@ -336,6 +339,7 @@ class Page {
       cursor: game.cursor,
       direction: game.direction,
       differences: game.differencesShown,
+      nextWord: game.nextWordWhenFilled,
     });
   }
 
@@ -346,6 +350,7 @@ class Page {
     if (Number.isInteger(kept.cursor) && game.isLetter(kept.cursor)) game.cursor = kept.cursor;
     if (kept.direction === 0 || kept.direction === 1) game.direction = kept.direction;
     game.differencesShown = kept.differences === true;
+    game.nextWordWhenFilled = kept.nextWord !== false;
     this.clock.set(Number.isFinite(kept.time) ? Math.max(0, kept.time) : 0);
     this.revealed = kept.revealed === true;
     this.hinted = kept.hinted === true;
@@ -422,6 +427,9 @@ class Page {
       case 'overview':
         this.overview = !this.overview;
         this.fit();
+        break;
+      case 'autonext':
+        game.nextWordWhenFilled = !game.nextWordWhenFilled;
         break;
       case 'solve':
         this.ask('Naozaj ukázať celé riešenie?', () => {
