@@ -317,7 +317,20 @@ class Page {
       this.solved = false;
       this.runClock();
     }
-    this.save();
+    this.saveSoon();
+  }
+
+  // Writing the storage takes longer than the change itself; it waits until the frame that
+  // shows the change is painted. Leaving the page saves at once.
+  saveSoon() {
+    if (this.savePending) return;
+    this.savePending = true;
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        this.savePending = false;
+        this.save();
+      }),
+    );
   }
 
   // How the puzzle came to be solved: alone, with the aids, or by showing the solution.
