@@ -10,7 +10,15 @@ const touchLayout = '(pointer: coarse), (max-width: 700px)';
 const cellRatio = 0.86;
 const fingerCell = 44;
 // What the whole-grid view, being read-only, does not do.
-const writingActs = new Set(['letter', 'word', 'diacritic', 'backspace', 'checkword', 'next']);
+const writingActs = new Set([
+  'letter',
+  'word',
+  'diacritic',
+  'backspace',
+  'checkword',
+  'next',
+  'undo',
+]);
 
 // The scroll position along one axis that shows the word [from, to] when it fits the view of
 // the size, else as much of it as fits around the cursor's [at, end].

@@ -356,12 +356,13 @@ class PhoneTest(unittest.TestCase):
                     "const g = document.getElementById('grid');"
                     "return g.offsetWidth <= b.clientWidth && g.offsetHeight <= b.clientHeight")
             self.assertFalse(driver.execute_script(fits))
-            empty = page.letters()
+            page.key('B')
+            typed = page.letters()
             page.tool('Celá mriežka')
             self.assertTrue(driver.execute_script(fits))
             page.key('A')
             page.key('undo')
-            self.assertEqual(page.letters(), empty)
+            self.assertEqual(page.letters(), typed)
             # A tap on a far letter cell: the cells a finger hits again, the cursor there in view.
             far = driver.execute_script(
                 "const cells = [...document.querySelectorAll('#grid .letter')];"
