@@ -48,7 +48,7 @@ const height = Math.min(...cells.map(b => b.height));
 return {
   board: [board.clientWidth, board.clientHeight],
   cell: [Math.min(...cells.map(b => b.width)), height],
-  rows: Math.floor(board.clientHeight / (height + 1)),
+  rows: Math.floor((board.clientHeight - parseFloat(getComputedStyle(board).paddingTop)) / (height + 1)),
   bar: parseFloat(getComputedStyle(document.getElementById('clue-text')).fontSize),
   legend: Math.min(...[...document.querySelectorAll('.legend span')].map(s => parseFloat(getComputedStyle(s).fontSize))),
 };
@@ -115,7 +115,9 @@ def main():
                 rows = [t[1:] for t in times if t[0] == kind]
                 work, stamped, frames = ([r[i] for r in rows] for i in range(3))
                 print(f'30 x 30, CPU 4x slower, {what}, the page updating board and bar: median '
-                      f'{statistics.median(work):.2f} ms, max {max(work):.2f} ms; from the event\'s '
+                      f'{statistics.median(work):.2f} ms, 9 in 10 within '
+                      f'{statistics.quantiles(work, n=10)[-1]:.2f} ms, max {max(work):.2f} ms; '
+                      f'from the event\'s '
                       f'time stamp median {statistics.median(stamped):.1f} ms; to the next frame '
                       f'median {statistics.median(frames):.1f} ms; over {len(rows)}')
         finally:

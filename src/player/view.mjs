@@ -10,7 +10,15 @@ const touchLayout = '(pointer: coarse), (max-width: 700px)';
 const cellRatio = 0.86;
 const fingerCell = 44;
 // What the whole-grid view, being read-only, does not do.
-const writingActs = new Set(['letter', 'word', 'diacritic', 'backspace', 'checkword', 'next']);
+const writingActs = new Set([
+  'letter',
+  'word',
+  'diacritic',
+  'backspace',
+  'checkword',
+  'next',
+  'undo',
+]);
 
 // The scroll position along one axis that shows the word [from, to] when it fits the view of
 // the size, else as much of it as fits around the cursor's [at, end].
@@ -294,6 +302,9 @@ class Page {
     document
       .querySelector('[data-do="overview"]')
       .setAttribute('aria-pressed', String(this.overview));
+    document
+      .querySelector('[data-do="autonext"]')
+      .setAttribute('aria-pressed', String(this.game.nextWordWhenFilled));
     $('grid').setAttribute('aria-readonly', String(this.overview));
   }
 
@@ -314,7 +325,20 @@ class Page {
       this.solved = false;
       this.runClock();
     }
-    this.save();
+    this.saveSoon();
+  }
+
+  // Writing the storage takes longer than the change itself; it waits until the frame that
+  // shows the change is painted. Leaving the page saves at once.
+  saveSoon() {
+    if (this.savePending) return;
+    this.savePending = true;
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        this.savePending = false;
+        this.save();
+      }),
+    );
   }
 
   // How the puzzle came to be solved: alone, with the aids, or by showing the solution.
@@ -336,6 +360,7 @@ class Page {
       cursor: game.cursor,
       direction: game.direction,
       differences: game.differencesShown,
+      nextWord: game.nextWordWhenFilled,
     });
   }
 
@@ -346,6 +371,7 @@ class Page {
     if (Number.isInteger(kept.cursor) && game.isLetter(kept.cursor)) game.cursor = kept.cursor;
     if (kept.direction === 0 || kept.direction === 1) game.direction = kept.direction;
     game.differencesShown = kept.differences === true;
+    game.nextWordWhenFilled = kept.nextWord !== false;
     this.clock.set(Number.isFinite(kept.time) ? Math.max(0, kept.time) : 0);
     this.revealed = kept.revealed === true;
     this.hinted = kept.hinted === true;
@@ -422,6 +448,9 @@ class Page {
       case 'overview':
         this.overview = !this.overview;
         this.fit();
+        break;
+      case 'autonext':
+        game.nextWordWhenFilled = !game.nextWordWhenFilled;
         break;
       case 'solve':
         this.ask('Naozaj ukázať celé riešenie?', () => {

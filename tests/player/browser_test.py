@@ -379,6 +379,33 @@ class BrowserTest(unittest.TestCase):
         finally:
             driver.quit()
 
+    def test_the_next_word_can_be_turned_off_and_stays_so(self):
+        driver = browser()
+        try:
+            url = self.pages['osem'].as_uri()
+            solution = read_solution(self.samples[0].parent / 'osem.tpy')
+            cells, word = next((c, w) for c, w in across(solution) if len(w) >= 2)
+            active = lambda: driver.find_element(By.ID, 'grid').get_attribute('aria-activedescendant')
+            last = f'c{cells[-1][0] * len(solution[0]) + cells[-1][1]}'
+            page = fresh_page(driver, url)
+            page.select(*cells[0], 'across')
+            ActionChains(driver).send_keys(word).perform()
+            self.assertNotEqual(active(), last)
+            toggle = page.button('Skok na ďalšie slovo')
+            self.assertEqual(toggle.get_attribute('aria-pressed'), 'true')
+            toggle.click()
+            page.button('Začať odznova').click()
+            page.answer(True)
+            WebDriverWait(driver, 5).until(lambda d: page.letters().strip('# ') == '')
+            page.select(*cells[0], 'across')
+            ActionChains(driver).send_keys(word).perform()
+            self.assertEqual(active(), last)
+            driver.refresh()
+            page = Page(driver, url)
+            self.assertEqual(page.button('Skok na ďalšie slovo').get_attribute('aria-pressed'), 'false')
+        finally:
+            driver.quit()
+
 
 def main():
     global ARGS

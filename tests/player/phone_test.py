@@ -45,6 +45,19 @@ const [l, t] = [b.left + board.clientLeft, b.top + board.clientTop];
 return [c.left - l, c.top - t, l + board.clientWidth - c.right, t + board.clientHeight - c.bottom];
 """
 
+# The same for the box round the whole current word, and whether that box fits the board.
+WORD_MARGINS = """
+const board = document.getElementById('board');
+const b = board.getBoundingClientRect();
+const boxes = [...document.querySelectorAll('#grid .word, #grid .cursor')]
+  .map((e) => e.getBoundingClientRect());
+const c = {left: Math.min(...boxes.map((r) => r.left)), top: Math.min(...boxes.map((r) => r.top)),
+           right: Math.max(...boxes.map((r) => r.right)), bottom: Math.max(...boxes.map((r) => r.bottom))};
+const [l, t] = [b.left + board.clientLeft, b.top + board.clientTop];
+const fits = c.right - c.left <= board.clientWidth && c.bottom - c.top <= board.clientHeight;
+return [fits, [c.left - l, c.top - t, l + board.clientWidth - c.right, t + board.clientHeight - c.bottom]];
+"""
+
 # The letter cell whose centre shows nearest the board's bottom right corner: the cell a
 # solver working down and across the grid reaches for next.
 FAR_CELL = """
@@ -227,6 +240,7 @@ class PhoneTest(unittest.TestCase):
         rng = random.Random(3)
         scroll = "const b = document.getElementById('board'); return [b.scrollLeft, b.scrollTop]"
         farthest = [0, 0]
+        words_seen = 0
         for step in range(40):
             if step == 20:
                 # A drag pans the board; then a tap where the finger lands.
@@ -245,8 +259,13 @@ class PhoneTest(unittest.TestCase):
                 page.key(rng.choice(sorted(KEYBOARD)))
             margins = page.cursor_margins()
             self.assertGreaterEqual(min(margins), -0.5, f'step {step}: {margins}')
+            fits, margins = driver.execute_script(WORD_MARGINS)
+            if fits:
+                self.assertGreaterEqual(min(margins), -0.5, f'step {step}, the word: {margins}')
+                words_seen += 1
             self.assertEqual(page.bar(), page.expected_legend(data), f'step {step}')
             farthest = [max(a, b) for a, b in zip(farthest, driver.execute_script(scroll))]
+        self.assertGreater(words_seen, 5)
         # The route went across the grid and down it, past the first screen both ways.
         self.assertTrue(all(distance > smallest[0] for distance in farthest), farthest)
         driver.save_screenshot(str(self.out / f'route-{shot}.png'))
@@ -337,12 +356,13 @@ class PhoneTest(unittest.TestCase):
                     "const g = document.getElementById('grid');"
                     "return g.offsetWidth <= b.clientWidth && g.offsetHeight <= b.clientHeight")
             self.assertFalse(driver.execute_script(fits))
-            empty = page.letters()
+            page.key('B')
+            typed = page.letters()
             page.tool('Celá mriežka')
             self.assertTrue(driver.execute_script(fits))
             page.key('A')
             page.key('undo')
-            self.assertEqual(page.letters(), empty)
+            self.assertEqual(page.letters(), typed)
             # A tap on a far letter cell: the cells a finger hits again, the cursor there in view.
             far = driver.execute_script(
                 "const cells = [...document.querySelectorAll('#grid .letter')];"
