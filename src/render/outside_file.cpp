@@ -42,7 +42,7 @@ QByteArray FileNameBytes(const QString& path) {
     for (const QByteArray& argument : ArgumentBytes()) {
         // "--fill=NAME" gives the name after the sign.
         const qsizetype sign = argument.startsWith('-') ? argument.indexOf('=') : -1;
-        const QByteArray raw = sign < 0 ? argument : argument.mid(sign + 1);
+        QByteArray raw = sign < 0 ? argument : argument.mid(sign + 1);
         const QString decoded = QString::fromLocal8Bit(raw);
         if (decoded.toLocal8Bit() == raw) continue;  // Qt's own encoding gives it back
         if (decoded == path) return raw;
