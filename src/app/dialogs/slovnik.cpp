@@ -27,6 +27,7 @@
 #include "app/platform.h"
 #include "design/indexcache.h"
 #include "model/text1250.h"
+#include "render/outside_file.h"
 #include "render/qtext.h"
 #include "render/word_list.h"
 
@@ -274,7 +275,10 @@ bool TForm3::OpenWordList(int language) {
                                 : QStringLiteral("Slovenský slovník nenájdený."));
         return false;
     }
-    if (!info.isDir()) wordList.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+    // Looked at through the gate first: a fifo in the list's place must not stop the window.
+    if (!info.isDir() && !OutsideFileProblem(path, kWordListByteLimit)) {
+        wordList.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+    }
     if (!wordList.is_open()) {
         SetStatus(QStringLiteral("Chyba pri čítaní slovníka."));
         return false;
