@@ -290,6 +290,8 @@ int WriteDocumentFile(const std::string& path, const std::string& bytes) {
     if (::stat(target.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode)) return EISDIR;
         if (!S_ISREG(status.st_mode)) return ENODEV;
+        // A file the user made read-only stays as it is, though its folder would allow a rename.
+        if (::access(target.c_str(), W_OK) != 0) return errno;
         mode = static_cast<int>(status.st_mode & 07777);
     }
     return ReplaceByRename(target, bytes, mode);

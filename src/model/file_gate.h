@@ -93,8 +93,8 @@ PathKind KindOfPath(const std::string& path);
 
 // Saves a document the user chose as a whole or not at all, like WriteOwnFile, but through a
 // link (the file it names is replaced, the link stays) and keeping the permissions of the file
-// it replaces. Returns 0, EISDIR for a folder, ENODEV for a fifo, device or socket, or the errno
-// of the failure.
+// it replaces; a file the user may not write is refused. Returns 0, EISDIR for a folder, ENODEV
+// for a fifo, device or socket, EACCES for a file not to be written, or the errno of the failure.
 int WriteDocumentFile(const std::string& path, const std::string& bytes);
 
 // Syncs the folder that holds path, so that a rename into it survives a power cut. Returns 0,
