@@ -109,7 +109,7 @@ IndexSources SourcesOf(const WordListFiles& files);
 // ones (no crossword has them) are scanned.
 // A line "slovo;skóre" is the word before the last ";" with that score; a line without one
 // is the whole line with the default score.
-// The index reads its tables in place from one image, made here or mapped from a file; a copy
+// The index reads its tables in place from one image, made here or read from a file; a copy
 // shares the image.
 class WordIndex {
 public:
