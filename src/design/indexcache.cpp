@@ -81,8 +81,8 @@ std::string DefaultIndexCacheFolder() {
 bool WriteIndexFile(const WordIndex& index, const std::string& path) {
     if (!QDir().mkpath(QFileInfo(FromPath(path)).absolutePath())) return false;
     const std::span<const std::byte> image = index.Image();
-    return WriteOwnFile(path, std::string(reinterpret_cast<const char*>(image.data()),
-                                          image.size())) == 0;
+    return WriteOwnFile(
+               path, std::string(reinterpret_cast<const char*>(image.data()), image.size())) == 0;
 }
 
 std::shared_ptr<const WordIndex> ReadIndexFile(const std::string& path) {

@@ -155,8 +155,8 @@ FileBuffer::FileBuffer(std::size_t capacity) {
     const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t wanted = (std::max<std::size_t>(capacity, 1) + page - 1) / page * page;
     const std::size_t extra = wanted >= kLarge ? kLarge : 0;
-    void* mapping = ::mmap(nullptr, wanted + extra, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapping =
+        ::mmap(nullptr, wanted + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
     mapping_ = mapping;
     mappingBytes_ = wanted + extra;

@@ -72,9 +72,7 @@ struct GatedBuffer {
     FileBuffer buffer;
     std::size_t bytes = 0;
     bool Ok() const { return refusal == FileRefusal::None; }
-    std::string_view View() const {
-        return {reinterpret_cast<const char*>(buffer.Data()), bytes};
-    }
+    std::string_view View() const { return {reinterpret_cast<const char*>(buffer.Data()), bytes}; }
 };
 GatedBuffer ReadGatedBuffer(const std::string& path, std::uint64_t limit);
 

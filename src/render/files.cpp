@@ -101,7 +101,9 @@ QString CannotSaveText(const QString& path, const QString& reason) {
 }
 
 namespace {
-QString SystemReason(int errorNumber) { return SlovakFileErrorReason(qt_error_string(errorNumber)); }
+QString SystemReason(int errorNumber) {
+    return SlovakFileErrorReason(qt_error_string(errorNumber));
+}
 }  // namespace
 
 std::optional<QString> SaveWholeFile(const QString& path, const std::string& bytes) {

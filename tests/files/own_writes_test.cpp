@@ -78,7 +78,8 @@ const Planted kPlanted[] = {
      [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }},
     {"a link to a device",
      [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/null", at); }},
-    {"a fifo", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"a fifo",
+     [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
 };
 
 TEST(OwnWrites, ALinkOrSpecialFileUnderTheNameIsReplacedNotWrittenThrough) {
