@@ -363,8 +363,13 @@ void TForm3::RunSearch(
         result.outcome = SearchOutcome::ReadError;
         ShowMessageBox(this, WordListErrorText(error, listLanguage == 0 ? englishListPath
                                                                          : slovakListPath));
-    } catch (const design::WordListError&) {
+    } catch (const design::WordListError& error) {
         result.outcome = SearchOutcome::ReadError;
+        // A file beside the list that is there but refused is named, with why.
+        if (!error.SideFile().empty()) {
+            ShowMessageBox(this, WordListErrorText(error, listLanguage == 0 ? englishListPath
+                                                                             : slovakListPath));
+        }
     }
 
     for (const std::string& word : result.words) {
