@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <filesystem>
 #include <iterator>
 #include <sstream>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -192,13 +190,6 @@ bool ReadSideFile(const std::string& path, GatedBuffer& into) {
 }
 
 }  // namespace
-
-std::uintmax_t CheckWordListFile(const std::string& path) {
-    const FileRefusal refusal = GatedFileProblem(path, kWordListByteLimit, nullptr);
-    if (refusal != FileRefusal::None) RefuseList(path, refusal);
-    std::error_code error;
-    return std::filesystem::file_size(path, error);
-}
 
 WordListBuffers ReadWordListBuffers(const std::string& path) {
     WordListBuffers buffers;

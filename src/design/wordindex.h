@@ -99,8 +99,6 @@ struct WordListBuffers {
 // same of the files beside it; throws WordListError otherwise.
 WordListFiles ReadWordListFiles(const std::string& path);
 WordListBuffers ReadWordListBuffers(const std::string& path);
-// The same check alone; the list's size.
-std::uintmax_t CheckWordListFile(const std::string& path);
 // What an index made of those files is keyed by.
 IndexSources SourcesOf(const WordListFiles& files);
 
