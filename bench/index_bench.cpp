@@ -1,4 +1,4 @@
-// The word index of the Slovak list: made from the list, against mapped from its index file;
+// The word index of the Slovak list: made from the list, against read from its index file;
 // the first search of a session; the filler's words for a 15 x 15 grid and for every length.
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ void BM_IndexFromList(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexFromList)->Unit(benchmark::kMillisecond);
 
-// What a session's first use costs: the list's files hashed, the index file mapped and checked.
+// What a session's first use costs: the list's files hashed, the index file read and checked.
 void BM_IndexMapped(benchmark::State& state) {
     for (auto _ : state) {
         const design::LoadedIndex loaded = design::LoadIndex(kSlovakList, {});

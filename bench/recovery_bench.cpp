@@ -1,5 +1,6 @@
 // The recovery copy of a 100 x 100 crossword: what the window's thread pays (the bytes made and
-// handed to the worker) against the whole write the worker does (two files, synced, renamed).
+// handed to the worker) against the whole write the worker does (two files, synced, renamed),
+// and the user's save of it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include "app/recovery.h"
 #include "app/recovery_store.h"
 #include "bench/large_crossword.h"
+#include "model/file_gate.h"
+#include "render/files.h"
 
 namespace {
 
@@ -47,6 +50,24 @@ void BM_AutosaveOnTheWorker(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(copy.Write(bytes, record));
 }
 BENCHMARK(BM_AutosaveOnTheWorker)->Unit(benchmark::kMillisecond);
+
+// The user's save of the same crossword ("Ulož"), and the sync of its folder after the rename
+// alone: what keeping the new name through a power cut costs.
+void BM_SaveOfALargeCrossword(benchmark::State& state) {
+    const std::string bytes = Serialized(*Large());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("velka.tpy"));
+    for (auto _ : state) benchmark::DoNotOptimize(SaveWholeFile(path, bytes));
+}
+BENCHMARK(BM_SaveOfALargeCrossword)->Unit(benchmark::kMillisecond);
+
+void BM_FolderSyncAfterTheRename(benchmark::State& state) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("velka.tpy")).toStdString();
+    SaveWholeFile(QString::fromStdString(path), Serialized(*Large()));
+    for (auto _ : state) benchmark::DoNotOptimize(SyncFolderOf(path));
+}
+BENCHMARK(BM_FolderSyncAfterTheRename)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

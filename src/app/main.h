@@ -357,6 +357,12 @@ private:
     void DocumentClosing();
     // False when the file changed on disk since it was read or saved and the user keeps it.
     bool MayOverwrite(const QString& path);
+    // Before a crossword at path is opened: false when another running program has it open
+    // and the user leaves it; else lock holds it for this program (or is empty) and readOnly
+    // says the user chose to only read it. KeepDocumentLock takes it over once it is open.
+    bool MayOpenDespiteLock(const QString& path, std::unique_ptr<DocumentLock>& lock,
+                            bool& readOnly);
+    void KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock> lock, bool readOnly);
     // Whether every letter is right: the edit that made it so tells the solver, once.
     bool IsSolvedNow() const;
     void TellSolved();
@@ -371,6 +377,10 @@ private:
     QString recoveryNotice_;
     // The file as last read or saved: size and time of change, to notice another writer.
     FileStamp stamp_;
+    // The lock that tells other running programs the open crossword is open here; opened
+    // only to read, "Ulož" asks for another name.
+    std::unique_ptr<DocumentLock> documentLock_;
+    bool readOnly_ = false;
     // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
     bool solvedTold_ = false;
 

@@ -87,10 +87,14 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     }
     std::unique_ptr<krizovka> read = std::move(file.crossword);
     const FileDamage& damage = file.damage;
+    std::unique_ptr<DocumentLock> lock;
+    bool readOnly = false;
+    if (!MayOpenDespiteLock(path, lock, readOnly)) return true;
     // Unsaved work kept: the open crossword stays as it was.
     if (!MayDiscard()) return true;
     OpenDialog1.FileName = path;
     ZavriKrizovku();
+    KeepDocumentLock(path, std::move(lock), readOnly);
     openCrossword = std::move(read);
     SwitchMode(true);
     openCrossword->DrawGrid();
@@ -105,6 +109,10 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
 }
 
 void TForm1::saveClick() {
+    if (openCrossword && readOnly_) {
+        saveasClick();
+        return;
+    }
     if (!openCrossword || !MayOverwrite(OpenDialog1.FileName)) return;
     WriteFileSafely(OpenDialog1.FileName, Serialized(*openCrossword));
     document_->MarkSaved();

@@ -188,9 +188,47 @@ void TForm1::DocumentSaved(const QString& path) {
     if (openCrossword && shellSolving) {
         Times->Store(SolvingTimes::Key(path, *openCrossword), startTime.ElapsedMilliseconds());
     }
+    // Saved under another name (or after opening only to read): that file is open here now.
+    if (Recovery && (readOnly_ || !documentLock_ ||
+                     documentLock_->FileName() != DocumentLock(Recovery->Folder(), path).FileName())) {
+        KeepDocumentLock(path, nullptr, false);
+    }
+}
+
+bool TForm1::MayOpenDespiteLock(const QString& path, std::unique_ptr<DocumentLock>& lock,
+                                bool& readOnly) {
+    readOnly = false;
+    if (!Recovery) return true;
+    lock = std::make_unique<DocumentLock>(Recovery->Folder(), path);
+    // Opened here already: the lock is this program's own.
+    if (documentLock_ && documentLock_->FileName() == lock->FileName()) {
+        lock.reset();
+        return true;
+    }
+    if (lock->Take() != DocumentLock::Outcome::HeldElsewhere) return true;
+    lock.reset();
+    const int answer = AskQuestion(
+        this, QStringLiteral("Krížovku má otvorenú iný program Tichopisy. Otvoriť aj tak?"),
+        {QStringLiteral("Otvoriť"), QStringLiteral("Len na čítanie"), QStringLiteral("Neotvárať")},
+        1, 2);
+    readOnly = answer == 1;
+    return answer != 2;
+}
+
+void TForm1::KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock> lock,
+                              bool readOnly) {
+    readOnly_ = readOnly;
+    if (!lock && !readOnly && Recovery) {
+        // The crossword was open here before it was opened again, or another program has it.
+        lock = std::make_unique<DocumentLock>(Recovery->Folder(), path);
+        if (lock->Take() != DocumentLock::Outcome::Taken) lock.reset();
+    }
+    documentLock_ = std::move(lock);
 }
 
 void TForm1::DocumentClosing() {
+    documentLock_.reset();
+    readOnly_ = false;
     RecoveryTimer->stop();
     Recovery->Remove();
     if (!openCrossword || !shellSolving || OpenDialog1.FileName.isEmpty()) return;

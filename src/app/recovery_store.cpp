@@ -158,7 +158,7 @@ std::optional<QString> OwnRecoveryCopy::Write(const std::string& bytes, Recovery
     if (auto failure = SaveOwnFile(Path(copy), bytes)) return failure;
     record.written = QDateTime::currentDateTimeUtc();
     if (auto failure = SaveOwnFile(Path(session_ + QStringLiteral(".json")),
-                                     RecordJson(record, copy, Hash(bytes)).toStdString())) {
+                                   RecordJson(record, copy, Hash(bytes)).toStdString())) {
         QFile::remove(Path(copy));
         return failure;
     }

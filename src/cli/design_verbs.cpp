@@ -42,7 +42,7 @@ std::optional<design::Grid> ReadGrid(const QString& path, bool refuseDamaged, QS
     return design::GridOf(*read.crossword);
 }
 
-// The index the windows and commands share, mapped from an index file of the list.
+// The index the windows and commands share, read from an index file of the list.
 std::shared_ptr<const design::WordIndex> ReadWords(const QString& path, QString& error) {
     try {
         return LoadWordList(path);

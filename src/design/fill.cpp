@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <sstream>
 #include <random>
 #include <span>
+#include <sstream>
 #include <unordered_map>
 
 #include "design/fill_layout.h"

@@ -81,17 +81,16 @@ std::string DefaultIndexCacheFolder() {
 bool WriteIndexFile(const WordIndex& index, const std::string& path) {
     if (!QDir().mkpath(QFileInfo(FromPath(path)).absolutePath())) return false;
     const std::span<const std::byte> image = index.Image();
-    return WriteOwnFile(path, std::string(reinterpret_cast<const char*>(image.data()),
-                                          image.size())) == 0;
+    return WriteOwnFile(
+               path, std::string(reinterpret_cast<const char*>(image.data()), image.size())) == 0;
 }
 
 std::shared_ptr<const WordIndex> ReadIndexFile(const std::string& path) {
     // Read, not mapped: a mapped file that another program cuts short kills the reader with a
     // signal at the first page past the new end, while a copy stays whole.
-    auto read = std::make_shared<GatedWords>(ReadGatedWords(path, kIndexFileLimit));
+    auto read = std::make_shared<GatedBuffer>(ReadGatedBuffer(path, kIndexFileLimit));
     if (!read->Ok() || read->bytes == 0) return nullptr;
-    const std::span<std::byte> image(reinterpret_cast<std::byte*>(read->words.data()),
-                                     read->bytes);
+    const std::span<std::byte> image(read->buffer.Data(), read->bytes);
     if (!ToNativeOrder(image)) return nullptr;
     std::optional<WordIndex> index = WordIndex::FromImage(read, image);
     if (!index) return nullptr;
@@ -101,8 +100,8 @@ std::shared_ptr<const WordIndex> ReadIndexFile(const std::string& path) {
 LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
     // The list and the files beside it are read once, through the gate: what they hash to
     // picks the index, and the same bytes make it when none fits.
-    const WordListFiles files = ReadWordListFiles(path);
-    const IndexSources sources = SourcesOf(files);
+    const WordListBuffers files = ReadWordListBuffers(path);
+    const IndexSources sources = files.Sources();
     if (auto index = MatchingIndex(IndexFileBeside(path), sources)) {
         return {std::move(index), IndexOrigin::Beside};
     }
@@ -112,7 +111,7 @@ LoadedIndex LoadIndex(const std::string& path, const std::string& cacheFolder) {
         if (auto index = MatchingIndex(cached, sources))
             return {std::move(index), IndexOrigin::Cache};
     }
-    auto index = std::make_shared<const WordIndex>(WordIndex::FromFiles(files));
+    auto index = std::make_shared<const WordIndex>(WordIndex::FromFiles(files.Files()));
     const bool written = !cached.empty() && WriteIndexFile(*index, cached);
     return {std::move(index), written ? IndexOrigin::Built : IndexOrigin::InMemory};
 }

@@ -68,7 +68,8 @@ struct BucketEntry {
 };
 
 // The element size of each table, for turning an image of the other byte order around.
-constexpr std::array<std::size_t, kSectionCount> kElementBytes = {1, 4, 1, 4, 0, 4, 4, 8, 1, 4, 4, 4};
+constexpr std::array<std::size_t, kSectionCount> kElementBytes = {1, 4, 1, 4, 0, 4,
+                                                                  4, 8, 1, 4, 4, 4};
 static_assert(sizeof(Header) % 8 == 0 && sizeof(BucketEntry) == 32);
 
 constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
@@ -383,9 +384,9 @@ std::optional<IndexTables> ReadIndexImage(std::span<const std::byte> image) {
     if (image.size() < sizeof(Header)) return std::nullopt;
     std::memcpy(&header, image.data(), sizeof(Header));
     if (header.magic != kMagic || header.byteOrder != kByteOrderMark ||
-        header.version != kImageVersion ||
-        header.headerBytes != sizeof(Header) || header.imageBytes != image.size() ||
-        header.indexedLength != WordIndex::kIndexedLength || header.checksum != ChecksumOf(image)) {
+        header.version != kImageVersion || header.headerBytes != sizeof(Header) ||
+        header.imageBytes != image.size() || header.indexedLength != WordIndex::kIndexedLength ||
+        header.checksum != ChecksumOf(image)) {
         return std::nullopt;
     }
     IndexTables tables;

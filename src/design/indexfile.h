@@ -1,4 +1,4 @@
-// The word index as one flat image of bytes: what is written to disk, mapped back and checked.
+// The word index as one flat image of bytes: what is written to disk, read back and checked.
 #pragma once
 
 #include <cstddef>

@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <filesystem>
 #include <iterator>
 #include <sstream>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -181,34 +179,45 @@ namespace {
 }
 
 // A file beside the list: absent is fine, anything else the gate refuses stops the list.
-bool ReadSideFile(const std::string& path, std::string& into) {
-    GatedRead read = ReadGatedFile(path, kWordListByteLimit);
-    if (read.refusal == FileRefusal::Missing) return false;
-    if (!read.Ok()) {
+bool ReadSideFile(const std::string& path, GatedBuffer& into) {
+    into = ReadGatedBuffer(path, kWordListByteLimit);
+    if (into.refusal == FileRefusal::Missing) return false;
+    if (!into.Ok()) {
         throw WordListError("a file beside the word list cannot be read: " + path, path,
-                            read.refusal, read.errorNumber);
+                            into.refusal, into.errorNumber);
     }
-    into = std::move(read.bytes);
     return true;
 }
 
 }  // namespace
 
-std::uintmax_t CheckWordListFile(const std::string& path) {
-    const FileRefusal refusal = GatedFileProblem(path, kWordListByteLimit, nullptr);
-    if (refusal != FileRefusal::None) RefuseList(path, refusal);
-    std::error_code error;
-    return std::filesystem::file_size(path, error);
+WordListBuffers ReadWordListBuffers(const std::string& path) {
+    WordListBuffers buffers;
+    buffers.path = path;
+    buffers.list = ReadGatedBuffer(path, kWordListByteLimit);
+    if (!buffers.list.Ok()) RefuseList(path, buffers.list.refusal);
+    buffers.hasScores = ReadSideFile(path + ".skore", buffers.scores);
+    buffers.hasAvoided = ReadSideFile(path + ".vynechat", buffers.avoided);
+    return buffers;
 }
 
 WordListFiles ReadWordListFiles(const std::string& path) {
-    GatedRead list = ReadGatedFile(path, kWordListByteLimit);
-    if (!list.Ok()) RefuseList(path, list.refusal);
+    return ReadWordListBuffers(path).Files();
+}
+
+IndexSources WordListBuffers::Sources() const {
+    return {SourceOf(list.View()), hasScores ? SourceOf(scores.View()) : IndexSources::Source{},
+            hasAvoided ? SourceOf(avoided.View()) : IndexSources::Source{}};
+}
+
+WordListFiles WordListBuffers::Files() const {
     WordListFiles files;
     files.path = path;
-    files.list = std::move(list.bytes);
-    files.hasScores = ReadSideFile(path + ".skore", files.scores);
-    files.hasAvoided = ReadSideFile(path + ".vynechat", files.avoided);
+    files.list = list.View();
+    if (hasScores) files.scores = scores.View();
+    if (hasAvoided) files.avoided = avoided.View();
+    files.hasScores = hasScores;
+    files.hasAvoided = hasAvoided;
     return files;
 }
 

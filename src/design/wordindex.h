@@ -84,11 +84,21 @@ struct WordListFiles {
     bool hasAvoided = false;
 };
 
+// The same files in buffers of their own, for a start that only hashes them to find their
+// index file.
+struct WordListBuffers {
+    std::string path;
+    GatedBuffer list, scores, avoided;
+    bool hasScores = false;
+    bool hasAvoided = false;
+    IndexSources Sources() const;
+    WordListFiles Files() const;
+};
+
 // Only a regular file (links followed) of at most kWordListByteLimit bytes is read, and the
 // same of the files beside it; throws WordListError otherwise.
 WordListFiles ReadWordListFiles(const std::string& path);
-// The same check alone; the list's size.
-std::uintmax_t CheckWordListFile(const std::string& path);
+WordListBuffers ReadWordListBuffers(const std::string& path);
 // What an index made of those files is keyed by.
 IndexSources SourcesOf(const WordListFiles& files);
 
@@ -97,7 +107,7 @@ IndexSources SourcesOf(const WordListFiles& files);
 // ones (no crossword has them) are scanned.
 // A line "slovo;skóre" is the word before the last ";" with that score; a line without one
 // is the whole line with the default score.
-// The index reads its tables in place from one image, made here or mapped from a file; a copy
+// The index reads its tables in place from one image, made here or read from a file; a copy
 // shares the image.
 class WordIndex {
 public:

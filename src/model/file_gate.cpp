@@ -3,13 +3,16 @@
 #include "model/file_gate.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -146,19 +149,58 @@ GatedRead ReadGatedFile(const std::string& path, std::uint64_t limit) {
     return read;
 }
 
-GatedWords ReadGatedWords(const std::string& path, std::uint64_t limit) {
-    GatedWords read;
+FileBuffer::FileBuffer(std::size_t capacity) {
+    // Large pages are 2 MB: the mapping is made that much larger to start on a boundary.
+    constexpr std::size_t kLarge = std::size_t{2} << 20;
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t wanted = (std::max<std::size_t>(capacity, 1) + page - 1) / page * page;
+    const std::size_t extra = wanted >= kLarge ? kLarge : 0;
+    void* mapping =
+        ::mmap(nullptr, wanted + extra, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    mapping_ = mapping;
+    mappingBytes_ = wanted + extra;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+    const std::uintptr_t skip = extra == 0 ? 0 : (kLarge - start % kLarge) % kLarge;
+    data_ = static_cast<std::byte*>(mapping) + skip;
+    capacity_ = capacity;
+    if (extra != 0) ::madvise(data_, wanted, MADV_HUGEPAGE);
+}
+
+FileBuffer::FileBuffer(FileBuffer&& other) noexcept { *this = std::move(other); }
+
+FileBuffer& FileBuffer::operator=(FileBuffer&& other) noexcept {
+    if (this != &other) {
+        if (mapping_ != nullptr) ::munmap(mapping_, mappingBytes_);
+        mapping_ = std::exchange(other.mapping_, nullptr);
+        mappingBytes_ = std::exchange(other.mappingBytes_, 0);
+        data_ = std::exchange(other.data_, nullptr);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+FileBuffer::~FileBuffer() {
+    if (mapping_ != nullptr) ::munmap(mapping_, mappingBytes_);
+}
+
+GatedBuffer ReadGatedBuffer(const std::string& path, std::uint64_t limit) {
+    GatedBuffer read;
     const Opened opened = OpenGated(path, limit);
     read.refusal = opened.refusal;
     read.errorNumber = opened.errorNumber;
     if (!read.Ok()) return read;
     std::size_t count = 0;
     read.refusal = ReadOpened(opened, limit, read.errorNumber, count, [&](std::size_t size) {
-        read.words.resize((size + 7) / 8);
-        return reinterpret_cast<char*>(read.words.data());
+        // Grown only for a file that grew while it was read: what was read moves along.
+        FileBuffer larger(size);
+        if (read.buffer.Data() != nullptr) {
+            std::memcpy(larger.Data(), read.buffer.Data(), read.buffer.Capacity());
+        }
+        read.buffer = std::move(larger);
+        return reinterpret_cast<char*>(read.buffer.Data());
     });
     read.bytes = read.Ok() ? count : 0;
-    read.words.resize(read.Ok() ? (count + 7) / 8 : 0);
     return read;
 }
 
@@ -212,7 +254,8 @@ std::string EndOfLinks(std::string path) {
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length <= 0) return path;
         target.resize(static_cast<std::size_t>(length));
-        path = target.front() == '/' ? target : FolderOf(path) + '/' + target;
+        if (target.front() != '/') target.insert(0, FolderOf(path) + '/');
+        path = std::move(target);
     }
     return path;
 }
@@ -247,6 +290,8 @@ int WriteDocumentFile(const std::string& path, const std::string& bytes) {
     if (::stat(target.c_str(), &status) == 0) {
         if (S_ISDIR(status.st_mode)) return EISDIR;
         if (!S_ISREG(status.st_mode)) return ENODEV;
+        // A file the user made read-only stays as it is, though its folder would allow a rename.
+        if (::access(target.c_str(), W_OK) != 0) return errno;
         mode = static_cast<int>(status.st_mode & 07777);
     }
     return ReplaceByRename(target, bytes, mode);

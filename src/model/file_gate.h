@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How large each kind of file may be. Real files of each kind stay far below; anything larger
@@ -42,15 +43,38 @@ struct GatedRead {
 // without waiting for it: the file is opened without blocking and looked at before it is read.
 GatedRead ReadGatedFile(const std::string& path, std::uint64_t limit);
 
-// The same into 8-byte words, for an image read in place; bytes holds the file's size.
-struct GatedWords {
+// Memory of its own for a large file read whole: page-aligned (so 8-byte aligned for an image
+// read in place), not cleared before the read, and in large pages where the system has them,
+// so that reading an index costs few faults.
+class FileBuffer {
+public:
+    FileBuffer() = default;
+    explicit FileBuffer(std::size_t capacity);
+    FileBuffer(FileBuffer&& other) noexcept;
+    FileBuffer& operator=(FileBuffer&& other) noexcept;
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+    ~FileBuffer();
+    std::byte* Data() const { return data_; }
+    std::size_t Capacity() const { return capacity_; }
+
+private:
+    void* mapping_ = nullptr;
+    std::size_t mappingBytes_ = 0;
+    std::byte* data_ = nullptr;
+    std::size_t capacity_ = 0;
+};
+
+// The same as ReadGatedFile into a buffer of its own; bytes holds the file's size.
+struct GatedBuffer {
     FileRefusal refusal = FileRefusal::None;
     int errorNumber = 0;
-    std::vector<std::uint64_t> words;
+    FileBuffer buffer;
     std::size_t bytes = 0;
     bool Ok() const { return refusal == FileRefusal::None; }
+    std::string_view View() const { return {reinterpret_cast<const char*>(buffer.Data()), bytes}; }
 };
-GatedWords ReadGatedWords(const std::string& path, std::uint64_t limit);
+GatedBuffer ReadGatedBuffer(const std::string& path, std::uint64_t limit);
 
 // What the gate says of path without reading it.
 FileRefusal GatedFileProblem(const std::string& path, std::uint64_t limit, int* errorNumber);
@@ -67,8 +91,8 @@ PathKind KindOfPath(const std::string& path);
 
 // Saves a document the user chose as a whole or not at all, like WriteOwnFile, but through a
 // link (the file it names is replaced, the link stays) and keeping the permissions of the file
-// it replaces. Returns 0, EISDIR for a folder, ENODEV for a fifo, device or socket, or the errno
-// of the failure.
+// it replaces; a file the user may not write is refused. Returns 0, EISDIR for a folder, ENODEV
+// for a fifo, device or socket, EACCES for a file not to be written, or the errno of the failure.
 int WriteDocumentFile(const std::string& path, const std::string& bytes);
 
 // Syncs the folder that holds path, so that a rename into it survives a power cut. Returns 0,

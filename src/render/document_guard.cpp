@@ -1,14 +1,14 @@
 // The stamp, the leftovers of a cut save and the lock of an open document.
 #include "render/document_guard.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 
@@ -38,8 +38,8 @@ std::optional<std::string> WholeCrossword(const QString& path) {
 // A regular file of this user, never a link: a file of anyone else is not ours to remove.
 bool OwnRegularFile(const QString& path) {
     struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
-           S_ISREG(status.st_mode) && status.st_uid == ::getuid();
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::getuid();
 }
 
 LeftoverFate FateOf(const QString& leftover, const std::optional<std::string>& document) {

@@ -101,7 +101,9 @@ QString CannotSaveText(const QString& path, const QString& reason) {
 }
 
 namespace {
-QString SystemReason(int errorNumber) { return SlovakFileErrorReason(qt_error_string(errorNumber)); }
+QString SystemReason(int errorNumber) {
+    return SlovakFileErrorReason(qt_error_string(errorNumber));
+}
 }  // namespace
 
 std::optional<QString> SaveWholeFile(const QString& path, const std::string& bytes) {
@@ -114,6 +116,11 @@ std::optional<QString> SaveWholeFile(const QString& path, const std::string& byt
         case ENODEV:
             // Through a link is what the user asked for; onto a fifo or a device never is.
             return CannotSaveText(path, QStringLiteral("nie je to súbor"));
+        case EACCES:
+            if (KindOfPath(FileNameBytes(path).toStdString()) == PathKind::Regular) {
+                return CannotSaveText(path, QStringLiteral("do súboru sa nedá zapisovať"));
+            }
+            return CannotSaveText(path, SystemReason(error));
         default:
             return CannotSaveText(path, SystemReason(error));
     }

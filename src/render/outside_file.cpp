@@ -42,7 +42,7 @@ QByteArray FileNameBytes(const QString& path) {
     for (const QByteArray& argument : ArgumentBytes()) {
         // "--fill=NAME" gives the name after the sign.
         const qsizetype sign = argument.startsWith('-') ? argument.indexOf('=') : -1;
-        const QByteArray raw = sign < 0 ? argument : argument.mid(sign + 1);
+        QByteArray raw = sign < 0 ? argument : argument.mid(sign + 1);
         const QString decoded = QString::fromLocal8Bit(raw);
         if (decoded.toLocal8Bit() == raw) continue;  // Qt's own encoding gives it back
         if (decoded == path) return raw;
@@ -77,8 +77,8 @@ QString RefusalReason(FileRefusal refusal, int errorNumber, std::uint64_t limit)
 
 std::optional<QString> OutsideFileProblem(const QString& path, std::uint64_t limit) {
     int errorNumber = 0;
-    const FileRefusal refusal = GatedFileProblem(FileNameBytes(path).toStdString(), limit,
-                                                 &errorNumber);
+    const FileRefusal refusal =
+        GatedFileProblem(FileNameBytes(path).toStdString(), limit, &errorNumber);
     if (refusal == FileRefusal::None) return std::nullopt;
     return RefusalReason(refusal, errorNumber, limit);
 }
@@ -125,8 +125,8 @@ QString DamageText(const FileDamage& damage) {
         parts << QStringLiteral("nedovolené znaky (%1)").arg(damage.badChars);
     }
     if (damage.trailingChars > 0) {
-        parts << QStringLiteral("za krížovkou sú ďalšie údaje (%1 znakov)")
-                     .arg(damage.trailingChars);
+        parts
+            << QStringLiteral("za krížovkou sú ďalšie údaje (%1 znakov)").arg(damage.trailingChars);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -160,7 +160,7 @@ TEST_F(IndexFileTest, AnUnwritableCacheWorksFromMemory) {
 }
 
 // The list, its scores or its avoided words changed (even to the same size): the next use
-// sees the change, while the index mapped before stays whole.
+// sees the change, while the index read before stays whole.
 TEST_F(IndexFileTest, AChangedListIsSeenAtTheNextUse) {
     const design::LoadedIndex before = design::LoadIndex(list_, Cache());
     design::LoadIndex(list_, Cache());
@@ -253,7 +253,7 @@ TEST_F(IndexFileTest, TheCacheNeverWritesThroughALinkOrASpecialFile) {
     }
 }
 
-// The build's index file of the shipped list is the one the program maps, and answers as the
+// The build's index file of the shipped list is the one the program reads, and answers as the
 // list read now does.
 TEST(ShippedIndexFile, AnswersAsTheList) {
     const std::string list = "../aplikacia/dictionary/slovak";

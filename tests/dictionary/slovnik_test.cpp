@@ -2,6 +2,7 @@
 #include "app/dialogs/slovnik.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -328,6 +329,29 @@ TEST_F(DictionaryWindow, AnUnreadableListSaysSoInsteadOfAnAnswer) {
     Search("m*s*a");
     EXPECT_EQ(form_->StatusText(), Text("Chyba pri čítaní slovníka."));
     EXPECT_EQ(form_->ListBox1->count(), 0);
+}
+
+// A fifo in place of the list or of its scores: the window answers at once instead of
+// waiting for a writer, and names a refused file beside the list.
+TEST_F(DictionaryWindow, AFifoInPlaceOfTheListOrItsScoresIsRefusedAtOnce) {
+    for (const char* name : {"slovak", "slovak.skore"}) {
+        SCOPED_TRACE(name);
+        WriteList("slovak", {"masla"});
+        const QString fifo = ListPath(name);
+        QFile::remove(fifo);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        messages_.clear();
+        ShowAndFocus();
+        Search("masla");
+        EXPECT_EQ(form_->StatusText(), Text("Chyba pri čítaní slovníka."));
+        EXPECT_EQ(form_->ListBox1->count(), 0);
+        if (QString::fromLatin1(name) == QStringLiteral("slovak.skore")) {
+            ASSERT_EQ(messages_.size(), 1U);
+            EXPECT_TRUE(messages_[0].endsWith(QStringLiteral("slovak.skore (nie je to súbor)")))
+                << messages_[0].toStdString();
+        }
+        QFile::remove(fifo);
+    }
 }
 
 TEST_F(DictionaryWindow, ChoosingNeedsASelectedWord) {

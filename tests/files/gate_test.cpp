@@ -89,8 +89,7 @@ const Reader kReaders[] = {
      }},
     {"preferred words beside a list", "slova.prednost",
      [](const fs::path& folder) {
-         return ListText(folder,
-                         [&] { design::LoadFillPreferences((folder / "slova").string()); });
+         return ListText(folder, [&] { design::LoadFillPreferences((folder / "slova").string()); });
      }},
     {"a look", "vzhlad.cfg",
      [](const fs::path& folder) {
@@ -159,9 +158,9 @@ TEST(FileGate, TheCommandLineRefusesASideFileInOneLine) {
     WriteFile(folder / "slova", kList);
     ASSERT_EQ(::mkfifo((folder / "slova.skore").c_str(), 0600), 0);
     const QString out = QString::fromStdString((folder / "vyplnena.tpy").string());
-    const ProgramRun run = RunProgram(
-        {QStringLiteral("--fill"), out, QStringLiteral("--size"), QStringLiteral("5x5"),
-         QStringLiteral("--words"), QString::fromStdString((folder / "slova").string())});
+    const ProgramRun run = RunProgram({QStringLiteral("--fill"), out, QStringLiteral("--size"),
+                                       QStringLiteral("5x5"), QStringLiteral("--words"),
+                                       QString::fromStdString((folder / "slova").string())});
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();

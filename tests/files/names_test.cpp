@@ -33,9 +33,7 @@ int RunWithBytes(const std::vector<std::string>& arguments, const fs::path& erro
     return WEXITSTATUS(status);
 }
 
-std::string Sample() {
-    return fs::absolute("../aplikacia/crosswords/osem.tpy").string();
-}
+std::string Sample() { return fs::absolute("../aplikacia/crosswords/osem.tpy").string(); }
 
 TEST(NamesAreBytes, EveryVerbWritesAndReadsTheNameItWasGiven) {
     QTemporaryDir temporary;
@@ -58,7 +56,8 @@ TEST(NamesAreBytes, EveryVerbWritesAndReadsTheNameItWasGiven) {
                   0);
         EXPECT_TRUE(fs::is_regular_file(base + ".tpy"));
         EXPECT_TRUE(fs::is_regular_file(base + ".txt"));
-        EXPECT_EQ(RunWithBytes({"--check", base + ".tpy", "--words", words + "/slovak"}, errors), 0);
+        EXPECT_EQ(RunWithBytes({"--check", base + ".tpy", "--words", words + "/slovak"}, errors),
+                  0);
     }
     // Nothing was written under a name the program made up: the two stems, four files each,
     // the folder of words and the errors.

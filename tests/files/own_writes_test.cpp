@@ -3,6 +3,7 @@
 // fifo or a device.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
@@ -77,7 +78,8 @@ const Planted kPlanted[] = {
      [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }},
     {"a link to a device",
      [](const fs::path& at, const fs::path&) { fs::create_symlink("/dev/null", at); }},
-    {"a fifo", [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"a fifo",
+     [](const fs::path& at, const fs::path&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
 };
 
 TEST(OwnWrites, ALinkOrSpecialFileUnderTheNameIsReplacedNotWrittenThrough) {
@@ -135,6 +137,17 @@ TEST(DocumentSave, ThroughALinkYesOntoAFifoOrDeviceNever) {
     EXPECT_EQ(ReadFile(folder / "target.tpy"), "new");
     EXPECT_EQ(fs::status(folder / "target.tpy").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+
+    // A file the user made read-only is not replaced, though its folder would allow it.
+    WriteFile(folder / "protected.tpy", "old");
+    fs::permissions(folder / "protected.tpy", fs::perms::owner_read);
+    if (::access((folder / "protected.tpy").c_str(), W_OK) != 0) {
+        const auto failure = SaveWholeFile(Q(folder / "protected.tpy"), "new");
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_TRUE(failure->endsWith(QStringLiteral("(do súboru sa nedá zapisovať)")));
+        EXPECT_EQ(ReadFile(folder / "protected.tpy"), "old");
+    }
+    fs::remove(folder / "protected.tpy");
 
     ASSERT_EQ(::mkfifo((folder / "fifo.tpy").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", folder / "device.tpy");

@@ -47,6 +47,8 @@ void AskEverything(const design::WordIndex& index) {
 void ReadImage(std::vector<std::uint64_t>& words, std::size_t size, bool seal) {
     auto bytes = std::as_writable_bytes(std::span(words)).first(size);
     if (seal) design::SealIndexImage(bytes);
+    // An image of the other byte order is turned around first, as the reader of a file does.
+    design::ToNativeOrder(bytes);
     const auto index = design::WordIndex::FromImage(nullptr, bytes);
     if (index) AskEverything(*index);
 }

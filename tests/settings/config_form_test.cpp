@@ -2,6 +2,7 @@
 #include "app/dialogs/config_form.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -544,6 +545,29 @@ TEST_F(SettingsDialogTest, MissingFileChangesNothingSilently) {
     // The chooser goes back to the name it had before the missing one.
     form.Button4Click(nullptr);
     EXPECT_EQ(requests_.back().presetName, good);
+}
+
+// A fifo, a folder or a look far larger than ten lines: one message, and nothing applied.
+TEST_F(SettingsDialogTest, WhatIsNoLookFileIsRefusedWithNothingApplied) {
+    TForm4 form;
+    const QString fifo = ConfigPath("fifo.cfg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = ConfigPath("folder.cfg");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString huge = ConfigPath("huge.cfg");
+    WriteAll(huge, "3\r\n");
+    ASSERT_TRUE(QFile::resize(huge, qint64{2} << 30));
+    const std::string before = FormatSettingsFile(Appearance());
+    for (const QString& path : {fifo, folder, huge}) {
+        messages_.clear();
+        answers_ = {path};
+        form.Button4Click(nullptr);
+        ASSERT_EQ(messages_.size(), 1u) << path.toStdString();
+        EXPECT_TRUE(messages_[0].startsWith(Text("Súbor sa nedá otvoriť: "))) << path.toStdString();
+        EXPECT_EQ(FormatSettingsFile(Appearance()), before) << path.toStdString();
+    }
+    QFile::remove(fifo);
+    QFile::remove(huge);
 }
 
 namespace {

@@ -259,6 +259,8 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenGivesOneNoticeAndTheWorkGoesOn) {
     const std::vector<Obstacle> obstacles = {
         {"the folder is a file",
          [](const QString& folder) {
+             // The lock of the open crossword made the folder already.
+             QDir(folder).removeRecursively();
              QDir().mkpath(QFileInfo(folder).path());
              QFile file(folder);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,4 +1,4 @@
-// Build step: writes the index file of each word list beside it, so that the program maps it
+// Build step: writes the index file of each word list beside it, so that the program reads it
 // instead of indexing the list at every start.
 #include <iostream>
 #include <string>

@@ -12,8 +12,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -22,8 +22,8 @@
 #include "app/platform.h"
 #include "model/look.h"
 #include "model/look_file.h"
-#include "render/qtcanvas.h"
 #include "render/outside_file.h"
+#include "render/qtcanvas.h"
 #include "render/qtext.h"
 #include "render/textures.h"
 

@@ -27,6 +27,7 @@
 #include "app/platform.h"
 #include "design/indexcache.h"
 #include "model/text1250.h"
+#include "render/outside_file.h"
 #include "render/qtext.h"
 #include "render/word_list.h"
 
@@ -274,7 +275,10 @@ bool TForm3::OpenWordList(int language) {
                                 : QStringLiteral("Slovenský slovník nenájdený."));
         return false;
     }
-    if (!info.isDir()) wordList.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+    // Looked at through the gate first: a fifo in the list's place must not stop the window.
+    if (!info.isDir() && !OutsideFileProblem(path, kWordListByteLimit)) {
+        wordList.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+    }
     if (!wordList.is_open()) {
         SetStatus(QStringLiteral("Chyba pri čítaní slovníka."));
         return false;
@@ -359,8 +363,13 @@ void TForm3::RunSearch(
         result.outcome = SearchOutcome::ReadError;
         ShowMessageBox(this, WordListErrorText(error, listLanguage == 0 ? englishListPath
                                                                          : slovakListPath));
-    } catch (const design::WordListError&) {
+    } catch (const design::WordListError& error) {
         result.outcome = SearchOutcome::ReadError;
+        // A file beside the list that is there but refused is named, with why.
+        if (!error.SideFile().empty()) {
+            ShowMessageBox(this, WordListErrorText(error, listLanguage == 0 ? englishListPath
+                                                                             : slovakListPath));
+        }
     }
 
     for (const std::string& word : result.words) {
