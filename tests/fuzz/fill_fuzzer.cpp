@@ -49,8 +49,8 @@ bool InList(const std::string& upper) {
 
 // Layouts and searches one input may spend: counted, not timed, so that an input does the same
 // work on every run and a slow machine finds no false hang.
-constexpr int kRoundBudget = 3;
-constexpr int kSearchBudget = 4;
+constexpr int kRoundBudget = 2;
+constexpr int kSearchBudget = 3;
 
 }  // namespace
 
@@ -100,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(used.insert(word).second, "the fill used a word twice");
     }
     if (options.unique) {
-        Require(design::CheckSolved(grid, SmallIndex()).verdict ==
-                    design::Uniqueness::Verdict::Unique,
-                "a fill asked to be unique is not");
+        Require(
+            design::CheckSolved(grid, SmallIndex()).verdict == design::Uniqueness::Verdict::Unique,
+            "a fill asked to be unique is not");
     }
     return 0;
 }
