@@ -11,5 +11,8 @@ rm -rf "$work"
 mkdir -p "$work/corpus" "$work/artifacts"
 cp "$corpus"/* "$work/corpus/"
 
+# The sanitizer's quarantine of freed blocks, not the program, is what memory grows by over a
+# run: kept small, a run's memory stays about flat.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=32"
 exec "$fuzzer" -rss_limit_mb=2048 -max_len="$max_len" -timeout=5 -print_final_stats=1 \
   -max_total_time="$seconds" -artifact_prefix="$work/artifacts/" "$work/corpus"
