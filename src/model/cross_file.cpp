@@ -195,6 +195,7 @@ std::unique_ptr<krizovka> krizovka::Read(std::istream& file, FileDamage* damage)
     }
     if (damage != nullptr) *damage = found;
 
+    k->MarkSecretWords();
     k->DeriveClues();
     PlaceFirstCursor(*k);
     return k;
