@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 
 # Each folder of src/ includes only the folders it may use.
 ./tools/check_includes.sh
+# The C++ of src/ and tests/ as clang-format leaves it.
+./tools/check_format.sh
 
 build=build-test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTICHOPISY_SANITIZE=ON -DTICHOPISY_TESTS=ON \

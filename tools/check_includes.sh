@@ -1,27 +1,17 @@
 #!/usr/bin/env bash
 # Fails when a file in src/ includes a folder its own folder may not use, or a Qt header of a
-# module its folder does not link. The rows are the ones src/CMakeLists.txt describes.
+# module its folder does not link, by the table of CONTRIBUTING.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# folder: the folders of src/ its files may include
-declare -A allowed=(
-  [model]="model"
-  [design]="design model"
-  [render]="render design model"
-  [cli]="cli render design model"
-  [app]="app render design model"
-  [main.cpp]="cli app render model"
-)
-# folder: Qt modules whose headers it may include ("" for none)
-declare -A qt=(
-  [model]=""
-  [design]="QtCore"
-  [render]="QtCore QtGui QtSvg"
-  [cli]="QtCore QtGui QtSvg"
-  [app]="QtCore QtGui QtSvg QtWidgets QtPrintSupport"
-  [main.cpp]="QtCore QtGui QtWidgets"
-)
+# folder: the folders of src/ its files may include, and the Qt modules whose headers it may
+# include ("" for none), from the table of CONTRIBUTING.md, which README.md must agree with.
+declare -A allowed=() qt=()
+rules=$(python3 tools/include_rules.py) || exit 1
+while IFS=$'\t' read -r row folders modules; do
+  allowed[$row]=$folders
+  qt[$row]=$modules
+done <<< "$rules"
 qt_root=${QT_INCLUDE_ROOT:-$(ls -d /usr/include/*/qt6 2>/dev/null | head -1)}
 
 # The module that holds a Qt class header, or nothing when it is no Qt header.

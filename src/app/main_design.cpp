@@ -42,6 +42,7 @@ void ApplyFill(krizovka& crossword, const design::Grid& grid) {
             }
         }
     }
+    crossword.MarkSecretWords();
     crossword.DeriveClues();
     crossword.DrawCells();
 }

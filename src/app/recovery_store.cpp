@@ -101,10 +101,11 @@ std::variant<OrphanCopy, QString> ReadOrphan(const QDir& folder, const QString& 
     record.cursorRow = object.value(QStringLiteral("row")).toInt(-1);
     record.cursorCol = object.value(QStringLiteral("col")).toInt(-1);
     record.direction = object.value(QStringLiteral("direction")).toInt();
-    record.elapsedMs = static_cast<qint64>(object.value(QStringLiteral("elapsedMs")).toDouble());
+    // A number past what the record can hold is no number of ours: the default, not a wrap.
+    record.elapsedMs = object.value(QStringLiteral("elapsedMs")).toInteger();
     record.written = QDateTime::fromString(object.value(QStringLiteral("written")).toString(),
                                            Qt::ISODateWithMs);
-    record.fileSize = static_cast<qint64>(object.value(QStringLiteral("fileSize")).toDouble(-1));
+    record.fileSize = object.value(QStringLiteral("fileSize")).toInteger(-1);
     record.fileModified = QDateTime::fromString(
         object.value(QStringLiteral("fileModified")).toString(), Qt::ISODateWithMs);
     record.fileHash =

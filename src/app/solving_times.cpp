@@ -50,7 +50,8 @@ QString SolvingTimes::Key(const QString& path, const krizovka& crossword) {
 std::optional<qint64> SolvingTimes::Find(const QString& key) const {
     const QJsonValue entry = ReadTimes(file_).value(key);
     if (!entry.isObject()) return std::nullopt;
-    return static_cast<qint64>(entry.toObject().value(TIME).toDouble());
+    // A time past what a qint64 holds is no time this program kept: zero, not a wrap.
+    return entry.toObject().value(TIME).toInteger();
 }
 
 void SolvingTimes::Store(const QString& key, qint64 milliseconds) {

@@ -3,6 +3,7 @@
 
 #include "model/cross.h"
 #include "model/text1250.h"
+#include "model/word_walk.h"
 
 namespace design {
 
@@ -30,7 +31,6 @@ int CellOfLine(const Grid& grid, bool across, int line, int i) {
 
 // The run that starts at place i of a line, a letter cell; i ends past the run.
 Run RunStartingAt(const Grid& grid, bool across, int line, int& i) {
-    const int length = across ? grid.cols : grid.rows;
     Run run;
     run.row = across ? line : i;
     run.col = across ? i : line;
@@ -40,10 +40,12 @@ Run RunStartingAt(const Grid& grid, bool across, int line, int& i) {
         const char marker = grid.cells[run.legend];
         run.secret = marker == '+' || marker == (across ? '-' : '|');
     }
-    for (; i < length; ++i) {
-        const int index = CellOfLine(grid, across, line, i);
-        if (grid.IsLegend(index)) break;
-        run.cells.push_back(index);
+    const int after = WalkWord(run.row, run.col, across, [&grid](int r, int c) {
+                          return r >= 0 && c >= 0 && r < grid.rows && c < grid.cols &&
+                                 !grid.IsLegend(r * grid.cols + c);
+                      }).after;
+    for (const int end = i + after; i <= end; ++i) {
+        run.cells.push_back(CellOfLine(grid, across, line, i));
     }
     return run;
 }

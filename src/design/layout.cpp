@@ -3,30 +3,19 @@
 
 #include <algorithm>
 
+#include "model/word_walk.h"
+
 namespace design {
 
 namespace {
 
 // Length of the run through a cell, and the cell's place in it.
-struct RunAt {
-    int before = 0;
-    int after = 0;
-    int Length() const { return before + after + 1; }
-};
+using RunAt = WordExtent;
 
 RunAt RunThrough(const Grid& grid, int row, int col, bool across) {
-    RunAt run;
-    const int dr = across ? 0 : 1;
-    const int dc = across ? 1 : 0;
-    for (int r = row - dr, c = col - dc; r >= 0 && c >= 0 && !IsLegendMarker(grid.At(r, c));
-         r -= dr, c -= dc) {
-        ++run.before;
-    }
-    for (int r = row + dr, c = col + dc;
-         r < grid.rows && c < grid.cols && !IsLegendMarker(grid.At(r, c)); r += dr, c += dc) {
-        ++run.after;
-    }
-    return run;
+    return WalkWord(row, col, across, [&grid](int r, int c) {
+        return r >= 0 && c >= 0 && r < grid.rows && c < grid.cols && !IsLegendMarker(grid.At(r, c));
+    });
 }
 
 // What pieces of one to three letters cost a layout.

@@ -143,28 +143,6 @@ void ApplyAvoided(ListWords& words, const std::string& all) {
     }
 }
 
-}  // namespace
-
-std::string ConsonantKey(std::string_view word) {
-    std::string key;
-    for (char c : word) {
-        if (IsConsonant(c)) key.push_back(UpperChar(c));
-    }
-    std::sort(key.begin(), key.end());
-    return key;
-}
-
-std::string KeyOfLegendText(std::string_view consonants) {
-    std::string key;
-    for (char c : consonants) {
-        if (c != ' ') key.push_back(UpperChar(c));
-    }
-    std::sort(key.begin(), key.end());
-    return key;
-}
-
-namespace {
-
 [[noreturn]] void RefuseList(const std::string& path, FileRefusal refusal) {
     switch (refusal) {
         case FileRefusal::NotAFile:

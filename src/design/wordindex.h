@@ -15,6 +15,7 @@
 
 #include "design/indexfile.h"
 #include "model/file_gate.h"
+#include "model/legend.h"
 
 namespace design {
 
@@ -68,12 +69,9 @@ inline constexpr std::uint8_t kDefaultWordScore = 50;
 // list, this keeps the everyday words (hovoriť, iba, dnes, dom) and few odd ones.
 inline constexpr std::uint8_t kCommonWordScore = 50;
 
-// The sorted-consonant key of a word as a solver sees it in a legend: the word's consonants,
-// upper case, in byte order (the legend shows them in alphabetical order, which is the same
-// multiset). Vowels are the program's vowels; everything else counts as a consonant.
-std::string ConsonantKey(std::string_view word);
-// The same key made from a legend text the user typed ("KLŠ", "klš").
-std::string KeyOfLegendText(std::string_view consonants);
+// A word's legend key and a typed legend's (model/legend.h), in the engine's namespace too.
+using ::ConsonantKey;
+using ::KeyOfLegendText;
 
 // The files of a word list, read whole: the list, and beside it "<list>.skore" and
 // "<list>.vynechat" when they exist.

@@ -218,7 +218,9 @@ public:
     void FreeCells();
     void SetMode(int mode);
 
-    // Letters and clues.
+    // Letters and clues. The words the legends' secret marks name become secret cells (never
+    // the other way round); the legends' texts then come from the solution.
+    void MarkSecretWords();
     void DeriveClues();
 
     // Drawing. A view (targetView) learns only of the cells that look different.

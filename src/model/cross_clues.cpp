@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "model/cross.h"
+#include "model/legend.h"
 #include "model/secret_mark.h"
 #include "model/text1250.h"
 
@@ -44,17 +45,21 @@ void policko::CycleDiacritic() {
 
 namespace {
 
-// The consonants of the word the legend cell leads to, its cells marked secret when asked.
-std::string WordClue(krizovka& k, const policko& legend, bool across, bool secret) {
+// The solution of the word the legend cell leads to.
+std::string WordAfter(const krizovka& k, const policko& legend, bool across) {
     const WordSpan word = k.WordAfterLegend(legend, across);
-    std::string clue;
-    for (int i = 0; i < word.length; ++i) {
-        policko& cell = k.CellOf(word, i);
-        if (IsConsonant(cell.solution)) clue.push_back(cell.solution);
-        if (secret) cell.kind = ckSecret;
-    }
-    clue = SortLetters(UpperText(clue));
-    return secret ? std::string(SECRET_CLUE) : clue;
+    std::string solution;
+    for (int i = 0; i < word.length; ++i) solution.push_back(k.CellOf(word, i).solution);
+    return solution;
+}
+
+std::string WordClue(const krizovka& k, const policko& legend, bool across, bool secret) {
+    return secret ? std::string(SECRET_CLUE) : LegendText(WordAfter(k, legend, across));
+}
+
+void MarkWordSecret(krizovka& k, const policko& legend, bool across) {
+    const WordSpan word = k.WordAfterLegend(legend, across);
+    for (int i = 0; i < word.length; ++i) k.CellOf(word, i).kind = ckSecret;
 }
 
 CellKind LegendKindOf(const policko& legend) {
@@ -77,6 +82,17 @@ void DeriveLegend(krizovka& k, policko& legend, int r, int c) {
 }
 
 }  // namespace
+
+void krizovka::MarkSecretWords() {
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const policko& legend = At(r, c);
+            if (!legend.IsLegend()) continue;
+            if (c < cols - 1 && MarksAcross(legend.secretMark)) MarkWordSecret(*this, legend, true);
+            if (r < rows - 1 && MarksDown(legend.secretMark)) MarkWordSecret(*this, legend, false);
+        }
+    }
+}
 
 void krizovka::DeriveClues() {
     for (int r = 0; r < rows; ++r) {

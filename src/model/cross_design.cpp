@@ -24,6 +24,7 @@ void krizovka::BeginDesign() {
 
 void krizovka::EndDesign() {
     solvingMode = true;
+    MarkSecretWords();
     DeriveClues();
     DrawCells();
 }

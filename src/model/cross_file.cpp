@@ -207,6 +207,7 @@ std::unique_ptr<krizovka> krizovka::Read(std::istream& file, FileDamage* damage)
     found.trailingChars = CountTrailing(reader);
     if (damage != nullptr) *damage = found;
 
+    k->MarkSecretWords();
     k->DeriveClues();
     PlaceFirstCursor(*k);
     return k;

@@ -19,7 +19,10 @@ std::unique_ptr<krizovka> krizovka::PrintCopy(bool withSolution) const {
     }
     // A design shows no legends yet: they come from the solution as "Koniec zmien" derives
     // them, on the copy only, so the design goes on as it was.
-    if (!solvingMode) copy->DeriveClues();
+    if (!solvingMode) {
+        copy->MarkSecretWords();
+        copy->DeriveClues();
+    }
     for (auto& line : copy->grid) {
         for (auto& cell : line) {
             if (cell->IsLetter()) cell->letter = withSolution ? cell->solution : ' ';

@@ -36,13 +36,14 @@ void krizovka::SecretPhrase() {
         return;
     }
     SwitchMark(CellOf(word, -1), across);
-    // Deriving the clues only ever makes cells secret; starting from plain letters lets an
+    // Marking only ever makes cells secret; starting from plain letters lets an
     // unmarked word lose the secret colour at once while cells of still-marked words regain it.
     for (auto& line : grid) {
         for (auto& c : line) {
             if (c->kind == ckSecret) c->kind = ckLetter;
         }
     }
+    MarkSecretWords();
     DeriveClues();
     DrawCells();
 }

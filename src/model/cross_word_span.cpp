@@ -1,5 +1,6 @@
 // The word through a cell: the one walk along a run of letter cells that every word command uses.
 #include "model/cross.h"
+#include "model/word_walk.h"
 
 namespace {
 
@@ -21,14 +22,11 @@ WordSpan krizovka::WordThrough(const policko& cell, bool across) const {
     word.row = cell.row;
     word.col = cell.col;
     if (!cell.IsLetter()) return word;
-    const int dr = across ? 0 : 1;
-    const int dc = across ? 1 : 0;
-    while (IsLetterAt(*this, word.row - dr, word.col - dc)) {
-        word.row -= dr;
-        word.col -= dc;
-    }
-    word.length = 1;
-    while (IsLetterAt(*this, word.RowOf(word.length), word.ColOf(word.length))) ++word.length;
+    const WordExtent extent = WalkWord(
+        cell.row, cell.col, across, [this](int row, int col) { return IsLetterAt(*this, row, col); });
+    word.row -= across ? 0 : extent.before;
+    word.col -= across ? extent.before : 0;
+    word.length = extent.Length();
     // The walk stopped at a legend cell or at the edge.
     word.legend = word.Start() > 0;
     return word;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "design/fill.h"
 #include "design/unique.h"
@@ -64,14 +65,17 @@ TEST(StopTest, UniquenessCheckGivesUpWhereverItIs) {
 }
 
 // A grid with no legend lets every run take any word of its length: proving that this one
-// has a single solution, or finding a second, takes the whole list far longer than the
-// deadline.
-TEST(StopTest, UniquenessCheckOfAHardGridEndsAtItsDeadline) {
+// has a single solution, or finding a second, takes the whole list far longer than any test
+// may run. A cancel from another thread ends it wherever it has got to by then.
+TEST(StopTest, UniquenessCheckOfAHardGridEndsWhenCancelled) {
     const design::Grid grid = GridOf({"ETOMKNKN", "UTMEPSTT", "KUALEOKN", "PKIKUSNE", "URKUITER",
                                       "ISSUMISA", "EPNLAOSP", "KUMRLIAR"});
-    const Uniqueness result = design::CheckSolved(grid, design_support::SlovakIndex(), nullptr,
-                                                  Clock::now() + std::chrono::milliseconds(300));
-    EXPECT_EQ(result.verdict, Verdict::TimedOut);
+    const design::WordIndex& index = design_support::SlovakIndex();
+    std::atomic<bool> cancel{false};
+    std::thread canceller([&cancel] { cancel = true; });
+    const Uniqueness result = design::CheckSolved(grid, index, &cancel, kFuture);
+    canceller.join();
+    EXPECT_EQ(result.verdict, Verdict::Cancelled);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Fuzzes the filler: any small grid, either layout, with and without the demand for a unique
-// solution, a small list built in and a short time. It ends, and a fill it reports keeps the
-// designer's cells, leaves no cell empty, uses words of the list once each and, when asked
+// solution, a small list built in and a budget of searches. It ends, and a fill it reports keeps
+// the designer's cells, leaves no cell empty, uses words of the list once each and, when asked
 // for, passes the uniqueness check.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -46,6 +47,11 @@ bool InList(const std::string& upper) {
     return false;
 }
 
+// Layouts and searches one input may spend: counted, not timed, so that an input does the same
+// work on every run and a slow machine finds no false hang.
+constexpr int kRoundBudget = 2;
+constexpr int kSearchBudget = 3;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.unique = data[0] & 2;
     options.maxLegendPercent = data[0] >> 2;
     options.seed = data[1];
-    options.timeoutSeconds = 0.3;
+    // Only a safety net: the budget of searches ends every input long before.
+    options.timeoutSeconds = 60;
+    options.maxRounds = kRoundBudget;
     // Up to 7×7, none, one row or one column included.
     const int rows = data[2] % 8;
     const int cols = (data[2] / 8) % 8;
@@ -65,7 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start.cells[i] = 3 + i < size ? cells[data[3 + i] % (sizeof cells - 1)] : ' ';
     }
 
-    const design::FillResult result = design::Fill(start, SmallWords(), SmallIndex(), options);
+    std::atomic<bool> stop{false};
+    const design::FillResult result =
+        design::Fill(start, SmallWords(), SmallIndex(), options, &stop,
+                     [&stop](const design::FillProgress& progress) {
+                         if (progress.attempts >= kSearchBudget) stop = true;
+                     });
     if (result.outcome != design::FillResult::Outcome::Filled) return 0;
     const design::Grid& grid = result.grid;
     Require(grid.rows == rows && grid.cols == cols, "the fill changed the grid's size");
@@ -87,9 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(used.insert(word).second, "the fill used a word twice");
     }
     if (options.unique) {
-        Require(design::CheckSolved(grid, SmallIndex()).verdict ==
-                    design::Uniqueness::Verdict::Unique,
-                "a fill asked to be unique is not");
+        Require(
+            design::CheckSolved(grid, SmallIndex()).verdict == design::Uniqueness::Verdict::Unique,
+            "a fill asked to be unique is not");
     }
     return 0;
 }

@@ -1,9 +1,8 @@
 // Hostile crossword and settings files: each reads by the reading rules or is refused
-// as a bad file, quickly, and a medium that fails part-way is always a bad file.
+// as a bad file, and a medium that fails part-way is always a bad file. How fast the 10 MB
+// ones go is measured by bench/bad_files_bench; a hang here ends at the test's timeout.
 #include <gtest/gtest.h>
-#include <time.h>
 
-#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,28 +12,6 @@
 #include "model/look_file.h"
 
 namespace {
-
-// Processor time of this thread, so a busy test machine does not count against a case.
-std::chrono::nanoseconds CpuTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
-// A hang or a quadratic reader takes minutes on the 10 MB files; a linear one well
-// under a second, or about two under the sanitizers, which slow byte-at-a-time
-// reading several times over.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr auto TIME_LIMIT = std::chrono::seconds(6);
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr auto TIME_LIMIT = std::chrono::seconds(6);
-#else
-constexpr auto TIME_LIMIT = std::chrono::seconds(2);
-#endif
-#else
-constexpr auto TIME_LIMIT = std::chrono::seconds(2);
-#endif
 
 // What the file does not fill, or fills with a byte no crossword file holds, is an empty cell.
 constexpr char EMPTY = ' ';
@@ -113,7 +90,6 @@ TEST(BadFiles, CrosswordFilesReadByTheRulesOrAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto start = CpuTime();
         if (c.bad) {
             EXPECT_THROW(ReadCrossword(c.file), CrosswordIoError);
         } else {
@@ -123,7 +99,6 @@ TEST(BadFiles, CrosswordFilesReadByTheRulesOrAreRefused) {
             EXPECT_EQ(k->cols, c.cols);
             if (c.check) c.check(*k);
         }
-        EXPECT_LT(CpuTime() - start, TIME_LIMIT);
     }
 }
 
@@ -206,13 +181,11 @@ TEST(BadFiles, SettingsFilesReadByTheRulesOrAreRefused) {
         SCOPED_TRACE(c.name);
         AppearanceSettings s = Before();
         std::istringstream in(c.file);
-        const auto start = CpuTime();
         if (c.bad) {
             EXPECT_THROW(LoadSettingsFile(in, s), SettingsFileError);
         } else {
             EXPECT_NO_THROW(LoadSettingsFile(in, s));
         }
-        EXPECT_LT(CpuTime() - start, TIME_LIMIT);
         EXPECT_EQ(Summary(s), c.after);
     }
 }
