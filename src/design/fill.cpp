@@ -6,13 +6,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <span>
 #include <unordered_map>
 
 #include "design/fill_layout.h"
 #include "design/fill_search.h"
 #include "design/layout.h"
+#include "design/random.h"
 #include "design/solver.h"
 #include "design/unique.h"
 #include "model/cross.h"
@@ -521,7 +521,7 @@ private:
     const std::atomic<bool>* cancel_;
     const std::function<void(const FillProgress&)>& progress_;
     FillResult result_;
-    std::mt19937_64 rng_;
+    Random rng_;
     std::unordered_set<std::string> banned_;
     const bool strict_;
     // The last tier of a kept layout: its first fill must come soon (see FillResult). A

@@ -213,11 +213,9 @@ Solver SolverFor(const std::vector<std::uint64_t>& domains, const std::vector<Sl
 }
 
 // The solver's letters into the grid's written empty cells; a cell left several takes one.
-void WriteLetters(const Solver& solver, const Alphabet& alphabet,
-                  const std::vector<char>& written, bool unique, std::mt19937_64& rng,
-                  Grid& grid) {
+void WriteLetters(const Solver& solver, const Alphabet& alphabet, const std::vector<char>& written,
+                  bool unique, Random& rng, Grid& grid) {
     const auto& dom = solver.Domains();
-    std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
     const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
     for (std::size_t c = 0; c < dom.size(); ++c) {
         if (grid.cells[c] != ' ' || !written[c]) continue;
@@ -226,7 +224,7 @@ void WriteLetters(const Solver& solver, const Alphabet& alphabet,
         if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
         int letter = std::countr_zero(d);
         for (int tries = 0; std::popcount(d) > 1 && tries < 256; ++tries) {
-            const int pick = anyLetter(rng);
+            const int pick = static_cast<int>(rng.Below(static_cast<std::size_t>(alphabet.Size())));
             if ((d >> pick) & 1) {
                 letter = pick;
                 break;

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "design/grid.h"
+#include "design/random.h"
 #include "design/solver.h"
 
 namespace design {
@@ -54,7 +54,7 @@ struct Band {
 // What a search of one layout needs besides the layout.
 struct SearchSetup {
     const FillWords& words;
-    std::mt19937_64& rng;
+    Random& rng;
     const std::unordered_set<std::string>& banned;
     Clock::time_point deadline;
     int restartLimit;
