@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,14 +83,18 @@ std::string ReadOutsideFile(const QString& path, qint64 limit) {
         throw OutsideFileError(
             CannotOpenText(path, QStringLiteral("prístup zamietnutý")).toStdString());
     }
-    // A file that grows while it is read is held to the same limit.
-    std::string bytes(static_cast<std::size_t>(limit) + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A file that grows while it is read is held to the same limit. Read in pieces, so that
+    // a small file costs what it holds, not the limit.
+    std::string bytes;
+    std::array<char, 64 * 1024> piece{};
+    while (in && static_cast<qint64>(bytes.size()) <= limit) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         throw OutsideFileError(
             CannotOpenText(path, QStringLiteral("chyba pri čítaní")).toStdString());
     }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (static_cast<qint64>(bytes.size()) > limit) {
         throw OutsideFileError(
             CannotOpenText(path, QStringLiteral("súbor je väčší ako %1").arg(SizeText(limit)))
