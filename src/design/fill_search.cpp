@@ -30,7 +30,8 @@ long Luby(long i) {
     return long{1} << seq;
 }
 
-// Whether some word of dict agrees with the letters the cells of run may still take.
+}  // namespace
+
 bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint64_t>& domains) {
     if (dict == nullptr || dict->Count() == 0) return false;
     std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
@@ -46,8 +47,6 @@ bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint6
     }
     return false;
 }
-
-}  // namespace
 
 bool TypedLettersFit(const Grid& layout, const FillWords& words) {
     std::vector<std::uint64_t> domains(layout.cells.size(), words.alphabet.All());
@@ -254,7 +253,7 @@ Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>&
     Solver solver = SolverFor(domains, slots, FreeCells(base, runs), fixedWords, setup);
     solver.SetRandom(&setup.rng, 1.5f);
     // Words whose legend few others share leave a solver less to guess.
-    solver.SetRarityWeight(setup.unique ? 2.0f : 0.5f);
+    solver.SetRarityWeight(setup.sharedLegendsFirst ? -2.0f : setup.unique ? 2.0f : 0.5f);
     solver.SetCancel(setup.cancel);
     solver.SetDeadline(setup.deadline);
     const std::vector<char> written = LimitToBand(base, slots, band, solver);
