@@ -15,6 +15,7 @@
 #include "design/unique.h"
 #include "model/secret_mark.h"
 #include "render/check_grade.h"
+#include "render/fill_fair_options.h"
 #include "render/qtext.h"
 #include "render/verb_input.h"
 #include "render/word_list.h"
@@ -110,23 +111,25 @@ void TForm1::autofillClick() {
         ShowMessageBox(this, listError);
         return;
     }
-    switch (result.outcome) {
-        case design::FillResult::Outcome::Filled:
-            // One undo step takes the whole fill back.
-            UndoableEdit(QStringLiteral("automatické vyplnenie"),
-                         [&result] { ApplyFill(*openCrossword, result.grid); });
-            return;
-        case design::FillResult::Outcome::Cancelled:
-            return;
-        case design::FillResult::Outcome::NoWordFits:
-        case design::FillResult::Outcome::SecretUnbound:
-        case design::FillResult::Outcome::LayoutImpossible:
-        case design::FillResult::Outcome::LayoutTooTight:
-            ShowMessageBox(this, FromCp1250(design::FillFailureText(result)));
-            return;
-        case design::FillResult::Outcome::NotFound:
-            ShowMessageBox(this, QStringLiteral("Krížovku sa nepodarilo vyplniť."));
-            return;
+    const double seconds = static_cast<double>(elapsed.elapsed()) / 1000.0;
+    if (result.outcome == design::FillResult::Outcome::Cancelled) return;
+    if (result.outcome == design::FillResult::Outcome::Filled) {
+        // One undo step takes the whole fill back.
+        UndoableEdit(QStringLiteral("automatické vyplnenie"),
+                     [&result] { ApplyFill(*openCrossword, result.grid); });
+        ShowMessageBox(this, FillSummary(result, options.seed, seconds));
+        return;
+    }
+    const QString why = FillNotFoundText(result, seconds, options.seed);
+    if (result.tryLegendPercent == 0) {
+        ShowMessageBox(this, why);
+        return;
+    }
+    // The change the filler suggests, one button away: the dialog opens again with it.
+    const QString retry = QStringLiteral("Skúsiť %1 %").arg(result.tryLegendPercent);
+    if (AskQuestion(this, why, {retry, QStringLiteral("Zavrieť")}, 0, 1) == 0) {
+        dialog.SetLegendPercent(result.tryLegendPercent);
+        autofillClick();
     }
 }
 
