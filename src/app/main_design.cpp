@@ -1,5 +1,4 @@
 // The design assistant's commands: fill the grid on a worker thread, check uniqueness.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -141,22 +140,41 @@ void TForm1::uniqueClick() {
                        QStringLiteral("Krížovka má prázdne políčko, nie je to hotová krížovka."));
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     design::Uniqueness result;
     design::Grading grading;
     QString listError;
-    try {
-        const auto index = LoadWordList(SlovakListPath());
-        result = design::CheckUniqueness(puzzle, *index);
-        grading = GradeForCheck(puzzle, *index);
-    } catch (const design::WordListError& error) {
-        listError = WordListErrorText(error, SlovakListPath());
-    }
-    QApplication::restoreOverrideCursor();
+    std::atomic<bool> cancel{false};
+    // A grid with few legends takes seconds: the window stays alive and can call it off.
+    QThread* worker = QThread::create([&] {
+        try {
+            const auto index = LoadWordList(SlovakListPath());
+            result = design::CheckUniqueness(puzzle, *index, &cancel);
+            if (result.verdict != design::Uniqueness::Verdict::Cancelled) {
+                grading = GradeForCheck(puzzle, *index);
+            }
+        } catch (const design::WordListError& error) {
+            listError = WordListErrorText(error, SlovakListPath());
+        }
+    });
+    QProgressDialog progress(QStringLiteral("Overujem jednoznačnosť..."), QStringLiteral("Zrušiť"),
+                             0, 0, this);
+    progress.setWindowTitle(QStringLiteral("Over jednoznačnosť"));
+    FitTitle(progress);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    progress.reset();
     if (!listError.isEmpty()) {
         ShowMessageBox(this, listError);
         return;
     }
+    if (result.verdict == design::Uniqueness::Verdict::Cancelled) return;
     // Where two solutions differ and where a solver gets stuck are marked alike.
     std::vector<int> marked = result.cells;
     marked.insert(marked.end(), grading.open.begin(), grading.open.end());
@@ -165,8 +183,8 @@ void TForm1::uniqueClick() {
         target.wrong = true;
         target.Draw();
     }
-    QString report =
-        FromCp1250(design::ReportText(puzzle, result) + design::GradeReportText(puzzle, grading));
+    QString report = FromCp1250(CheckVerdictText(puzzle, result, grading) +
+                                design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     ShowMessageBox(this, report);
 }
