@@ -311,6 +311,7 @@ public:
           rng_(options.seed),
           strict_(options.unique || options.grade.has_value()),
           keptLayoutTier_(!options.freeLayout && roundLimit < 0),
+          firstFillBound_(keptLayoutTier_ && LongestRun(start) >= kLongCrossingRun),
           firstFillEnd_(begin + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(options.firstFillSeconds))),
           oneLetterConsonants_(strict_) {
@@ -381,7 +382,7 @@ private:
         if (!Reshaped(base)) return std::nullopt;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
-            const bool firstProof = keptLayoutTier_ && !foundAny_;
+            const bool firstProof = firstFillBound_ && !foundAny_;
             const Clock::time_point searchEnd =
                 firstProof ? std::min(deadline_, firstFillEnd_) : deadline_;
             const Attempt attempt = SearchLayout(base, repair, searchEnd, runs);
@@ -566,7 +567,12 @@ private:
     // tried, up to the most a tichopis holds.
     int LegendPercent(int round) const {
         if (options_.maxLegendPercent) return *options_.maxLegendPercent;
-        if (!typed_) return kDefaultLegendPercent;
+        // The smallest grids have too few cells for a fifth of them to split a run.
+        constexpr int kSmallGridCells = 16;
+        if (!typed_) {
+            return start_.rows * start_.cols <= kSmallGridCells ? kMostAutomaticLegendPercent
+                                                                : kDefaultLegendPercent;
+        }
         return std::min(kMostAutomaticLegendPercent,
                         kTypedLettersPercent + kLegendStep * (round / kLayoutsPerStep));
     }
@@ -592,7 +598,11 @@ private:
     // The last tier of a kept layout: its first fill must come soon (see FillResult). A
     // layout that gives none in that time has, in practice, long words crossing too densely;
     // the samples' layouts give their first within a second or two.
+    // Only long runs make a layout too tight: a large grid of short runs may need the whole
+    // limit for its first fill, and the cause is not that.
+    static constexpr int kLongCrossingRun = 8;
     const bool keptLayoutTier_;
+    const bool firstFillBound_;
     const Clock::time_point firstFillEnd_;
     // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
     // such runs may need vowels there, left for the check to judge.

@@ -145,7 +145,14 @@ bool MakeLayout(const Grid& start, int maxLegendPercent, Random& rng, Grid& layo
         for (int c = 1; c < start.cols; ++c) empty += start.At(r, c) == ' ' ? 1 : 0;
     }
     const int budget = empty * std::clamp(maxLegendPercent, 0, 100) / 100;
-    for (int maxLength = 5; maxLength <= std::max(start.rows, start.cols); ++maxLength) {
+    // Runs of five letters suit every grid but those whose inside is five or three cells
+    // across: left whole it is a square of words crossing each other, which the common words
+    // almost never give; a legend in each row and column breaks it up.
+    const int longest = std::max(start.rows, start.cols);
+    constexpr int kUsualLongest = 5;
+    const int inside = longest - 1;
+    const int first = inside == kUsualLongest || inside == 3 ? inside - 1 : kUsualLongest;
+    for (int maxLength = first; maxLength <= longest; ++maxLength) {
         for (int tries = 0; tries < 4; ++tries) {
             if (TryLayout(start, maxLength, budget, rng, layout, deadline)) return true;
             if (std::chrono::steady_clock::now() >= deadline) return false;

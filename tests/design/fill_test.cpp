@@ -286,6 +286,18 @@ TEST(FillTest, KeptLayoutOfLongWordsCrossingDenselyIsCalledTooTight) {
               "krížia príliš husto. Pridajte políčka s legendou alebo zvoľte voľné rozloženie.");
 }
 
+TEST(FillTest, KeptLayoutOfShortRunsIsNeverCalledTooTight) {
+    // No time at all for a first fill: only long runs crossing make that the layout's fault.
+    const design::WordIndex index = design_support::IndexOf({"pes", "pa", "so"});
+    const auto words = design::MakeFillWords(index, {});
+    FillOptions options;
+    options.unique = true;
+    options.firstFillSeconds = 0;
+    const FillResult result =
+        design::Fill(GridOf({"*****", "*...*", "*.*.*"}), *words, index, options);
+    EXPECT_EQ(result.outcome, FillResult::Outcome::Filled);
+}
+
 TEST(FillTest, KeptLayoutGetsVowelsInOneLetterRunsWhenItMust) {
     // Every one-letter run here must hold a vowel, which its crossing word fixes.
     const design::WordIndex index = design_support::IndexOf({"pes", "pa", "so"});
@@ -411,6 +423,26 @@ TEST(FillTest, GradeAskedIsGradeGiven) {
         ASSERT_TRUE(result.grading.has_value());
         EXPECT_EQ(result.grading->grade, grade);
         ExpectSoundFill(start, result.grid, index, true, "graded");
+    }
+}
+
+// The smallest grids and the one whose inside is five by five fill with the command line's
+// defaults: their inside left whole would be a square of crossing words.
+TEST(FillTest, SmallGridsFillWithDefaults) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    design::FillPreferences preferences;
+    preferences.minScore = design::kDefaultFillMinScore;
+    const auto words = design::MakeFillWords(index, preferences, 6);
+    for (const int size : {4, 6}) {
+        std::vector<std::string> rows(size, "*" + std::string(size - 1, '.'));
+        rows[0] = std::string(size, '*');
+        FillOptions options;
+        options.freeLayout = true;
+        options.grade = design::Grade::Medium;
+        options.easiestGrade = design::Grade::Easy;
+        const FillResult result = design::Fill(GridOf(rows), *words, index, options);
+        ASSERT_EQ(result.outcome, FillResult::Outcome::Filled) << size;
+        ExpectSoundFill(GridOf(rows), result.grid, index, true, "small");
     }
 }
 
