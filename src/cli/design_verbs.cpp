@@ -62,6 +62,21 @@ QString Seconds(double seconds) {
 
 QString DefaultWordListPath() { return DataFile(QStringLiteral("dictionary/slovak")); }
 
+// --grade: one grade or a range; with none, a fair fill is what the shipped crosswords are.
+std::optional<QString> ParseGrade(const QString& name, design::FillOptions& options) {
+    options.grade = design::Grade::Medium;
+    options.easiestGrade = design::Grade::Easy;
+    if (name.isEmpty()) return std::nullopt;
+    const auto range = GradeRangeOfName(name);
+    if (!range) {
+        return QStringLiteral("Obťažnosť %1 nie je lahka, stredna, tazka ani ich rozpätie.")
+            .arg(name);
+    }
+    options.easiestGrade = range->first;
+    options.grade = range->second;
+    return std::nullopt;
+}
+
 // The options of --fill as the command gives them; the line to fail with when one is bad.
 std::optional<QString> ParseFillOptions(const FillCommand& command, design::FillOptions& options,
                                         int& minScore) {
@@ -91,18 +106,7 @@ std::optional<QString> ParseFillOptions(const FillCommand& command, design::Fill
             return QStringLiteral("Čas %1 nie je kladný počet sekúnd.").arg(command.timeout);
         }
     }
-    // With no grade asked for, a fair fill is what the shipped crosswords are.
-    options.grade = design::Grade::Medium;
-    options.easiestGrade = design::Grade::Easy;
-    if (!command.grade.isEmpty()) {
-        const auto range = GradeRangeOfName(command.grade);
-        if (!range) {
-            return QStringLiteral("Obťažnosť %1 nie je lahka, stredna, tazka ani ich rozpätie.")
-                .arg(command.grade);
-        }
-        options.easiestGrade = range->first;
-        options.grade = range->second;
-    }
+    if (auto failure = ParseGrade(command.grade, options)) return failure;
     if (!command.minScore.isEmpty()) {
         minScore = command.minScore.toInt(&ok);
         if (!ok || minScore < 0 || minScore > 100) {

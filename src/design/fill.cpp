@@ -241,51 +241,55 @@ std::vector<int> PlainestRuns(const Grid& filled, const std::vector<Run>& runs,
     return chosen;
 }
 
+// The runs one judged fill must redo: their words are banned and their cells searched again.
+void RedoRun(const Grid& filled, const Run& run, Judgement& judgement) {
+    if (run.cells.size() >= 2 && !run.secret) judgement.ban.push_back(TextOf(filled, run));
+    judgement.redo.insert(judgement.redo.end(), run.cells.begin(), run.cells.end());
+}
+
+// The grade of a fill against the one asked for; false when the judgement is done with it
+// (not fair, and what to search again is set).
+bool JudgeGrade(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
+                const FillOptions& options, Judgement& judgement) {
+    Puzzle puzzle;
+    if (!PuzzleOf(filled, puzzle)) return false;
+    judgement.grading =
+        GradePuzzle(puzzle, index, Vocabulary{&index.Scores(), options.commonScore});
+    const Grading& grading = *judgement.grading;
+    const Grade got = grading.grade;
+    judgement.fair = got <= *options.grade && got >= options.easiestGrade.value_or(*options.grade);
+    if (judgement.fair) return true;
+    if (got > *options.grade && grading.open.empty()) {
+        // Solved, but too much of it only through the crossings: the cells single candidates
+        // left get other words.
+        judgement.redo = grading.openAfterSingles;
+    } else if (got > *options.grade) {
+        // Where the solver gets stuck, other words must come.
+        for (const StuckRun& stuck : grading.stuck) RedoRun(filled, runs[stuck.run], judgement);
+        judgement.redo.insert(judgement.redo.end(), grading.open.begin(), grading.open.end());
+        return false;
+    } else {
+        // Too easy: the words whose legend no other word shares give way to some that only
+        // their crossings tell apart.
+        for (int r : PlainestRuns(filled, runs, index, *options.grade)) {
+            RedoRun(filled, runs[r], judgement);
+        }
+    }
+    WidenRedo(filled, runs, judgement.redo);
+    return false;
+}
+
 Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
                 const FillOptions& options, const std::atomic<bool>* cancel,
                 Clock::time_point deadline) {
     Judgement judgement;
-    const auto redoRun = [&](int r) {
-        const Run& run = runs[r];
-        if (run.cells.size() >= 2 && !run.secret) judgement.ban.push_back(TextOf(filled, run));
-        judgement.redo.insert(judgement.redo.end(), run.cells.begin(), run.cells.end());
-    };
-    if (options.grade) {
-        Puzzle puzzle;
-        if (!PuzzleOf(filled, puzzle)) return judgement;
-        judgement.grading =
-            GradePuzzle(puzzle, index, Vocabulary{&index.Scores(), options.commonScore});
-        const Grade got = judgement.grading->grade;
-        judgement.fair =
-            got <= *options.grade && got >= options.easiestGrade.value_or(*options.grade);
-        if (got > *options.grade && judgement.grading->open.empty()) {
-            // Solved, but too much of it only through the crossings: the cells single
-            // candidates left get other words.
-            judgement.redo = judgement.grading->openAfterSingles;
-            WidenRedo(filled, runs, judgement.redo);
-            return judgement;
-        }
-        if (got > *options.grade) {
-            // Where the solver gets stuck, other words must come.
-            for (const StuckRun& stuck : judgement.grading->stuck) redoRun(stuck.run);
-            judgement.redo.insert(judgement.redo.end(), judgement.grading->open.begin(),
-                                  judgement.grading->open.end());
-            return judgement;
-        }
-        if (!judgement.fair) {
-            // Too easy: the words whose legend no other word shares give way to some that
-            // only their crossings tell apart.
-            for (int r : PlainestRuns(filled, runs, index, *options.grade)) redoRun(r);
-            WidenRedo(filled, runs, judgement.redo);
-            return judgement;
-        }
-    }
+    if (options.grade && !JudgeGrade(filled, runs, index, options, judgement)) return judgement;
     // A check the deadline ended is no verdict: the caller sees its clock and stops.
     const Uniqueness check = CheckSolved(filled, index, cancel, deadline);
     judgement.cancelled = check.verdict == Uniqueness::Verdict::Cancelled;
     judgement.unique = check.verdict == Uniqueness::Verdict::Unique;
     // The word a rare alternative reading comes from goes, never to come back.
-    for (const Reading& reading : check.readings) redoRun(reading.run);
+    for (const Reading& reading : check.readings) RedoRun(filled, runs[reading.run], judgement);
     judgement.redo.insert(judgement.redo.end(), check.cells.begin(), check.cells.end());
     WidenRedo(filled, runs, judgement.redo);
     return judgement;

@@ -46,8 +46,16 @@ bool CanBeWord(const Line& line, int a, int b, const FillWords& words,
     return fill_search::SomeWordFits(words.byLength[length].get(), run, domains);
 }
 
-bool Crossable(const Line& line, int at, const FillWords& words,
+// The line across a phrase word through one of its cells: its column, or its row.
+Line CrossingLine(const Grid& start, int cell, bool phraseAcross) {
+    return phraseAcross ? Line{start, cell % start.cols, start.cols, start.rows}
+                        : Line{start, cell - cell % start.cols, 1, start.cols};
+}
+
+// Whether some run of the line through the cell can be a word, or the cell a lone consonant.
+bool Crossable(const Line& line, int cell, const FillWords& words,
                const std::vector<std::uint64_t>& domains) {
+    const int at = (cell - line.first) / line.step;
     int lo = at;
     while (lo > 0 && !line.Legend(lo - 1)) --lo;
     int hi = at;
@@ -60,29 +68,38 @@ bool Crossable(const Line& line, int at, const FillWords& words,
     return false;
 }
 
-}  // namespace
-
-std::optional<PhraseLetter> UncrossablePhraseLetter(const Grid& start, const FillWords& words) {
+// The letters each cell may take: the designer's letter, or any.
+std::vector<std::uint64_t> TypedDomains(const Grid& start, const FillWords& words) {
     std::vector<std::uint64_t> domains(start.cells.size(), words.alphabet.All());
     for (std::size_t i = 0; i < start.cells.size(); ++i) {
         const int letter = words.alphabet.IndexOf(start.cells[i]);
         if (letter >= 0) domains[i] = std::uint64_t{1} << letter;
     }
-    const std::vector<Run> runs = RunsOf(start);
-    // A letter two secret words share is the phrase's own crossing: no word need fix it.
-    std::vector<int> secretRuns(start.cells.size(), 0);
+    return domains;
+}
+
+// How many secret words run through each cell.
+std::vector<int> SecretRunsThrough(const Grid& start, const std::vector<Run>& runs) {
+    std::vector<int> count(start.cells.size(), 0);
     for (const Run& run : runs) {
         if (!run.secret) continue;
-        for (int cell : run.cells) ++secretRuns[cell];
+        for (int cell : run.cells) ++count[cell];
     }
+    return count;
+}
+
+}  // namespace
+
+std::optional<PhraseLetter> UncrossablePhraseLetter(const Grid& start, const FillWords& words) {
+    const std::vector<std::uint64_t> domains = TypedDomains(start, words);
+    const std::vector<Run> runs = RunsOf(start);
+    // A letter two secret words share is the phrase's own crossing: no word need fix it.
+    const std::vector<int> secretRuns = SecretRunsThrough(start, runs);
     for (const Run& run : runs) {
         if (!run.secret) continue;
         for (int cell : run.cells) {
             if (start.cells[cell] == ' ' || secretRuns[cell] > 1) continue;
-            const Line line = run.across ? Line{start, cell % start.cols, start.cols, start.rows}
-                                         : Line{start, cell - cell % start.cols, 1, start.cols};
-            const int at = run.across ? cell / start.cols : cell % start.cols;
-            if (Crossable(line, at, words, domains)) continue;
+            if (Crossable(CrossingLine(start, cell, run.across), cell, words, domains)) continue;
             return PhraseLetter{cell / start.cols, cell % start.cols, TextOf(start, run),
                                 start.cells[cell]};
         }

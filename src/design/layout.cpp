@@ -136,14 +136,20 @@ bool TryLayout(const Grid& start, int maxLength, int budget, Random& rng, Grid& 
     }
 }
 
-}  // namespace
-
-bool MakeLayout(const Grid& start, int maxLegendPercent, Random& rng, Grid& layout,
-                std::chrono::steady_clock::time_point deadline) {
+// The empty letter cells off the first row and column.
+int EmptyInside(const Grid& start) {
     int empty = 0;
     for (int r = 1; r < start.rows; ++r) {
         for (int c = 1; c < start.cols; ++c) empty += start.At(r, c) == ' ' ? 1 : 0;
     }
+    return empty;
+}
+
+}  // namespace
+
+bool MakeLayout(const Grid& start, int maxLegendPercent, Random& rng, Grid& layout,
+                std::chrono::steady_clock::time_point deadline) {
+    const int empty = EmptyInside(start);
     const int budget = empty * std::clamp(maxLegendPercent, 0, 100) / 100;
     // Runs of five letters suit every grid but those whose inside is five or three cells
     // across: left whole it is a square of words crossing each other, which the common words

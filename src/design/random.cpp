@@ -2,7 +2,6 @@
 #include "design/random.h"
 
 #include <cmath>
-#include <tuple>
 
 namespace design {
 
@@ -29,13 +28,13 @@ std::size_t Random::Below(std::size_t n) {
     // One draw even for n == 1, as the sequence has always had it.
     if (n == 0) return 0;
     const auto range = static_cast<std::uint64_t>(n);
-    auto [high, low] = Multiply(Next(), range);
+    std::pair<std::uint64_t, std::uint64_t> product = Multiply(Next(), range);
     // The products whose low half falls under 2^64 mod n would make some results likelier.
-    if (low < range) {
+    if (product.second < range) {
         const std::uint64_t threshold = (0 - range) % range;
-        while (low < threshold) std::tie(high, low) = Multiply(Next(), range);
+        while (product.second < threshold) product = Multiply(Next(), range);
     }
-    return static_cast<std::size_t>(high);
+    return static_cast<std::size_t>(product.first);
 }
 
 double Random::Unit() {

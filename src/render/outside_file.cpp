@@ -86,7 +86,7 @@ std::string ReadOutsideFile(const QString& path, qint64 limit) {
     // A file that grows while it is read is held to the same limit. Read in pieces, so that
     // a small file costs what it holds, not the limit.
     std::string bytes;
-    std::array<char, 64 * 1024> piece{};
+    std::array<char, std::size_t{64} * 1024> piece{};
     while (in && static_cast<qint64>(bytes.size()) <= limit) {
         in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
         bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
