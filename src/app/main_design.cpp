@@ -1,5 +1,4 @@
 // The design assistant's commands: fill the grid on a worker thread, check uniqueness.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -15,6 +14,7 @@
 #include "design/unique.h"
 #include "model/secret_mark.h"
 #include "render/check_grade.h"
+#include "render/fill_fair_options.h"
 #include "render/qtext.h"
 #include "render/verb_input.h"
 #include "render/word_list.h"
@@ -111,23 +111,25 @@ void TForm1::autofillClick() {
         ShowMessageBox(this, listError);
         return;
     }
-    switch (result.outcome) {
-        case design::FillResult::Outcome::Filled:
-            // One undo step takes the whole fill back.
-            UndoableEdit(QStringLiteral("automatické vyplnenie"),
-                         [&result] { ApplyFill(*openCrossword, result.grid); });
-            return;
-        case design::FillResult::Outcome::Cancelled:
-            return;
-        case design::FillResult::Outcome::NoWordFits:
-        case design::FillResult::Outcome::SecretUnbound:
-        case design::FillResult::Outcome::LayoutImpossible:
-        case design::FillResult::Outcome::LayoutTooTight:
-            ShowMessageBox(this, FromCp1250(design::FillFailureText(result)));
-            return;
-        case design::FillResult::Outcome::NotFound:
-            ShowMessageBox(this, QStringLiteral("Krížovku sa nepodarilo vyplniť."));
-            return;
+    const double seconds = static_cast<double>(elapsed.elapsed()) / 1000.0;
+    if (result.outcome == design::FillResult::Outcome::Cancelled) return;
+    if (result.outcome == design::FillResult::Outcome::Filled) {
+        // One undo step takes the whole fill back.
+        UndoableEdit(QStringLiteral("automatické vyplnenie"),
+                     [&result] { ApplyFill(*openCrossword, result.grid); });
+        ShowMessageBox(this, FillSummary(result, options.seed, seconds));
+        return;
+    }
+    const QString why = FillNotFoundText(result, seconds, options.seed);
+    if (result.tryLegendPercent == 0) {
+        ShowMessageBox(this, why);
+        return;
+    }
+    // The change the filler suggests, one button away: the dialog opens again with it.
+    const QString retry = QStringLiteral("Skúsiť %1 %").arg(result.tryLegendPercent);
+    if (AskQuestion(this, why, {retry, QStringLiteral("Zavrieť")}, 0, 1) == 0) {
+        dialog.SetLegendPercent(result.tryLegendPercent);
+        autofillClick();
     }
 }
 
@@ -139,22 +141,41 @@ void TForm1::uniqueClick() {
                        QStringLiteral("Krížovka má prázdne políčko, nie je to hotová krížovka."));
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     design::Uniqueness result;
     design::Grading grading;
     QString listError;
-    try {
-        const auto index = LoadWordList(SlovakListPath());
-        result = design::CheckUniqueness(puzzle, *index);
-        grading = GradeForCheck(puzzle, *index);
-    } catch (const design::WordListError& error) {
-        listError = WordListErrorText(error, SlovakListPath());
-    }
-    QApplication::restoreOverrideCursor();
+    std::atomic<bool> cancel{false};
+    // A grid with few legends takes seconds: the window stays alive and can call it off.
+    QThread* worker = QThread::create([&] {
+        try {
+            const auto index = LoadWordList(SlovakListPath());
+            result = design::CheckUniqueness(puzzle, *index, &cancel);
+            if (result.verdict != design::Uniqueness::Verdict::Cancelled) {
+                grading = GradeForCheck(puzzle, *index);
+            }
+        } catch (const design::WordListError& error) {
+            listError = WordListErrorText(error, SlovakListPath());
+        }
+    });
+    QProgressDialog progress(QStringLiteral("Overujem jednoznačnosť..."), QStringLiteral("Zrušiť"),
+                             0, 0, this);
+    progress.setWindowTitle(QStringLiteral("Over jednoznačnosť"));
+    FitTitle(progress);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    connect(&progress, &QProgressDialog::canceled, &progress, [&cancel] { cancel = true; });
+    QEventLoop loop;
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    progress.reset();
     if (!listError.isEmpty()) {
         ShowMessageBox(this, listError);
         return;
     }
+    if (result.verdict == design::Uniqueness::Verdict::Cancelled) return;
     // Where two solutions differ and where a solver gets stuck are marked alike.
     std::vector<int> marked = result.cells;
     marked.insert(marked.end(), grading.open.begin(), grading.open.end());
@@ -163,8 +184,8 @@ void TForm1::uniqueClick() {
         target.wrong = true;
         target.Draw();
     }
-    QString report =
-        FromCp1250(design::ReportText(puzzle, result) + design::GradeReportText(puzzle, grading));
+    QString report = FromCp1250(CheckVerdictText(puzzle, result, grading) +
+                                design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     ShowMessageBox(this, report);
 }

@@ -28,6 +28,9 @@
 namespace {
 
 constexpr int kExitNotFound = 1;
+// The crossword's one solution holds for a solver of the common words, but the whole list
+// fits its legends another way: the fill and the check both end with this.
+constexpr int kExitUniqueOnlyWithCommonWords = 3;
 
 // Reads a crossword file; the error text for the user when it cannot, and what a damaged
 // file read anyway lacked.
@@ -61,6 +64,21 @@ QString Seconds(double seconds) {
 
 QString DefaultWordListPath() { return DataFile(QStringLiteral("dictionary/slovak")); }
 
+// --grade: one grade or a range; with none, a fair fill is what the shipped crosswords are.
+std::optional<QString> ParseGrade(const QString& name, design::FillOptions& options) {
+    options.grade = design::Grade::Medium;
+    options.easiestGrade = design::Grade::Easy;
+    if (name.isEmpty()) return std::nullopt;
+    const auto range = GradeRangeOfName(name);
+    if (!range) {
+        return QStringLiteral("Obťažnosť %1 nie je lahka, stredna, tazka ani ich rozpätie.")
+            .arg(name);
+    }
+    options.easiestGrade = range->first;
+    options.grade = range->second;
+    return std::nullopt;
+}
+
 // The options of --fill as the command gives them; the line to fail with when one is bad.
 std::optional<QString> ParseFillOptions(const FillCommand& command, design::FillOptions& options,
                                         int& minScore) {
@@ -78,8 +96,9 @@ std::optional<QString> ParseFillOptions(const FillCommand& command, design::Fill
         }
     }
     if (!command.maxLegend.isEmpty()) {
-        options.maxLegendPercent = command.maxLegend.toInt(&ok);
-        if (!ok || options.maxLegendPercent < 0 || options.maxLegendPercent > 100) {
+        const int percent = command.maxLegend.toInt(&ok);
+        options.maxLegendPercent = percent;
+        if (!ok || percent < 0 || percent > 100) {
             return QStringLiteral("Podiel legendy %1 nie je od 0 do 100.").arg(command.maxLegend);
         }
     }
@@ -89,14 +108,7 @@ std::optional<QString> ParseFillOptions(const FillCommand& command, design::Fill
             return QStringLiteral("Čas %1 nie je kladný počet sekúnd.").arg(command.timeout);
         }
     }
-    options.grade = design::Grade::Medium;
-    if (!command.grade.isEmpty()) {
-        options.grade = GradeOfName(command.grade);
-        if (!options.grade) {
-            return QStringLiteral("Obťažnosť %1 nie je lahka, stredna ani tazka.")
-                .arg(command.grade);
-        }
-    }
+    if (auto failure = ParseGrade(command.grade, options)) return failure;
     if (!command.minScore.isEmpty()) {
         minScore = command.minScore.toInt(&ok);
         if (!ok || minScore < 0 || minScore > 100) {
@@ -182,15 +194,12 @@ int RunFillCommand(const FillCommand& command) {
         std::max(0.01, limit - static_cast<double>(timer.elapsed()) / 1000.0);
     const design::FillResult result = design::Fill(start, *words, *index, options);
     const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
-    if (const std::string why = design::FillFailureText(result); !why.empty()) {
-        ErrorLine(FromCp1250(why));
-        return kExitNotFound;
+    // A design no layout can fill is bad input: nothing was searched.
+    if (result.outcome == design::FillResult::Outcome::PhraseUncrossable) {
+        return Fail(FromCp1250(design::FillFailureText(result)));
     }
     if (result.outcome != design::FillResult::Outcome::Filled) {
-        ErrorLine(QStringLiteral("Krížovku sa nepodarilo vyplniť za %1 "
-                                 "(semienko %2).")
-                      .arg(Seconds(seconds))
-                      .arg(options.seed));
+        ErrorLine(FillNotFoundText(result, seconds, options.seed));
         return kExitNotFound;
     }
     if (const auto failure = SaveWholeFile(command.out, design::PuzzleFileText(result.grid))) {
@@ -201,19 +210,8 @@ int RunFillCommand(const FillCommand& command) {
             return Fail(*failure);
         }
     }
-    int wordCount = 0;
-    for (const design::Run& run : design::RunsOf(result.grid)) {
-        wordCount += run.cells.size() >= 2 ? 1 : 0;
-    }
-    PrintLine(stdout, QStringLiteral("%1×%2, %3 slov, %4 políčok s legendou, semienko %5, %6")
-                          .arg(result.grid.rows)
-                          .arg(result.grid.cols)
-                          .arg(wordCount)
-                          .arg(result.grid.LegendCount())
-                          .arg(options.seed)
-                          .arg(Seconds(seconds)) +
-                      FairFillSummary(result));
-    return 0;
+    PrintLine(stdout, FillSummary(result, options.seed, seconds));
+    return result.uniqueInList ? 0 : kExitUniqueOnlyWithCommonWords;
 }
 
 int RunCheckCommand(const CheckCommand& command) {
@@ -239,11 +237,14 @@ int RunCheckCommand(const CheckCommand& command) {
     if (!index) return Fail(error);
     if (!warning.isEmpty()) ErrorLine(warning);
     const design::Uniqueness result = design::CheckUniqueness(puzzle, *index);
-    QString report = FromCp1250(design::ReportText(puzzle, result));
+    const design::Grading grading = GradeForCheck(puzzle, *index);
+    QString report = FromCp1250(CheckVerdictText(puzzle, result, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     PrintLine(stdout, report);
-    PrintLine(stdout, FromCp1250(design::GradeLine(GradeForCheck(puzzle, *index))));
-    return result.verdict == design::Uniqueness::Verdict::Unique ? 0 : kExitNotFound;
+    PrintLine(stdout, FromCp1250(design::GradeLine(grading)));
+    if (result.verdict == design::Uniqueness::Verdict::Unique) return 0;
+    return UniqueOnlyWithCommonWords(result, grading) ? kExitUniqueOnlyWithCommonWords
+                                                      : kExitNotFound;
 }
 
 namespace {
@@ -261,8 +262,12 @@ CommandLineVerb FillVerb() {
     verb.synopsis = QStringLiteral(
         "VÝSTUP (SÚBOR.tpy | --size RxS) [--force] [--free-layout] [--unique] [--seed N] "
         "[--words ZOZNAM] [--max-legend PERCENTO] [--timeout SEKUNDY] "
-        "[--grade lahka|stredna|tazka] [--min-score N] [--avoid SÚBOR] [--words-out SÚBOR]");
-    verb.description = QStringLiteral("Vyplní krížovku slovami a zapíše ju ako hotovú úlohu.");
+        "[--grade lahka|stredna|tazka|OD-DO] [--min-score N] [--avoid SÚBOR] [--words-out SÚBOR]");
+    verb.description = QStringLiteral(
+        "Vyplní krížovku slovami a zapíše ju ako hotovú úlohu. Skončí s kódom 0, keď je "
+        "riešenie jednoznačné s celým zoznamom slov, 3, keď je jednoznačné len s bežnými "
+        "slovami (krížovka sa zapíše), 1, keď sa výplň nenašla, a 2 pri chybnom vstupe, "
+        "napríklad pri tajničke, ktorú nemôže krížiť žiadne slovo.");
     verb.options = {
         QCommandLineOption(QStringLiteral("size"),
                            QStringLiteral("Prázdna mriežka R riadkov a S stĺpcov (3 až 100); "
@@ -278,18 +283,30 @@ CommandLineVerb FillVerb() {
         kWordsOption,
         QCommandLineOption(QStringLiteral("max-legend"),
                            QStringLiteral("Najviac toľko percent prázdnych políčok sa stane "
-                                          "legendou (20)."),
+                                          "legendou; bez nej podľa potreby: %1 v prázdnej "
+                                          "mriežke, okolo vpísaných písmen až do %2.")
+                               .arg(design::kDefaultLegendPercent)
+                               .arg(design::kMostAutomaticLegendPercent),
                            QStringLiteral("PERCENTO")),
         QCommandLineOption(QStringLiteral("timeout"),
                            QStringLiteral("Najdlhší čas celého príkazu v sekundách, s prípravou "
-                                          "slov (60)."),
+                                          "slov (%1).")
+                               .arg(design::kDefaultFillSeconds),
                            QStringLiteral("SEKUNDY")),
-        QCommandLineOption(QStringLiteral("grade"),
-                           QStringLiteral("Obťažnosť: lahka, stredna (predvolená) alebo tazka; "
-                                          "krížovka sa musí dať vylúštiť bez hádania."),
-                           QStringLiteral("OBŤAŽNOSŤ")),
+        QCommandLineOption(
+            QStringLiteral("grade"),
+            QStringLiteral(
+                "Obťažnosť, akú krížovka bude mať, alebo rozpätie OD-DO (lahka-stredna); bez "
+                "nej ľahká alebo stredná. Každá sa dá vylúštiť bez hádania so slovami, ktoré "
+                "riešiteľ pozná (skóre aspoň %1). lahka: každé slovo vyplýva zo svojej legendy "
+                "a už vpísaných písmen. stredna: tak sa vylúšti aspoň %2 % políčok, ostatné "
+                "určia až krížiace sa slová. tazka: väčšiu časť určia až krížiace sa slová.")
+                .arg(design::kCommonWordScore)
+                .arg(design::kMediumSinglesPercent),
+            QStringLiteral("OBŤAŽNOSŤ")),
         QCommandLineOption(QStringLiteral("min-score"),
-                           QStringLiteral("Najnižšie skóre slova, 0 až 100 (50)."),
+                           QStringLiteral("Najnižšie skóre slova, 0 až 100 (%1).")
+                               .arg(design::kDefaultFillMinScore),
                            QStringLiteral("N")),
         QCommandLineOption(QStringLiteral("avoid"),
                            QStringLiteral("Slová, ktoré nepoužiť (jedno na riadok)."),
@@ -326,7 +343,9 @@ CommandLineVerb CheckVerb() {
     verb.name = QStringLiteral("check");
     verb.valueName = QStringLiteral("SÚBOR.tpy");
     verb.synopsis = QStringLiteral("SÚBOR.tpy [--words ZOZNAM]");
-    verb.description = QStringLiteral("Overí, či má krížovka jednoznačné riešenie.");
+    verb.description = QStringLiteral(
+        "Overí, či má krížovka jednoznačné riešenie. Kódy ako pri --fill: 0 jednoznačné s "
+        "celým zoznamom slov, 3 jednoznačné len s bežnými slovami, 1 nie je jednoznačné.");
     verb.options = {kWordsOption};
     verb.run = [](const QCommandLineParser& parser) {
         const QStringList files = parser.positionalArguments();

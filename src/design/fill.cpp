@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <random>
+#include <filesystem>
+#include <fstream>
 #include <span>
 #include <sstream>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include "design/fill_layout.h"
 #include "design/fill_search.h"
 #include "design/layout.h"
+#include "design/random.h"
 #include "design/solver.h"
 #include "design/unique.h"
 #include "model/cross.h"
@@ -220,45 +222,76 @@ void WidenRedo(const Grid& filled, const std::vector<Run>& runs, std::vector<int
     redo.insert(redo.end(), wider.begin(), wider.end());
 }
 
+// The runs whose words share their legend with the fewest others, as many as a fill one
+// grade easier than asked should give up: a few for "stredná", a tenth of them for "ťažká".
+std::vector<int> PlainestRuns(const Grid& filled, const std::vector<Run>& runs,
+                              const WordIndex& index, Grade asked) {
+    std::vector<std::pair<std::size_t, int>> shared;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        if (run.cells.size() < 2 || run.secret) continue;
+        const std::string word = LowerText(TextOf(filled, run));
+        shared.emplace_back(index.WithKey(ConsonantKey(word), word.size()).size(),
+                            static_cast<int>(r));
+    }
+    std::sort(shared.begin(), shared.end());
+    const std::size_t wanted =
+        std::max<std::size_t>(1, shared.size() / (asked == Grade::Hard ? 10 : 30));
+    std::vector<int> chosen;
+    for (std::size_t i = 0; i < shared.size() && i < wanted; ++i)
+        chosen.push_back(shared[i].second);
+    return chosen;
+}
+
+// The runs one judged fill must redo: their words are banned and their cells searched again.
+void RedoRun(const Grid& filled, const Run& run, Judgement& judgement) {
+    if (run.cells.size() >= 2 && !run.secret) judgement.ban.push_back(TextOf(filled, run));
+    judgement.redo.insert(judgement.redo.end(), run.cells.begin(), run.cells.end());
+}
+
+// The grade of a fill against the one asked for; false when the judgement is done with it
+// (not fair, and what to search again is set).
+bool JudgeGrade(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
+                const FillOptions& options, Judgement& judgement) {
+    Puzzle puzzle;
+    if (!PuzzleOf(filled, puzzle)) return false;
+    judgement.grading =
+        GradePuzzle(puzzle, index, Vocabulary{&index.Scores(), options.commonScore});
+    const Grading& grading = *judgement.grading;
+    const Grade got = grading.grade;
+    judgement.fair = got <= *options.grade && got >= options.easiestGrade.value_or(*options.grade);
+    if (judgement.fair) return true;
+    if (got > *options.grade && grading.open.empty()) {
+        // Solved, but too much of it only through the crossings: the cells single candidates
+        // left get other words.
+        judgement.redo = grading.openAfterSingles;
+    } else if (got > *options.grade) {
+        // Where the solver gets stuck, other words must come.
+        for (const StuckRun& stuck : grading.stuck) RedoRun(filled, runs[stuck.run], judgement);
+        judgement.redo.insert(judgement.redo.end(), grading.open.begin(), grading.open.end());
+        return false;
+    } else {
+        // Too easy: the words whose legend no other word shares give way to some that only
+        // their crossings tell apart.
+        for (int r : PlainestRuns(filled, runs, index, *options.grade)) {
+            RedoRun(filled, runs[r], judgement);
+        }
+    }
+    WidenRedo(filled, runs, judgement.redo);
+    return false;
+}
+
 Judgement Judge(const Grid& filled, const std::vector<Run>& runs, const WordIndex& index,
                 const FillOptions& options, const std::atomic<bool>* cancel,
                 Clock::time_point deadline) {
     Judgement judgement;
-    const auto redoRun = [&](int r) {
-        const Run& run = runs[r];
-        if (run.cells.size() >= 2 && !run.secret) judgement.ban.push_back(TextOf(filled, run));
-        judgement.redo.insert(judgement.redo.end(), run.cells.begin(), run.cells.end());
-    };
-    if (options.grade) {
-        Puzzle puzzle;
-        if (!PuzzleOf(filled, puzzle)) return judgement;
-        judgement.grading =
-            GradePuzzle(puzzle, index, Vocabulary{&index.Scores(), options.commonScore});
-        judgement.fair = judgement.grading->grade <= *options.grade;
-        if (!judgement.fair) {
-            // Where the solver gets stuck, other words must come.
-            for (const StuckRun& stuck : judgement.grading->stuck) redoRun(stuck.run);
-            judgement.redo.insert(judgement.redo.end(), judgement.grading->open.begin(),
-                                  judgement.grading->open.end());
-            return judgement;
-        }
-        // Most of a fair puzzle falls to single candidates; crossings only finish it. A
-        // designer's own layout is kept at any share, which the grade line then shows.
-        if (options.freeLayout && *options.grade == Grade::Medium &&
-            Percent(judgement.grading->singlesSolved, judgement.grading->letterCells) <
-                kMinSinglesPercent) {
-            judgement.fair = false;
-            judgement.redo = judgement.grading->openAfterSingles;
-            WidenRedo(filled, runs, judgement.redo);
-            return judgement;
-        }
-    }
+    if (options.grade && !JudgeGrade(filled, runs, index, options, judgement)) return judgement;
     // A check the deadline ended is no verdict: the caller sees its clock and stops.
     const Uniqueness check = CheckSolved(filled, index, cancel, deadline);
     judgement.cancelled = check.verdict == Uniqueness::Verdict::Cancelled;
     judgement.unique = check.verdict == Uniqueness::Verdict::Unique;
     // The word a rare alternative reading comes from goes, never to come back.
-    for (const Reading& reading : check.readings) redoRun(reading.run);
+    for (const Reading& reading : check.readings) RedoRun(filled, runs[reading.run], judgement);
     judgement.redo.insert(judgement.redo.end(), check.cells.begin(), check.cells.end());
     WidenRedo(filled, runs, judgement.redo);
     return judgement;
@@ -284,6 +317,7 @@ public:
           rng_(options.seed),
           strict_(options.unique || options.grade.has_value()),
           keptLayoutTier_(!options.freeLayout && roundLimit < 0),
+          firstFillBound_(keptLayoutTier_ && LongestRun(start) >= kLongCrossingRun),
           firstFillEnd_(begin + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(options.firstFillSeconds))),
           oneLetterConsonants_(strict_) {
@@ -297,7 +331,7 @@ public:
              ++round) {
             if (HuntOver(round)) return GiveUp();
             Grid base = start_;
-            switch (NextLayout(base)) {
+            switch (NextLayout(base, round)) {
                 case Next::Use:
                     break;
                 case Next::Skip:
@@ -324,18 +358,21 @@ private:
     // layouts look for one they do not; on a large grid a layout takes seconds, so the hunt
     // gets as long as the fallback took.
     bool HuntOver(int round) const {
-        constexpr int kRoundsForUnique = 12;
-        constexpr Clock::duration kHuntAtLeast = std::chrono::seconds(3);
+        // Around a secret phrase most fair fills let a vowel of the phrase read another way
+        // with rarer words, so the hunt for one that does not gets longer.
+        const int kRoundsForUnique = typed_ ? 48 : 12;
+        const Clock::duration kHuntAtLeast = std::chrono::seconds(typed_ ? 5 : 3);
         if (roundLimit_ >= 0 && round >= (options_.freeLayout ? roundLimit_ : 1)) return true;
         if (!fallback_) return false;
         return round >= fallbackRound_ + kRoundsForUnique ||
                Clock::now() - begin_ >= std::max(2 * fallbackAfter_, kHuntAtLeast);
     }
 
-    Next NextLayout(Grid& base) {
+    Next NextLayout(Grid& base, int round) {
         if (options_.freeLayout) {
-            const LayoutMade made = MakeFreeLayout(start_, options_.maxLegendPercent, rng_, base,
-                                                   deadline_, usable_);
+            legendPercent_ = LegendPercent(round);
+            const LayoutMade made =
+                MakeFreeLayout(start_, legendPercent_, rng_, base, deadline_, usable_);
             if (made == LayoutMade::Failed && ++layoutFailures_ > 50) return Next::GiveUp;
             return made == LayoutMade::Made ? Next::Use : Next::Skip;
         }
@@ -353,7 +390,7 @@ private:
         if (!Reshaped(base)) return std::nullopt;
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
-            const bool firstProof = keptLayoutTier_ && !foundAny_;
+            const bool firstProof = firstFillBound_ && !foundAny_;
             const Clock::time_point searchEnd =
                 firstProof ? std::min(deadline_, firstFillEnd_) : deadline_;
             const Attempt attempt = SearchLayout(base, repair, searchEnd, runs);
@@ -394,8 +431,7 @@ private:
         const std::function<bool()> stop = [this] {
             return Cancelled() || Clock::now() >= deadline_;
         };
-        return ReshapeDoomed(start_, options_.maxLegendPercent, rng_, usable_, doomed, kReshapes,
-                             stop, base);
+        return ReshapeDoomed(start_, legendPercent_, rng_, usable_, doomed, kReshapes, stop, base);
     }
 
     // One search of a layout until searchEnd. A layout gets a few restarts; a fixed one all
@@ -406,8 +442,11 @@ private:
         const std::function<void()> onSearch = [this] { OnSearch(); };
         const bool inBands =
             options_.freeLayout && repair == 0 && start_.rows * start_.cols > kBandCells;
-        const SearchSetup setup{words_,  rng_,   banned_,  searchEnd, restartLimit,
-                                strict_, oneLetterConsonants_, cancel_, onSearch};
+        SearchSetup setup{
+            words_,  rng_,    banned_, searchEnd, restartLimit, strict_, oneLetterConsonants_,
+            cancel_, onSearch};
+        setup.sharedLegendsFirst = options_.grade == Grade::Hard &&
+                                   options_.easiestGrade.value_or(Grade::Hard) == Grade::Hard;
         return inBands ? FillInBands(base, setup, runs) : FillLayout(base, setup, runs);
     }
 
@@ -421,6 +460,9 @@ private:
         }
         const Judgement judgement = Judge(filled, runs, index_, options_, cancel_, deadline_);
         if (judgement.cancelled) return Ended(FillResult::Outcome::Cancelled);
+        if (!judgement.fair && judgement.grading && judgement.grading->open.empty()) {
+            result_.otherGrade = judgement.grading->grade;
+        }
         if (std::optional<FillResult> kept = Keep(judgement, filled, round)) return kept;
         base = Repaired(judgement, filled);
         return std::nullopt;
@@ -499,7 +541,15 @@ private:
         return result_;
     }
     FillResult GiveUp() const {
-        if (!fallback_) return result_;
+        if (!fallback_) {
+            FillResult given = result_;
+            // A share the designer set below what typed letters need is the likeliest cause.
+            if (options_.freeLayout && typed_ && options_.maxLegendPercent &&
+                *options_.maxLegendPercent < kTypedLettersPercent) {
+                given.tryLegendPercent = kTypedLettersPercent;
+            }
+            return given;
+        }
         FillResult fallback = *fallback_;
         fallback.attempts = result_.attempts;
         return fallback;
@@ -507,6 +557,33 @@ private:
 
     // Changes of one layout where its search was stuck, before a new one is made.
     static constexpr int kReshapes = 200;
+    // The automatic share of a design with typed letters, which climbs by a step every so
+    // many layouts.
+    static constexpr int kTypedLettersPercent = 30;
+    static constexpr int kLegendStep = 5;
+    static constexpr int kLayoutsPerStep = 8;
+
+    bool Typed() const {
+        return std::any_of(start_.cells.begin(), start_.cells.end(),
+                           [](char c) { return c != ' ' && !IsLegendMarker(c); });
+    }
+
+    // The designer's share, or the automatic one. An empty grid takes the usual share. Typed
+    // letters, a secret phrase above all, fix whole rows, and the words crossing them need
+    // legends near it: a phrase of two rows on a 12×12 to 19×19 fills within seconds at 30 %
+    // and hardly ever at 20 %. Where even that is not enough, the share grows with the layouts
+    // tried, up to the most a tichopis holds.
+    int LegendPercent(int round) const {
+        if (options_.maxLegendPercent) return *options_.maxLegendPercent;
+        // The smallest grids have too few cells for a fifth of them to split a run.
+        constexpr int kSmallGridCells = 16;
+        if (!typed_) {
+            return start_.rows * start_.cols <= kSmallGridCells ? kMostAutomaticLegendPercent
+                                                                : kDefaultLegendPercent;
+        }
+        return std::min(kMostAutomaticLegendPercent,
+                        kTypedLettersPercent + kLegendStep * (round / kLayoutsPerStep));
+    }
 
     // Layouts are cheap: one that leaves a secret letter unbound is not tried.
     bool Usable(const Grid& layout) const {
@@ -523,13 +600,17 @@ private:
     const std::atomic<bool>* cancel_;
     const std::function<void(const FillProgress&)>& progress_;
     FillResult result_;
-    std::mt19937_64 rng_;
+    Random rng_;
     std::unordered_set<std::string> banned_;
     const bool strict_;
     // The last tier of a kept layout: its first fill must come soon (see FillResult). A
     // layout that gives none in that time has, in practice, long words crossing too densely;
     // the samples' layouts give their first within a second or two.
+    // Only long runs make a layout too tight: a large grid of short runs may need the whole
+    // limit for its first fill, and the cause is not that.
+    static constexpr int kLongCrossingRun = 8;
     const bool keptLayoutTier_;
+    const bool firstFillBound_;
     const Clock::time_point firstFillEnd_;
     // Consonants in one-letter runs make a unique fill likelier; a kept layout with many
     // such runs may need vowels there, left for the check to judge.
@@ -538,6 +619,8 @@ private:
     bool repaired_ = false;
     bool foundAny_ = false;
     int layoutFailures_ = 0;
+    const bool typed_ = Typed();
+    int legendPercent_ = kDefaultLegendPercent;
     const std::function<bool(const Grid&)> usable_ = [this](const Grid& g) { return Usable(g); };
     std::optional<FillResult> fallback_;
     int fallbackRound_ = 0;
@@ -563,6 +646,18 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
     };
     const Clock::time_point deadline = begin + seconds(options.timeoutSeconds);
+    // What no layout can mend is told before any search.
+    if (options.freeLayout) {
+        if (const std::optional<PhraseLetter> letter = UncrossablePhraseLetter(start, words)) {
+            FillResult result;
+            result.outcome = FillResult::Outcome::PhraseUncrossable;
+            result.row = letter->row;
+            result.col = letter->col;
+            result.phraseWord = letter->word;
+            result.phraseLetter = letter->letter;
+            return result;
+        }
+    }
     int attempts = 0;
     // Words a reader knows first, for some layouts; then the whole list. Counted in layouts,
     // not seconds, so that a seed gives the same fill on any machine. A unique fill skips
@@ -576,6 +671,7 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
             case FillResult::Outcome::Filled:
             case FillResult::Outcome::Cancelled:
             case FillResult::Outcome::SecretUnbound:
+            case FillResult::Outcome::PhraseUncrossable:
                 return result;
             case FillResult::Outcome::NotFound:
             case FillResult::Outcome::NoWordFits:

@@ -16,21 +16,35 @@
 
 namespace design {
 
+// The defaults of a fill, for the command line's help and the fill dialog alike.
+// The share of legend cells an empty grid gets: the look of the shipped crosswords.
+inline constexpr int kDefaultLegendPercent = 20;
+// How far the automatic share goes for a design with letters of its own: a secret phrase
+// fixes its rows, and the words crossing it need more legends around them. The shipped
+// crosswords hold 28-42 % legend cells of all their cells; past this share a grid reads as
+// a list of short words.
+inline constexpr int kMostAutomaticLegendPercent = 40;
+// Seconds a fill may take, the making of its words included.
+inline constexpr double kDefaultFillSeconds = 60;
+
 struct FillOptions {
     // Empty letter cells may become legend cells too.
     bool freeLayout = false;
-    // Free layout: the share of the empty letter cells that may become legend cells.
-    int maxLegendPercent = 20;
+    // Free layout: the share of the empty letter cells that may become legend cells; none
+    // lets the filler choose (kDefaultLegendPercent, more where typed letters need it).
+    std::optional<int> maxLegendPercent;
     // Keep searching until the uniqueness check passes.
     bool unique = false;
     // Fair: a fill is kept only when a solver who knows the common words (score
-    // commonScore or more) solves it without guessing at this grade or an easier one.
+    // commonScore or more) solves it without guessing, and its grade is this one, or
+    // between easiestGrade and this one when that is set.
     std::optional<Grade> grade;
+    std::optional<Grade> easiestGrade;
     int commonScore = kCommonWordScore;
     // Words never to use, lower case (e.g. the words of last week's puzzles).
     std::unordered_set<std::string> avoided;
     std::uint64_t seed = 1;
-    double timeoutSeconds = 60;
+    double timeoutSeconds = kDefaultFillSeconds;
     // A kept layout: how long the first fill may take before the layout is called too tight.
     double firstFillSeconds = 10;
     // Rounds of a layout each (a free layout's new layouts, a kept layout's one) at most, -1
@@ -42,9 +56,8 @@ struct FillOptions {
 // The lowest score a fill takes by default: the common words, since a word the solver of a
 // fair puzzle does not know leaves its cells to the crossings at best.
 inline constexpr int kDefaultFillMinScore = kCommonWordScore;
-// A fair fill of a free layout at the grade "stredná" leaves at most a tenth of its cells to
-// the crossings.
-inline constexpr int kMinSinglesPercent = 90;
+// A fair fill at the grade "stredná" leaves at most a tenth of its cells to the crossings.
+inline constexpr int kMinSinglesPercent = kMediumSinglesPercent;
 // A free layout keeps at most this share of its words two letters long.
 inline constexpr int kMaxTwoLetterPercent = 15;
 
@@ -78,12 +91,15 @@ struct FillResult {
         NoWordFits,
         SecretUnbound,
         LayoutImpossible,
-        LayoutTooTight
+        LayoutTooTight,
+        PhraseUncrossable
     };
     Outcome outcome = Outcome::NotFound;
     Grid grid;         // the filled grid when Filled
     int attempts = 0;  // searches run
     // NoWordFits: a run that no word of the list can take, as row, column, across.
+    // PhraseUncrossable: a letter of the secret phrase (row, column, phrase) that no word of
+    // the list can cross in any layout; the design itself must change.
     // SecretUnbound: a letter of the secret phrase that no crossing word can fix, so the
     // kept layout has no unique fill (row and column).
     int row = 0;
@@ -91,10 +107,32 @@ struct FillResult {
     bool across = true;
     // LayoutTooTight: how long the first fill was sought.
     double firstFillSeconds = 0;
+    // PhraseUncrossable: the secret word and its letter (Windows-1250, upper case).
+    std::string phraseWord;
+    char phraseLetter = 0;
+    // NotFound: what the designer could change. A legend share that may be too small (0 for
+    // none), and the grade of fills found and left for not being the one asked for.
+    int tryLegendPercent = 0;
+    std::optional<Grade> otherGrade;
     // Filled: no other words of the whole list fit the legends; the grade of a fair fill.
     bool uniqueInList = false;
     std::optional<Grading> grading;
 };
+
+// A letter of the secret phrase, its word and place.
+struct PhraseLetter {
+    int row = 0;
+    int col = 0;
+    std::string word;  // upper case, Windows-1250
+    char letter = 0;
+};
+
+class FillWords;
+// The first letter of a secret word in start that no word of words can cross in any free
+// layout (every run across it would hold typed letters no word has, or it is a vowel with
+// nothing but legends beside it); nothing when every letter can be crossed. Quick: made for
+// telling the designer before a search begins.
+std::optional<PhraseLetter> UncrossablePhraseLetter(const Grid& start, const FillWords& words);
 
 // The words of a filled grid (runs of two or more letters), lower case, in run order.
 std::vector<std::string> WordsOf(const Grid& grid);
@@ -106,7 +144,6 @@ std::string FillFailureText(const FillResult& result);
 // The words the filler draws from, made once per list and preferences. A caller that fills
 // one grid only may stop at its longest run: most of a list is longer words. A large list
 // takes a while: null once cancel is set or the deadline has passed.
-class FillWords;
 std::shared_ptr<const FillWords> MakeFillWords(const WordIndex& index,
                                                const FillPreferences& preferences,
                                                int maxLength = 0,

@@ -83,8 +83,8 @@ std::vector<int> PlacedLegends(const Grid& start, const Grid& layout) {
 // run's bad shape showed, so the runs crossing it may change as well. With the budget spent,
 // the stuck run may still be split, in exchange for a legend placed elsewhere.
 std::vector<std::pair<int, char>> ChangesToTry(const Grid& start, const Grid& layout,
-                                               const std::vector<int>& stuckCells,
-                                               bool roomForMore, std::mt19937_64& rng) {
+                                               const std::vector<int>& stuckCells, bool roomForMore,
+                                               Random& rng) {
     std::vector<std::pair<int, char>> changes;
     for (const std::vector<int>& cells : RunAndCrossings(layout, stuckCells)) {
         const auto around = ChangesAround(start, layout, cells, roomForMore);
@@ -92,20 +92,20 @@ std::vector<std::pair<int, char>> ChangesToTry(const Grid& start, const Grid& la
     }
     std::sort(changes.begin(), changes.end());
     changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
-    std::shuffle(changes.begin(), changes.end(), rng);
+    rng.Shuffle(changes);
     if (roomForMore) return changes;
     for (int cell : stuckCells) {
         if (Free(start, cell)) changes.emplace_back(cell, '*');
     }
-    std::shuffle(changes.begin(), changes.end(), rng);
+    rng.Shuffle(changes);
     return changes;
 }
 
 }  // namespace
 
 bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int maxLegendPercent,
-                   std::mt19937_64& rng, const std::function<bool(const Grid&)>& usable,
-                   Grid& layout, int& lastChanged) {
+                   Random& rng, const std::function<bool(const Grid&)>& usable, Grid& layout,
+                   int& lastChanged) {
     if (stuckCells.empty()) return false;
     int empty = 0;
     for (std::size_t c = 0; c < start.cells.size(); ++c) {
@@ -122,8 +122,7 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
         // there is none to give up.
         if (marker != ' ' && !roomForMore) {
             if (placed.empty()) continue;
-            changed.cells[placed[std::uniform_int_distribution<std::size_t>(
-                0, placed.size() - 1)(rng)]] = ' ';
+            changed.cells[placed[rng.Below(placed.size())]] = ' ';
         }
         if (TwoLetterExcess(changed) > TwoLetterExcess(layout) || !usable(changed)) continue;
         layout = std::move(changed);
@@ -133,7 +132,7 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
     return false;
 }
 
-bool ReshapeDoomed(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+bool ReshapeDoomed(const Grid& start, int maxLegendPercent, Random& rng,
                    const std::function<bool(const Grid&)>& usable, const DoomedRuns& doomed,
                    int steps, const std::function<bool()>& stop, Grid& layout) {
     constexpr int kDoomedRunsCounted = 8;
@@ -141,8 +140,7 @@ bool ReshapeDoomed(const Grid& start, int maxLegendPercent, std::mt19937_64& rng
     int last = -1;
     for (int step = 0; !dead.empty() && step < steps; ++step) {
         if (stop()) return false;
-        const std::vector<int>& stuck =
-            dead[std::uniform_int_distribution<std::size_t>(0, dead.size() - 1)(rng)];
+        const std::vector<int>& stuck = dead[rng.Below(dead.size())];
         Grid next = layout;
         int changed = last;
         if (!ReshapeLayout(start, stuck, maxLegendPercent, rng, usable, next, changed)) continue;
@@ -174,8 +172,8 @@ int UnboundSecretCell(const Grid& grid) {
     return -1;
 }
 
-LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
-                          Grid& layout, std::chrono::steady_clock::time_point deadline,
+LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, Random& rng, Grid& layout,
+                          std::chrono::steady_clock::time_point deadline,
                           const std::function<bool(const Grid&)>& usable) {
     constexpr int kTries = 24;
     int bestExcess = -1;

@@ -3,10 +3,10 @@
 
 #include <chrono>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "design/grid.h"
+#include "design/random.h"
 
 namespace design {
 
@@ -18,8 +18,8 @@ int UnboundSecretCell(const Grid& grid);
 // first within the share taken, or else the one closest to it. A layout that is not usable
 // (its typed letters fit no word, a secret letter left unbound) is never taken.
 enum class LayoutMade { Made, NoneUsable, Failed };
-LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
-                          Grid& layout, std::chrono::steady_clock::time_point deadline,
+LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, Random& rng, Grid& layout,
+                          std::chrono::steady_clock::time_point deadline,
                           const std::function<bool(const Grid&)>& usable);
 
 // A free layout changed where its search got stuck: the run through stuckCells, or a run
@@ -29,8 +29,8 @@ LayoutMade MakeFreeLayout(const Grid& start, int maxLegendPercent, std::mt19937_
 // runs do not undo each other's change; it becomes the cell changed now. False when no
 // usable change is found.
 bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int maxLegendPercent,
-                   std::mt19937_64& rng, const std::function<bool(const Grid&)>& usable,
-                   Grid& layout, int& lastChanged);
+                   Random& rng, const std::function<bool(const Grid&)>& usable, Grid& layout,
+                   int& lastChanged);
 
 // The runs of a layout that no word can take before a search makes its first choice, at most
 // limit of them; empty when the layout gets as far as a search.
@@ -40,7 +40,7 @@ using DoomedRuns = std::function<std::vector<std::vector<int>>(const Grid& layou
 // leaves no more of them, for at most steps changes or until stop says so. True when none
 // is left. Random splits often doom a run through letters the designer typed, and a change
 // there keeps the rest of the layout.
-bool ReshapeDoomed(const Grid& start, int maxLegendPercent, std::mt19937_64& rng,
+bool ReshapeDoomed(const Grid& start, int maxLegendPercent, Random& rng,
                    const std::function<bool(const Grid&)>& usable, const DoomedRuns& doomed,
                    int steps, const std::function<bool()>& stop, Grid& layout);
 

@@ -63,8 +63,7 @@ Attempt MendRepeats(const Grid& layout, const SearchSetup& setup, Attempt filled
             filled.result = Attempt::Result::Impossible;
             return filled;
         }
-        const Run copy =
-            repeated[std::uniform_int_distribution<std::size_t>(0, repeated.size() - 1)(setup.rng)];
+        const Run copy = repeated[setup.rng.Below(repeated.size())];
         // This copy's word is barred wherever the window opens the grid, the other copies'
         // too if it holds them. Other repeats may stay a while: barring them all at once
         // leaves the runs around a copy no words.

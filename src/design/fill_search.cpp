@@ -30,7 +30,8 @@ long Luby(long i) {
     return long{1} << seq;
 }
 
-// Whether some word of dict agrees with the letters the cells of run may still take.
+}  // namespace
+
 bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint64_t>& domains) {
     if (dict == nullptr || dict->Count() == 0) return false;
     std::vector<std::uint64_t> alive(dict->Words64(), ~std::uint64_t{0});
@@ -46,8 +47,6 @@ bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint6
     }
     return false;
 }
-
-}  // namespace
 
 bool TypedLettersFit(const Grid& layout, const FillWords& words) {
     std::vector<std::uint64_t> domains(layout.cells.size(), words.alphabet.All());
@@ -213,11 +212,9 @@ Solver SolverFor(const std::vector<std::uint64_t>& domains, const std::vector<Sl
 }
 
 // The solver's letters into the grid's written empty cells; a cell left several takes one.
-void WriteLetters(const Solver& solver, const Alphabet& alphabet,
-                  const std::vector<char>& written, bool unique, std::mt19937_64& rng,
-                  Grid& grid) {
+void WriteLetters(const Solver& solver, const Alphabet& alphabet, const std::vector<char>& written,
+                  bool unique, Random& rng, Grid& grid) {
     const auto& dom = solver.Domains();
-    std::uniform_int_distribution<int> anyLetter(0, alphabet.Size() - 1);
     const std::uint64_t consonants = alphabet.All() & ~alphabet.Vowels();
     for (std::size_t c = 0; c < dom.size(); ++c) {
         if (grid.cells[c] != ' ' || !written[c]) continue;
@@ -226,7 +223,7 @@ void WriteLetters(const Solver& solver, const Alphabet& alphabet,
         if (std::popcount(d) > 1 && unique && (d & consonants) != 0) d &= consonants;
         int letter = std::countr_zero(d);
         for (int tries = 0; std::popcount(d) > 1 && tries < 256; ++tries) {
-            const int pick = anyLetter(rng);
+            const int pick = static_cast<int>(rng.Below(static_cast<std::size_t>(alphabet.Size())));
             if ((d >> pick) & 1) {
                 letter = pick;
                 break;
@@ -256,7 +253,7 @@ Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>&
     Solver solver = SolverFor(domains, slots, FreeCells(base, runs), fixedWords, setup);
     solver.SetRandom(&setup.rng, 1.5f);
     // Words whose legend few others share leave a solver less to guess.
-    solver.SetRarityWeight(setup.unique ? 2.0f : 0.5f);
+    solver.SetRarityWeight(setup.sharedLegendsFirst ? -2.0f : setup.unique ? 2.0f : 0.5f);
     solver.SetCancel(setup.cancel);
     solver.SetDeadline(setup.deadline);
     const std::vector<char> written = LimitToBand(base, slots, band, solver);

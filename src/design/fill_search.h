@@ -6,13 +6,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "design/grid.h"
+#include "design/random.h"
 #include "design/solver.h"
 
 namespace design {
@@ -54,7 +54,7 @@ struct Band {
 // What a search of one layout needs besides the layout.
 struct SearchSetup {
     const FillWords& words;
-    std::mt19937_64& rng;
+    Random& rng;
     const std::unordered_set<std::string>& banned;
     Clock::time_point deadline;
     int restartLimit;
@@ -64,10 +64,16 @@ struct SearchSetup {
     const std::function<void()>& onSearch;
     // A word may come twice, though only where no other fits (a band: see FillInBands).
     bool repeats = false;
+    // Words whose legend others share come first: a hard grade wants cells that only the
+    // crossings decide.
+    bool sharedLegendsFirst = false;
 };
 
 // A grid of more cells than this is filled a band of rows at a time (FillInBands).
 inline constexpr int kBandCells = 400;
+
+// Whether some word of dict agrees with the letters the cells of run may still take.
+bool SomeWordFits(const Dict* dict, const Run& run, const std::vector<std::uint64_t>& domains);
 
 // Whether every run of a layout through letters the designer typed can take some word: the
 // layout maker splits runs without looking at those letters.

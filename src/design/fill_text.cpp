@@ -29,6 +29,12 @@ std::string FillFailureText(const FillResult& result) {
                                 " s nenašlo ani jedno vyplnenie: dlhé slová sa v ňom krížia "
                                 "príliš husto. Pridajte políčka s legendou alebo zvoľte voľné "
                                 "rozloženie.");
+        case FillResult::Outcome::PhraseUncrossable:
+            return Utf8ToCp1250("Písmeno ") + std::string(1, result.phraseLetter) +
+                   Utf8ToCp1250(" slova ") + result.phraseWord +
+                   Utf8ToCp1250(" tajničky v " + place +
+                                " nemôže krížiť žiadne slovo zo zoznamu: zmeňte tajničku "
+                                "alebo políčka okolo nej.");
         default:
             return {};
     }

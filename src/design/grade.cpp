@@ -309,7 +309,9 @@ Grading GradePuzzle(const Puzzle& puzzle, const WordIndex& index, const Vocabula
     if (grading.singlesSolved == grading.letterCells) {
         grading.grade = Grade::Easy;
     } else if (grading.solved == grading.letterCells) {
-        grading.grade = Grade::Medium;
+        grading.grade = Percent(grading.singlesSolved, grading.letterCells) >= kMediumSinglesPercent
+                            ? Grade::Medium
+                            : Grade::Hard;
     } else {
         Pass whole(*setup, puzzle, kWholeList);
         whole.LimitVowels();

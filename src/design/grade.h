@@ -18,12 +18,18 @@ struct Vocabulary {
     int minScore = 0;
 };
 
-enum class Grade {
-    Easy,          // single candidates alone solve every cell with common words
-    Medium,        // single candidates and crossings solve every cell with common words
-    Hard,          // every cell only with the whole list
-    NeedsGuessing  // not even the whole list solves every cell
-};
+// The grades as a reader feels them, all solved with the words a reader knows:
+// - Easy: every word follows from its legend and the letters already written;
+// - Medium: nearly every cell does (kMediumSinglesPercent), the few others need the letters
+//   their crossing words give;
+// - Hard: still no guessing, but a good part of the cells only through crossings; also a
+//   crossword that needs words a reader seldom knows (only the whole list solves it).
+enum class Grade { Easy, Medium, Hard, NeedsGuessing };
+
+// The share of letter cells single candidates must solve in a "stredná" crossword. The
+// shipped crosswords graded stredná hold 92-98 %; a 9×9 fill with no floor left 41 % of its
+// cells to the crossings, a harder kind of puzzle.
+inline constexpr int kMediumSinglesPercent = 90;
 
 // A run through a cell the solver could not fix, with the candidate words left to it.
 struct StuckRun {

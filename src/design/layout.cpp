@@ -31,6 +31,8 @@ struct ShortPieceCosts {
 constexpr int kScarceShortWordsCells = 400;
 constexpr ShortPieceCosts kSmallGridCosts{4, 1.5, 0};
 constexpr ShortPieceCosts kLargeGridCosts{0.5, 3.5, 1};
+// At most this much is added to a cell's cost, so that layouts differ.
+constexpr double kNoise = 1.5;
 
 // What a legend cell here costs: the pieces it leaves, across and down.
 double SplitCost(const Grid& grid, int row, int col, int maxLength) {
@@ -89,14 +91,14 @@ LongestRuns LongestOpenRuns(const Grid& grid, int maxLength) {
 
 // The empty cell of a run where a legend costs least, noise added; -1 when none is empty.
 int CheapestSplit(const Grid& grid, int first, bool across, int length, int maxLength,
-                  std::uniform_real_distribution<double>& noise, std::mt19937_64& rng) {
+                  Random& rng) {
     int bestCell = -1;
     double bestCost = 0;
     for (int k = 0; k < length; ++k) {
         const int cell = first + k * (across ? 1 : grid.cols);
         if (grid.cells[cell] != ' ') continue;
         const double cost =
-            SplitCost(grid, cell / grid.cols, cell % grid.cols, maxLength) + noise(rng);
+            SplitCost(grid, cell / grid.cols, cell % grid.cols, maxLength) + kNoise * rng.Unit();
         if (bestCell < 0 || cost < bestCost) {
             bestCell = cell;
             bestCost = cost;
@@ -105,37 +107,47 @@ int CheapestSplit(const Grid& grid, int first, bool across, int length, int maxL
     return bestCell;
 }
 
-bool TryLayout(const Grid& start, int maxLength, int budget, std::mt19937_64& rng, Grid& grid,
+bool TryLayout(const Grid& start, int maxLength, int budget, Random& rng, Grid& grid,
                std::chrono::steady_clock::time_point deadline) {
     grid = start;
     EdgeLegends(grid);
-    std::uniform_real_distribution<double> noise(0, 1.5);
     int placed = 0;
     for (;;) {
         // A large grid places many legends, each after a look at every run.
         if (std::chrono::steady_clock::now() >= deadline) return false;
         const LongestRuns longest = LongestOpenRuns(grid, maxLength);
         if (longest.starts.empty() || longest.length <= maxLength) return true;
-        const auto [first, across] = longest.starts[std::uniform_int_distribution<std::size_t>(
-            0, longest.starts.size() - 1)(rng)];
-        const int cell =
-            CheapestSplit(grid, first, across != 0, longest.length, maxLength, noise, rng);
+        const auto [first, across] = longest.starts[rng.Below(longest.starts.size())];
+        const int cell = CheapestSplit(grid, first, across != 0, longest.length, maxLength, rng);
         if (cell < 0) return false;
         grid.cells[cell] = '*';
         if (++placed > budget) return false;
     }
 }
 
-}  // namespace
-
-bool MakeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout,
-                std::chrono::steady_clock::time_point deadline) {
+// The empty letter cells off the first row and column.
+int EmptyInside(const Grid& start) {
     int empty = 0;
     for (int r = 1; r < start.rows; ++r) {
         for (int c = 1; c < start.cols; ++c) empty += start.At(r, c) == ' ' ? 1 : 0;
     }
+    return empty;
+}
+
+}  // namespace
+
+bool MakeLayout(const Grid& start, int maxLegendPercent, Random& rng, Grid& layout,
+                std::chrono::steady_clock::time_point deadline) {
+    const int empty = EmptyInside(start);
     const int budget = empty * std::clamp(maxLegendPercent, 0, 100) / 100;
-    for (int maxLength = 5; maxLength <= std::max(start.rows, start.cols); ++maxLength) {
+    // Runs of five letters suit every grid but those whose inside is five or three cells
+    // across: left whole it is a square of words crossing each other, which the common words
+    // almost never give; a legend in each row and column breaks it up.
+    const int longest = std::max(start.rows, start.cols);
+    constexpr int kUsualLongest = 5;
+    const int inside = longest - 1;
+    const int first = inside == kUsualLongest || inside == 3 ? inside - 1 : kUsualLongest;
+    for (int maxLength = first; maxLength <= longest; ++maxLength) {
         for (int tries = 0; tries < 4; ++tries) {
             if (TryLayout(start, maxLength, budget, rng, layout, deadline)) return true;
             if (std::chrono::steady_clock::now() >= deadline) return false;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <chrono>
-#include <random>
 
 #include "design/grid.h"
+#include "design/random.h"
 
 namespace design {
 
@@ -13,8 +13,8 @@ namespace design {
 // the first row and column become legend cells (every word starts after one); of the other
 // empty cells at most maxLegendPercent % do. False when no layout fits the budget, or none
 // was found by the deadline.
-bool MakeLayout(const Grid& start, int maxLegendPercent, std::mt19937_64& rng, Grid& layout,
-                std::chrono::steady_clock::time_point deadline =
-                    std::chrono::steady_clock::time_point::max());
+bool MakeLayout(
+    const Grid& start, int maxLegendPercent, Random& rng, Grid& layout,
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
 }  // namespace design

@@ -450,7 +450,7 @@ std::vector<std::pair<float, int>> Solver::TryOrder(int s) const {
             float key = -static_cast<float>(order.size());
             if (rng_ != nullptr) {
                 key = slotSpec.dict->Score(i) + rarityWeight_ * slotSpec.dict->Rarity(i) +
-                      noise_ * std::uniform_real_distribution<float>(0, 1)(*rng_);
+                      noise_ * rng_->UnitFloat();
             }
             if (!held.empty() && ((held[w] >> (i % 64)) & 1) != 0) key -= repeatCost_;
             order.emplace_back(key, i);

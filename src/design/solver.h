@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "design/random.h"
 
 namespace design {
 
@@ -106,7 +107,7 @@ public:
     // No two runs of the same dictionary take the same entry.
     void SetDistinct(bool distinct) { distinct_ = distinct; }
     // Search order: by score with this much random noise (0: dictionary order).
-    void SetRandom(std::mt19937_64* rng, float noise) {
+    void SetRandom(Random* rng, float noise) {
         rng_ = rng;
         noise_ = noise;
     }
@@ -199,7 +200,7 @@ private:
     bool distinct_ = false;
     float repeatCost_ = 0;
     std::vector<std::vector<std::uint64_t>> discouraged_;  // per slot; empty when none
-    std::mt19937_64* rng_ = nullptr;
+    Random* rng_ = nullptr;
     float noise_ = 0;
     float rarityWeight_ = 0;
     bool singleReadings_ = false;

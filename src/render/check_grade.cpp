@@ -1,7 +1,26 @@
-// The words the check counts as common.
+// The words the check counts as common, and its verdict in the fill's words.
 #include "render/check_grade.h"
+
+#include "model/text1250.h"
 
 design::Grading GradeForCheck(const design::Puzzle& puzzle, const design::WordIndex& index) {
     return design::GradePuzzle(puzzle, index,
                                design::Vocabulary{&index.Scores(), design::kCommonWordScore});
+}
+
+bool UniqueOnlyWithCommonWords(const design::Uniqueness& result, const design::Grading& grading) {
+    return result.verdict == design::Uniqueness::Verdict::Ambiguous && grading.open.empty() &&
+           grading.letterCells > 0;
+}
+
+std::string CheckVerdictText(const design::Puzzle& puzzle, const design::Uniqueness& result,
+                             const design::Grading& grading) {
+    std::string text = design::ReportText(puzzle, result);
+    if (!UniqueOnlyWithCommonWords(result, grading)) return text;
+    // The readings that follow the first line show where the whole list differs.
+    const std::size_t cells = result.cells.size();
+    return Utf8ToCp1250(
+               "Riešenie je jednoznačné len s bežnými slovami; s celým zoznamom sa líši v " +
+               std::to_string(cells) + (cells == 1 ? " políčku.\n" : " políčkach.\n")) +
+           text.substr(text.find('\n') + 1);
 }

@@ -1,7 +1,19 @@
-// The grade that "Over jednoznačnosť" and --check report beside the uniqueness verdict.
+// The grade and the verdict that "Over jednoznačnosť" and --check report.
 #pragma once
+
+#include <string>
 
 #include "design/grade.h"
 
 // Grades the crossword with the list's common words (its scores and the common threshold).
 design::Grading GradeForCheck(const design::Puzzle& puzzle, const design::WordIndex& index);
+
+// A crossword that a solver of the common words solves to its one solution without guessing,
+// though rarer words of the whole list fit its legends too: the verdict a fill that found
+// no better reports as "jednoznačná len s bežnými slovami".
+bool UniqueOnlyWithCommonWords(const design::Uniqueness& result, const design::Grading& grading);
+
+// The uniqueness report (Windows-1250, a finding a line), opening with that verdict where it
+// holds, in the words the fill's summary uses.
+std::string CheckVerdictText(const design::Puzzle& puzzle, const design::Uniqueness& result,
+                             const design::Grading& grading);

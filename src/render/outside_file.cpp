@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <array>
 #include <filesystem>
 #include <sstream>
 #include <system_error>

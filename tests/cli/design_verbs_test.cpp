@@ -26,6 +26,11 @@ TEST(DesignVerbsTest, BadInputIsStatusTwoWithoutOutput) {
         Write(dir, QStringLiteral("open.tpy"), "2 4\r\n****\r\n*L K\r\n\r\n****\r\n*___\r\n");
     const QString missing = dir.filePath(QStringLiteral("missing.tpy"));
     const QString noList = dir.filePath(QStringLiteral("no-list"));
+    // Three phrase rows on top of each other: no word of the list runs down through them.
+    const QString stacked = Write(dir, QStringLiteral("stacked.tpy"),
+                                  "5 5\r\n*****\r\n-PES*\r\n-ALE*\r\n-MAK*\r\n*    \r\n\r\n"
+                                  "*****\r\n-___*\r\n-___*\r\n-___*\r\n*____\r\n");
+    const QString phraseList = Write(dir, QStringLiteral("phrase-list"), "pes\r\nale\r\nmak\r\n");
     const std::vector<QStringList> cases = {
         {"--fill", out, "--size", "2x5"},
         {"--fill", out, "--size", "101x5"},
@@ -44,6 +49,7 @@ TEST(DesignVerbsTest, BadInputIsStatusTwoWithoutOutput) {
         {"--fill", out, "--size", "5x5", "--avoid", missing},
         {"--fill", out, "--size", "5x5", "--avoid", dir.path()},
         {"--fill", out, "--size", "5x5", "--avoid", "/dev/zero"},
+        {"--fill", out, stacked, "--free-layout", "--words", phraseList},
         {"--check", missing},
         {"--check", bad},
         {"--check", open},
@@ -189,6 +195,23 @@ TEST(DesignVerbsTest, AmbiguousCrosswordIsStatusOneWithBothReadings) {
         << run.out.toStdString();
 }
 
+// LAK and AS are common; LEK and ES, known to the whole list only, read the A as E. The check
+// says so in the words of the fill's summary and ends with 3, as the fill does.
+TEST(DesignVerbsTest, UniqueOnlyWithCommonWordsIsStatusThree) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString list =
+        Write(dir, QStringLiteral("list"), "lak;60\r\nlek;10\r\nas;60\r\nes;10\r\n");
+    const QString crossword = Write(dir, QStringLiteral("lak.tpy"),
+                                    "3 4\r\n****\r\n*LAK\r\n**S*\r\n\r\n****\r\n*___\r\n**_*\r\n");
+    const ProgramRun check = RunProgram({"--check", crossword, "--words", list});
+    EXPECT_EQ(check.exitCode, 3) << check.err.toStdString();
+    EXPECT_TRUE(check.out.startsWith(
+        QStringLiteral("Riešenie je jednoznačné len s bežnými slovami; s celým zoznamom sa "
+                       "líši v 1 políčku.\n")))
+        << check.out.toStdString();
+}
+
 TEST(DesignVerbsTest, CheckAddsOneLineWithTheGrade) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -199,7 +222,7 @@ TEST(DesignVerbsTest, CheckAddsOneLineWithTheGrade) {
     const ProgramRun run = RunProgram({"--check", crossword, "--words", list});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Riešenie je jednoznačné.\n"
-                                      "obťažnosť: stredná (bez hádania 100 %, len jediné "
+                                      "obťažnosť: ťažká (bez hádania 100 %, len jediné "
                                       "kandidáty 75 %)\n"));
 }
 

@@ -2,7 +2,6 @@
 // designer's letters stay, and a grid with no other words to give is no fill.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -41,7 +40,7 @@ TEST(MendTest, RepeatsGetOtherWords) {
     for (const Case& c : cases) {
         const design::WordIndex index = design_support::IndexOf(c.list);
         const auto words = design::MakeFillWords(index, {});
-        std::mt19937_64 rng(1);
+        design::Random rng(1);
         const std::unordered_set<std::string> banned;
         const std::function<void()> onSearch;
         const design::fill_search::SearchSetup setup{

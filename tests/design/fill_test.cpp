@@ -286,6 +286,18 @@ TEST(FillTest, KeptLayoutOfLongWordsCrossingDenselyIsCalledTooTight) {
               "krížia príliš husto. Pridajte políčka s legendou alebo zvoľte voľné rozloženie.");
 }
 
+TEST(FillTest, KeptLayoutOfShortRunsIsNeverCalledTooTight) {
+    // No time at all for a first fill: only long runs crossing make that the layout's fault.
+    const design::WordIndex index = design_support::IndexOf({"pes", "pa", "so"});
+    const auto words = design::MakeFillWords(index, {});
+    FillOptions options;
+    options.unique = true;
+    options.firstFillSeconds = 0;
+    const FillResult result =
+        design::Fill(GridOf({"*****", "*...*", "*.*.*"}), *words, index, options);
+    EXPECT_EQ(result.outcome, FillResult::Outcome::Filled);
+}
+
 TEST(FillTest, KeptLayoutGetsVowelsInOneLetterRunsWhenItMust) {
     // Every one-letter run here must hold a vowel, which its crossing word fixes.
     const design::WordIndex index = design_support::IndexOf({"pes", "pa", "so"});
@@ -386,6 +398,80 @@ TEST(FillTest, FairFillUsesCommonWordsAndMeetsItsGrade) {
         }
         EXPECT_LE(twoLetter * 100, all * design::kMaxTwoLetterPercent);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The grade asked for is the grade given: an easier fill is no answer to "ťažká" (ľahká,
+// a ceiling all along, is asked for in the fair fill's test above).
+TEST(FillTest, GradeAskedIsGradeGiven) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    design::FillPreferences preferences;
+    preferences.minScore = design::kDefaultFillMinScore;
+    const auto words = design::MakeFillWords(index, preferences, 10);
+    const Grid start = GridOf({"*********", "*........", "*........", "*........", "*........",
+                               "*........", "*........", "*........", "*........"});
+    for (const auto grade : {design::Grade::Medium, design::Grade::Hard}) {
+        FillOptions options;
+        options.freeLayout = true;
+        options.grade = grade;
+        options.seed = 8;
+        const FillResult result = design::Fill(start, *words, index, options);
+        ASSERT_EQ(result.outcome, FillResult::Outcome::Filled) << static_cast<int>(grade);
+        ASSERT_TRUE(result.grading.has_value());
+        EXPECT_EQ(result.grading->grade, grade);
+        ExpectSoundFill(start, result.grid, index, true, "graded");
+    }
+}
+
+// The smallest grids and the one whose inside is five by five fill with the command line's
+// defaults: their inside left whole would be a square of crossing words.
+TEST(FillTest, SmallGridsFillWithDefaults) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    design::FillPreferences preferences;
+    preferences.minScore = design::kDefaultFillMinScore;
+    const auto words = design::MakeFillWords(index, preferences, 6);
+    for (const int size : {4, 6}) {
+        std::vector<std::string> rows(size, "*" + std::string(size - 1, '.'));
+        rows[0] = std::string(size, '*');
+        FillOptions options;
+        options.freeLayout = true;
+        options.grade = design::Grade::Medium;
+        options.easiestGrade = design::Grade::Easy;
+        const FillResult result = design::Fill(GridOf(rows), *words, index, options);
+        ASSERT_EQ(result.outcome, FillResult::Outcome::Filled) << size;
+        ExpectSoundFill(GridOf(rows), result.grid, index, true, "small");
+    }
+}
+
+// A phrase letter that no word can cross in any layout is named before a search begins;
+// one that some layout can cross is not.
+TEST(FillTest, PhraseLetterNoWordCanCrossIsNamedAtOnce) {
+    const design::WordIndex index = design_support::IndexOf({"pes", "ale", "mak", "pa", "sa"});
+    const auto words = design::MakeFillWords(index, {});
+    // Three phrase rows on top of each other: PAM, ELA and SEK are no words.
+    const Grid stacked = GridOf({"*****", "-PES*", "-ALE*", "-MAK*", "*...."});
+    FillOptions options;
+    options.freeLayout = true;
+    options.unique = true;
+    const FillResult result = design::Fill(stacked, *words, index, options);
+    ASSERT_EQ(result.outcome, FillResult::Outcome::PhraseUncrossable);
+    EXPECT_EQ(result.attempts, 0);
+    EXPECT_EQ(Cp1250ToUtf8(design::FillFailureText(result)),
+              "Písmeno P slova PES tajničky v 2. riadku, 2. stĺpci nemôže krížiť žiadne slovo "
+              "zo zoznamu: zmeňte tajničku alebo políčka okolo nej.");
+
+    // PA runs down from P, and S may stand alone between legends, its own legend's letter;
+    // no word of the list starts with E, and a lone vowel is anyone's guess.
+    const auto vowel =
+        design::UncrossablePhraseLetter(GridOf({"****", "-PES", "*...", "*..."}), *words);
+    ASSERT_TRUE(vowel.has_value());
+    EXPECT_EQ(vowel->letter, 'E');
+    EXPECT_EQ(vowel->col, 2);
+    EXPECT_EQ(vowel->word, "PES");
+    EXPECT_FALSE(design::UncrossablePhraseLetter(GridOf({"****", "-PS*", "*...", "*..."}), *words));
 }
 
 }  // namespace

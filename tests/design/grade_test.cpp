@@ -68,18 +68,28 @@ TEST(GradeTest, OneGridPerGrade) {
          4,
          {}},
         // LAK/LEK and AS/ÁS each keep two words; only A suits both, so the crossing decides.
+        // One cell of four is a good part of the grid.
         {"needs crossings",
          {"****", "*LAK", "**S*"},
          {{"lak", 60}, {"lek", 60}, {"as", 60}, {"ás", 60}},
-         Grade::Medium,
+         Grade::Hard,
          3,
          4,
          {}},
-        // LEA and EL would fit too, but the empty legend above A wants a vowel there.
+        // The same cell among eleven that single candidates solve.
+        {"few cells need crossings",
+         {"******", "*LAK**", "**S***", "******", "*DOMOV", "******", "*PES**"},
+         {{"lak", 60}, {"lek", 60}, {"as", 60}, {"ás", 60}, {"domov", 60}, {"pes", 60}},
+         Grade::Medium,
+         11,
+         12,
+         {}},
+        // LEA and EL would fit too, but the empty legend above A wants a vowel there; every
+        // cell comes only through the crossings.
         {"empty legend wants a vowel",
          {"****", "*ALE", "**O*"},
          {{"lea", 60}, {"ale", 60}, {"el", 60}, {"lo", 60}},
-         Grade::Medium,
+         Grade::Hard,
          0,
          4,
          {}},
@@ -127,10 +137,10 @@ TEST(GradeTest, ListWithoutScoresCountsEveryWordAsFifty) {
 }
 
 TEST(GradeTest, LineHasTheFixedForm) {
-    const Grading medium = GradeOf({"****", "*LAK", "**S*"},
-                                   ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}, {"ás", 60}}));
-    EXPECT_EQ(Cp1250ToUtf8(design::GradeLine(medium)),
-              "obťažnosť: stredná (bez hádania 100 %, len jediné kandidáty 75 %)");
+    const Grading crossed = GradeOf({"****", "*LAK", "**S*"},
+                                    ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}, {"ás", 60}}));
+    EXPECT_EQ(Cp1250ToUtf8(design::GradeLine(crossed)),
+              "obťažnosť: ťažká (bez hádania 100 %, len jediné kandidáty 75 %)");
     // Two of three cells is 66 %, never rounded up to look solved.
     const Grading open = GradeOf({"****", "*LAK"}, ListOf({{"lak", 60}, {"lek", 60}}));
     EXPECT_EQ(Cp1250ToUtf8(design::GradeLine(open)),

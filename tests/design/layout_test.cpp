@@ -1,13 +1,11 @@
 // Changing a free layout where its search got stuck: only the stuck run's own cells and the
 // legends at its ends, never a cell the designer set or the first row and column.
-#include "design/fill_layout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
+#include "design/fill_layout.h"
 #include "design_support.h"
 
 namespace {
@@ -44,7 +42,7 @@ TEST(LayoutTest, ReshapeChangesOnlyTheStuckRunAndTheRunsCrossingIt) {
     const Reshaping r;
     std::set<int> seen;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
-        std::mt19937_64 rng(seed);
+        design::Random rng(seed);
         Grid layout = r.layout;
         int last = -1;
         ASSERT_TRUE(
@@ -85,7 +83,7 @@ TEST(LayoutTest, ReshapeKeepsTheBudgetTheLastChangeAndUsability) {
     };
     for (const Case& c : cases) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            std::mt19937_64 rng(seed);
+            design::Random rng(seed);
             Grid layout = c.layout;
             int last = c.last;
             const bool changed = design::ReshapeLayout(
@@ -121,7 +119,7 @@ TEST(LayoutTest, ReshapeOfARunAtTheEdgeStaysByItsRun) {
     };
     for (const Case& c : cases) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            std::mt19937_64 rng(seed);
+            design::Random rng(seed);
             Grid changed = c.layout;
             int last = -1;
             design::ReshapeLayout(c.start, c.stuck, 100, rng, kAnyLayout, changed, last);

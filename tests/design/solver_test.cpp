@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
 using design::Alphabet;
@@ -50,7 +48,7 @@ TEST(SolverTest, NoCellReadsTwoWays) {
         freeCells[0] = c.crossed ? 0 : 1;
         for (bool single : {false, true}) {
             Solver solver(std::vector<std::uint64_t>(3, alphabet.All()), slots);
-            std::mt19937_64 rng(1);
+            design::Random rng(1);
             solver.SetRandom(&rng, 0);
             if (single) solver.SetSingleReadings(freeCells);
             ASSERT_EQ(solver.Search(-1, [] { return false; }), Solver::Outcome::Stopped) << c.name;
@@ -126,7 +124,7 @@ TEST(SolverTest, RepeatsComeLast) {
         // Two runs that do not cross, the first searched first.
         Solver solver(std::vector<std::uint64_t>(4, alphabet.All()),
                       {{{0, 1}, &c.dict, {}}, {{2, 3}, &c.dict, {}}});
-        std::mt19937_64 rng(1);
+        design::Random rng(1);
         solver.SetRandom(&rng, 0);
         solver.SetRepeatCost(c.cost);
         if (c.discourageFirst) solver.Discourage(0, c.dict.Find("NA"));

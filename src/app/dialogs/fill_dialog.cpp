@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,6 +23,28 @@
 namespace {
 
 QString ListFolder() { return DataFile(QStringLiteral("dictionary/")); }
+
+// The share's lowest value stands for the automatic one.
+constexpr int kAutomaticShare = -1;
+
+}  // namespace
+
+QString DefaultFillSettings() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/vyplnenie.ini");
+}
+
+namespace {
+
+// The answers kept from the last fill, under these keys; the seed is drawn anew each time.
+const QString kListKey = QStringLiteral("vyplnenie/zoznam");
+const QString kOtherListKey = QStringLiteral("vyplnenie/iny_zoznam");
+const QString kFreeKey = QStringLiteral("vyplnenie/volne");
+const QString kShareKey = QStringLiteral("vyplnenie/podiel_legendy");
+const QString kUniqueKey = QStringLiteral("vyplnenie/jednoznacne");
+const QString kGradeKey = QStringLiteral("vyplnenie/obtaznost");
+const QString kMinScoreKey = QStringLiteral("vyplnenie/najnizsie_skore");
+const QString kAvoidKey = QStringLiteral("vyplnenie/nepouzit");
 
 }  // namespace
 
@@ -47,8 +71,9 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Rozloženie:"), layoutBox);
 
     legendShare_ = new QSpinBox(this);
-    legendShare_->setRange(0, 100);
-    legendShare_->setValue(20);
+    legendShare_->setRange(kAutomaticShare, 100);
+    legendShare_->setSpecialValueText(QStringLiteral("podľa potreby"));
+    legendShare_->setValue(kAutomaticShare);
     legendShare_->setSuffix(QStringLiteral(" %"));
     legendShare_->setEnabled(false);
     connect(free, &QRadioButton::toggled, legendShare_, &QSpinBox::setEnabled);
@@ -91,6 +116,41 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(form);
     outer->addWidget(buttons);
+    Restore(free);
+}
+
+void FillDialog::Restore(QRadioButton* free) {
+    const QSettings settings(DefaultFillSettings(), QSettings::IniFormat);
+    otherList_ = settings.value(kOtherListKey).toString();
+    const int list = settings.value(kListKey, 0).toInt();
+    if (list >= 0 && list < 2) list_->setCurrentIndex(list);
+    if (list == 2 && !otherList_.isEmpty()) {
+        list_->setItemText(2, otherList_);
+        list_->setCurrentIndex(2);
+    }
+    free->setChecked(settings.value(kFreeKey, false).toBool());
+    legendShare_->setValue(settings.value(kShareKey, kAutomaticShare).toInt());
+    unique_->setChecked(settings.value(kUniqueKey, false).toBool());
+    grade_->setCurrentIndex(std::clamp(settings.value(kGradeKey, 1).toInt(), 0, 2));
+    minScore_->setValue(settings.value(kMinScoreKey, design::kDefaultFillMinScore).toInt());
+    avoidFile_->setText(settings.value(kAvoidKey).toString());
+}
+
+void FillDialog::Remember() const {
+    QSettings settings(DefaultFillSettings(), QSettings::IniFormat);
+    settings.setValue(kListKey, list_->currentIndex());
+    settings.setValue(kOtherListKey, otherList_);
+    settings.setValue(kFreeKey, layout_->checkedId() == 1);
+    settings.setValue(kShareKey, legendShare_->value());
+    settings.setValue(kUniqueKey, unique_->isChecked());
+    settings.setValue(kGradeKey, grade_->currentIndex());
+    settings.setValue(kMinScoreKey, minScore_->value());
+    settings.setValue(kAvoidKey, avoidFile_->text());
+}
+
+void FillDialog::SetLegendPercent(int percent) {
+    legendShare_->setValue(percent);
+    Remember();
 }
 
 void FillDialog::ListChanged(int index) {
@@ -122,6 +182,7 @@ void FillDialog::accept() {
             return;
         }
     }
+    Remember();
     QDialog::accept();
 }
 
@@ -141,10 +202,10 @@ QString FillDialog::ListPath() const {
 design::FillOptions FillDialog::Options() const {
     design::FillOptions options;
     options.freeLayout = layout_->checkedId() == 1;
-    options.maxLegendPercent = legendShare_->value();
+    if (legendShare_->value() != kAutomaticShare) options.maxLegendPercent = legendShare_->value();
     options.unique = unique_->isChecked();
     options.seed = seed_->text().toULongLong();
-    options.timeoutSeconds = 600;
+    options.timeoutSeconds = design::kDefaultFillSeconds;
     constexpr design::Grade kGrades[] = {design::Grade::Easy, design::Grade::Medium,
                                          design::Grade::Hard};
     options.grade = kGrades[std::clamp(grade_->currentIndex(), 0, 2)];

@@ -13,7 +13,12 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QRadioButton;
 class QSpinBox;
+
+// The settings file where the dialog keeps its answers between uses: "vyplnenie.ini" in the
+// user's settings folder.
+QString DefaultFillSettings();
 
 class FillDialog : public QDialog {
     Q_OBJECT
@@ -28,8 +33,12 @@ public:
     int MinScore() const;
 
     void accept() override;
+    // The share of legend cells a failed fill suggested, kept for the next use as well.
+    void SetLegendPercent(int percent);
 
 private:
+    void Restore(QRadioButton* free);
+    void Remember() const;
     void ListChanged(int index);
     void ChooseAvoidFile();
 
