@@ -31,23 +31,24 @@ int main(int argc, char** argv) {
     const CommandLine commandLine(QApplication::arguments(), CommandLineVerbs());
     if (commandLine.job() != CommandLine::Job::Window) return commandLine.RunWithoutWindow();
 
-    SetMessageSink([](const std::string& text) {
-        if (Form1) Form1->FollowCursor();
-        ShowMessageBox(Form1, FromCp1250(text));
-    });
-
     TForm1 form1;
-    if (!form1.StartedUp()) return EXIT_FAILURE;
+    SetMessageSink([&form1](const std::string& text) {
+        form1.FollowCursor();
+        ShowMessageBox(&form1, FromCp1250(text));
+    });
+    if (!form1.StartedUp()) {
+        SetMessageSink(nullptr);
+        return EXIT_FAILURE;
+    }
     TForm2 form2(&form1);
-    Form2 = &form2;
-    dimensionsAsker = Form2;
+    form1.SetDimensionsAsker(&form2);
     TForm3 form3;
-    Form3 = &form3;
-    form3.onSelectWord = [](const std::string& word) {
-        if (Form1) Form1->Guarded([&word] { Form1->SlovnikSelectWord(word); });
+    form1.SetDictionaryWindow(&form3);
+    form3.onSelectWord = [&form1](const std::string& word) {
+        form1.Guarded([&form1, &word] { form1.SlovnikSelectWord(word); });
     };
-    TForm4 form4(&form1);
-    Form4 = &form4;
+    TForm4 form4(form1.Look(), &form1);
+    form1.SetSettingsDialog(&form4);
 
     // Closing the main window ends the program, whatever other window is still open.
     QObject::connect(&form1, &TForm1::Closed, &app, &QApplication::quit);
@@ -63,6 +64,6 @@ int main(int argc, char** argv) {
     }
     const int result = QApplication::exec();
     SetMessageSink(nullptr);
-    dimensionsAsker = nullptr;
+    form1.SetDimensionsAsker(nullptr);
     return result;
 }

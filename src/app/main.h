@@ -1,10 +1,10 @@
-// The main window TForm1: menus, the open crossword as a document, modes, stopwatch, routing.
+// The main window TForm1: menus, the commands on the document, stopwatch, routing.
 #pragma once
 
-#include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -13,9 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "app/stopwatch.h"
+#include "app/document.h"
 #include "model/cross.h"
 #include "model/grid_history.h"
+#include "model/look.h"
 
 class QAction;
 class QUndoStack;
@@ -29,24 +30,9 @@ class HelpWindow;
 class RecoveryWriter;
 class RecentFiles;
 class SolvingTimes;
-class Document;
+class TForm3;
+class TForm4;
 struct OrphanCopy;
-
-// The open crossword, or none. The shell owns it from reading or creating to ZavriKrizovku.
-extern std::unique_ptr<krizovka> openCrossword;
-// The shell's mode: true while solving, false in design mode. Changed only by SwitchMode.
-extern bool shellSolving;
-// The picture of the intro screen, loaded at start-up.
-extern QImage introPicture;
-// The folder of the program with its trailing separator; the data folders lie beside it.
-extern QString programFolder;
-// programFolder + "../dokument/help/".
-extern QString helpFolder;
-// The start moment of the solving time, on the local clock.
-extern Stopwatch startTime;
-
-// Sets the shell's mode and passes it on to the open crossword.
-void SwitchMode(bool solving);
 
 // What a VCL file dialog keeps between uses.
 struct FileDialogState {
@@ -63,6 +49,16 @@ public:
 
     // False when the image check failed: the program must end without taking a command.
     bool StartedUp() const { return startedUp_; }
+
+    // The open crossword with its path, mode, history and solving time.
+    Document& Doc() const { return *document_; }
+    // The look the window draws in; the settings dialog edits it.
+    AppearanceSettings& Look() { return look_; }
+    // The windows the commands open (none owned); a command whose window is missing does
+    // nothing.
+    void SetDimensionsAsker(DimensionsAsker* asker) { dimensionsAsker_ = asker; }
+    void SetDictionaryWindow(TForm3* dictionary);
+    void SetSettingsDialog(TForm4* settings);
 
     // Published steps shared by the commands.
     void NovaKrizovka();
@@ -195,6 +191,7 @@ public:
     PictureBox* Image1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // The Open dialog keeps only its folder; the file it proposes is the document's path.
     FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
 
@@ -331,7 +328,7 @@ private:
     void UpdateScrollBars(QSize outer);
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
-    // Reads the crossword file at path, drawing on the picture; throws on failure.
+    // Reads the crossword file at path; throws on failure.
     std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path, FileDamage* damage = nullptr);
     // The menus of each mode; the items inside follow their menus.
     void ShowSolvingMenus();
@@ -360,17 +357,32 @@ private:
     bool IsSolvedNow() const;
     void TellSolved();
 
+    // The open crossword, of the document, for the commands.
+    krizovka* openCrossword() const { return document_->openCrossword(); }
+    // The document's mode, for the commands.
+    bool shellSolving() const { return document_->shellSolving(); }
+    Stopwatch& startTime() const { return document_->startTime(); }
+    // Sets the mode of the document and of its crossword.
+    void SwitchMode(bool solving) { document_->SwitchMode(solving); }
+
     bool startedUp_ = false;
     HelpWindow* helpWindow_ = nullptr;
-    // The open crossword's history and modified state (document.h).
     Document* document_ = nullptr;
+    AppearanceSettings look_;
+    DimensionsAsker* dimensionsAsker_ = nullptr;
+    // Either window may go before this one.
+    QPointer<TForm3> dictionary_;
+    QPointer<TForm4> settings_;
+    // The picture of the intro screen, loaded at start-up.
+    QImage introPicture_;
+    // The folder of the program with its trailing separator; the data folders lie beside it.
+    QString programFolder_;
+    // programFolder_ + "../dokument/help/".
+    QString helpFolder_;
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
     // Why the last recovery copy could not be written; empty once one was.
     QString recoveryNotice_;
-    // The file as last read or saved: size and time of change, to notice another writer.
-    qint64 stampSize_ = -1;
-    QDateTime stampTime_;
     // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
     bool solvedTold_ = false;
 
@@ -383,9 +395,6 @@ private:
     QSize requestedOuter_;
     QSize outerSize_;
 };
-
-// The one main window.
-extern TForm1* Form1;
 
 // The text of an error for a message box, whichever of our encodings it came in.
 QString ErrorText(const std::exception& error);

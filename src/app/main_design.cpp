@@ -21,7 +21,7 @@
 
 namespace {
 
-QString SlovakListPath() {
+QString SlovakListPath(const QString& programFolder) {
     return DataFile(QStringLiteral("dictionary/slovak"), programFolder);
 }
 
@@ -49,7 +49,7 @@ void ApplyFill(krizovka& crossword, const design::Grid& grid) {
 }  // namespace
 
 void TForm1::autofillClick() {
-    if (!openCrossword || shellSolving) return;
+    if (!openCrossword() || shellSolving()) return;
     FillDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
     // A long command: the work so far is safe before it starts.
@@ -57,7 +57,7 @@ void TForm1::autofillClick() {
     const QString listPath = dialog.ListPath();
     const design::FillOptions options = dialog.Options();
     const int minScore = dialog.MinScore();
-    const design::Grid start = design::GridOf(*openCrossword);
+    const design::Grid start = design::GridOf(*openCrossword());
 
     std::atomic<bool> cancel{false};
     std::atomic<int> attempts{0};
@@ -114,7 +114,7 @@ void TForm1::autofillClick() {
         case design::FillResult::Outcome::Filled:
             // One undo step takes the whole fill back.
             UndoableEdit(QStringLiteral("automatické vyplnenie"),
-                         [&result] { ApplyFill(*openCrossword, result.grid); });
+                         [this, &result] { ApplyFill(*openCrossword(), result.grid); });
             return;
         case design::FillResult::Outcome::Cancelled:
             return;
@@ -131,9 +131,9 @@ void TForm1::autofillClick() {
 }
 
 void TForm1::uniqueClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     design::Puzzle puzzle;
-    if (!design::PuzzleOf(design::GridOf(*openCrossword), puzzle)) {
+    if (!design::PuzzleOf(design::GridOf(*openCrossword()), puzzle)) {
         ShowMessageBox(this,
                        QStringLiteral("Krížovka má prázdne políčko, nie je to hotová krížovka."));
         return;
@@ -143,11 +143,11 @@ void TForm1::uniqueClick() {
     design::Grading grading;
     QString listError;
     try {
-        const auto index = LoadWordList(SlovakListPath());
+        const auto index = LoadWordList(SlovakListPath(programFolder_));
         result = design::CheckUniqueness(puzzle, *index);
         grading = GradeForCheck(puzzle, *index);
     } catch (const design::WordListError& error) {
-        listError = WordListErrorText(error, SlovakListPath());
+        listError = WordListErrorText(error, SlovakListPath(programFolder_));
     }
     QApplication::restoreOverrideCursor();
     if (!listError.isEmpty()) {
@@ -158,9 +158,10 @@ void TForm1::uniqueClick() {
     std::vector<int> marked = result.cells;
     marked.insert(marked.end(), grading.open.begin(), grading.open.end());
     for (int cell : marked) {
-        policko& target = openCrossword->At(cell / openCrossword->cols, cell % openCrossword->cols);
+        policko& target =
+            openCrossword()->At(cell / openCrossword()->cols, cell % openCrossword()->cols);
         target.wrong = true;
-        target.Draw();
+        target.Draw(*openCrossword());
     }
     QString report =
         FromCp1250(design::ReportText(puzzle, result) + design::GradeReportText(puzzle, grading));

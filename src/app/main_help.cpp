@@ -5,10 +5,10 @@
 #include "app/main.h"
 
 void TForm1::Napoveda(const QString& name) {
-    const QString path = QDir::cleanPath(helpFolder + name + QStringLiteral(".html"));
+    const QString path = QDir::cleanPath(helpFolder_ + name + QStringLiteral(".html"));
     if (helpWindow_ == nullptr) {
         helpWindow_ =
-            new HelpWindow(QDir::cleanPath(helpFolder + QStringLiteral("index.html")), this);
+            new HelpWindow(QDir::cleanPath(helpFolder_ + QStringLiteral("index.html")), this);
     }
     helpWindow_->ShowPage(path);
 }

@@ -11,8 +11,8 @@ void krizovka::Solve() {
     for (auto& line : grid) {
         for (auto& cell : line) {
             cell->letter = cell->solution;
-            cell->MarkIfWrong();
-            cell->Draw();
+            cell->MarkIfWrong(*this);
+            cell->Draw(*this);
         }
     }
 }
@@ -20,14 +20,14 @@ void krizovka::Solve() {
 void krizovka::ShowDifferences() {
     differencesShown = true;
     for (auto& line : grid) {
-        for (auto& cell : line) cell->MarkIfWrong();
+        for (auto& cell : line) cell->MarkIfWrong(*this);
     }
 }
 
 void krizovka::HideDifferences() {
     differencesShown = false;
     for (auto& line : grid) {
-        for (auto& cell : line) cell->UnmarkWrong();
+        for (auto& cell : line) cell->UnmarkWrong(*this);
     }
 }
 

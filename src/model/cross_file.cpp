@@ -161,9 +161,8 @@ void PlaceFirstCursor(krizovka& k) {
 
 std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture,
                                            FileDamage* damage) {
-    solvingMode = true;
     auto k = Read(file, damage);
-    targetPicture = picture;
+    k->targetPicture = picture;
     k->DrawGrid();
     return k;
 }

@@ -159,9 +159,7 @@ TEST_F(DictionaryTest, InsertAfterAResizeNeverWritesOutsideTheGrid) {
     auto k = ReadForDesign({"ABCDEF", "GHIJKL"});
     ASSERT_EQ(Pattern(*k), "abcdef");
     NarrowerGrid asker;
-    dimensionsAsker = &asker;
-    k->Resize();
-    dimensionsAsker = nullptr;
+    k->Resize(&asker);
     Insert(*k, "mestom");
     EXPECT_EQ(messages, std::vector<std::string>{kNotMarked});
     EXPECT_EQ(Solutions(*k), "ABC/GHI");
