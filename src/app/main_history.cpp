@@ -23,7 +23,9 @@ void TForm1::BuildHistory() {
     connect(History, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
         redo->setText(text.isEmpty() ? QStringLiteral("Znova") : QStringLiteral("Znova: ") + text);
     });
-    connect(History, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+    // The title shows the document's name and whether it is modified.
+    connect(document_, &Document::ModifiedChanged, this, [this] { UpdateTitle(); });
+    connect(document_, &Document::PathChanged, this, [this] { UpdateTitle(); });
 }
 
 void TForm1::StartHistory() {

@@ -46,8 +46,8 @@ void TForm1::BuildSafekeeping() {
     connect(RecoveryTimer, &QTimer::timeout, this,
             [this] { Guarded([this] { WriteRecoveryCopyNow(); }); });
     connect(History, &QUndoStack::indexChanged, this, &TForm1::ScheduleRecoveryCopy);
-    connect(History, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (!clean) return;
+    connect(document_, &Document::ModifiedChanged, this, [this](bool modified) {
+        if (modified) return;
         // Saved, or back where it was saved: nothing is left to lose.
         RecoveryTimer->stop();
         Recovery->Remove();
