@@ -168,34 +168,24 @@ void TForm1::searchdictClick() {
 
 void TForm1::legendwordsClick() {
     if (!openCrossword()) return;
-    krizovka& k = *openCrossword();
-    if (k.currentCell == nullptr || !k.currentCell->IsLetter()) return;
-    if (!k.wordMarking) {
-        ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
-        return;
+    using Refusal = krizovka::LegendQuery::Refusal;
+    const krizovka::LegendQuery query = openCrossword()->LegendWordQuery();
+    switch (query.refusal) {
+        case Refusal::NoWord:
+            return;
+        case Refusal::NotMarked:
+            ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
+            return;
+        case Refusal::NoLegend:
+            ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
+            return;
+        case Refusal::SecretWord:
+            ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
+            return;
+        case Refusal::None:
+            break;
     }
-    const bool across = k.direction == DIRECTION_ACROSS;
-    const WordSpan word = k.WordThrough(*k.currentCell, across);
-    if (!word.legend) {
-        ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
-        return;
-    }
-    const policko& legend = k.CellOf(word, -1);
-    const std::string& clue = across ? legend.clueAcross : legend.clueDown;
-    if (clue == SECRET_CLUE) {
-        ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
-        return;
-    }
-    // The letters the solver has entered, never the solution.
-    std::string pattern;
-    for (int i = 0; i < word.length; ++i) {
-        const char letter = k.CellOf(word, i).letter;
-        pattern.push_back(letter == ' ' ? '*' : letter);
-    }
-    // A word chosen in the window goes into this word.
-    k.wordStart = word.Start();
-    k.wordEnd = word.End();
-    if (dictionary_) dictionary_->zistilegendu(clue, LowerText(pattern));
+    if (dictionary_) dictionary_->zistilegendu(query.legend, query.pattern);
 }
 
 void TForm1::SlovnikSelectWord(const std::string& word) {

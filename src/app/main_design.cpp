@@ -11,9 +11,9 @@
 #include "app/dialogs/slovnik.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "design/grid.h"
 #include "design/indexcache.h"
 #include "design/unique.h"
-#include "model/secret_mark.h"
 #include "render/check_grade.h"
 #include "render/qtext.h"
 #include "render/verb_input.h"
@@ -23,27 +23,6 @@ namespace {
 
 QString SlovakListPath(const QString& programFolder) {
     return DataFile(QStringLiteral("dictionary/slovak"), programFolder);
-}
-
-// Writes a fill into the design: letters mirror the solution while designing.
-void ApplyFill(krizovka& crossword, const design::Grid& grid) {
-    for (int r = 0; r < crossword.rows; ++r) {
-        for (int c = 0; c < crossword.cols; ++c) {
-            policko& cell = crossword.At(r, c);
-            const char ch = grid.At(r, c);
-            if (IsLegendMarker(ch)) {
-                if (cell.IsLetter()) cell.MakeLegend();
-                cell.solution = ch;
-                cell.letter = ch;
-                cell.secretMark = SecretMarkOfMarker(ch);
-            } else {
-                cell.solution = ch;
-                cell.letter = ch;
-            }
-        }
-    }
-    crossword.DeriveClues();
-    crossword.DrawCells();
 }
 
 }  // namespace
@@ -114,7 +93,7 @@ void TForm1::autofillClick() {
         case design::FillResult::Outcome::Filled:
             // One undo step takes the whole fill back.
             UndoableEdit(QStringLiteral("automatické vyplnenie"),
-                         [this, &result] { ApplyFill(*openCrossword(), result.grid); });
+                         [this, &result] { design::ApplyFill(*openCrossword(), result.grid); });
             return;
         case design::FillResult::Outcome::Cancelled:
             return;
@@ -157,12 +136,7 @@ void TForm1::uniqueClick() {
     // Where two solutions differ and where a solver gets stuck are marked alike.
     std::vector<int> marked = result.cells;
     marked.insert(marked.end(), grading.open.begin(), grading.open.end());
-    for (int cell : marked) {
-        policko& target =
-            openCrossword()->At(cell / openCrossword()->cols, cell % openCrossword()->cols);
-        target.wrong = true;
-        target.Draw(*openCrossword());
-    }
+    openCrossword()->MarkCells(marked);
     QString report =
         FromCp1250(design::ReportText(puzzle, result) + design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);

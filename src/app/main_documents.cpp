@@ -138,14 +138,18 @@ void TForm1::exit1Click() {
 }
 
 std::string StarterFile() {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "*" + std::string.
-    const std::string end = "\r\n";
-    std::string text = "10 10";
-    text.append(end).append(10, '*').append(end);
-    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, ' ').append(end);
-    text.append(end).append(10, '*').append(end);
-    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, '_').append(end);
-    return text.append(end);
+    constexpr int SIZE = 10;
+    std::string solution(SIZE * SIZE, ' ');
+    std::string entries(SIZE * SIZE, '_');
+    for (int i = 0; i < SIZE; ++i) {
+        for (std::string* cells : {&solution, &entries}) {
+            (*cells)[i] = '*';
+            (*cells)[static_cast<std::size_t>(i) * SIZE] = '*';
+        }
+    }
+    // New crosswords have always been written with a blank line after the entries, and the
+    // reader takes either.
+    return CrosswordFileText(SIZE, SIZE, solution, entries) + "\r\n";
 }
 
 void TForm1::createClick() {

@@ -200,19 +200,7 @@ bool TForm1::MayOverwrite(const QString& path) {
     return AskYesNo(this, QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
 }
 
-bool TForm1::IsSolvedNow() const {
-    if (!openCrossword()) return false;
-    bool anyLetter = false;
-    for (int row = 0; row < openCrossword()->rows; ++row) {
-        for (int col = 0; col < openCrossword()->cols; ++col) {
-            const policko& cell = openCrossword()->At(row, col);
-            if (!cell.IsLetter()) continue;
-            if (cell.letter != cell.solution) return false;
-            anyLetter = true;
-        }
-    }
-    return anyLetter;
-}
+bool TForm1::IsSolvedNow() const { return openCrossword() && openCrossword()->IsSolved(); }
 
 void TForm1::TellSolved() {
     solvedTold_ = true;

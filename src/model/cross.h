@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/canvas.h"
@@ -68,6 +69,12 @@ struct FileDamage {
 // True for a byte no crossword file holds in a cell: a control character, or one of the
 // five bytes Windows-1250 leaves undefined.
 bool IsForbiddenFileChar(char c);
+
+// The one writer of crossword files: "rows cols", the solution rows, a blank line and the
+// entry rows, each line ending in CR LF. solution and entries hold rows * cols bytes, row by
+// row.
+std::string CrosswordFileText(int rows, int cols, std::string_view solution,
+                              std::string_view entries);
 
 // Mouse state as the shell passes it on (the Windows shift state).
 struct ShiftState {
@@ -303,6 +310,10 @@ public:
     void ShowDifferences();
     void HideDifferences();
     std::string Check() const;
+    // Whether every letter cell holds its solution; a grid without letter cells is not solved.
+    bool IsSolved() const;
+    // Marks the cells, by index row * cols + col, as wrong letters are marked, to point at them.
+    void MarkCells(const std::vector<int>& cells);
 
     // Design editing.
     void BeginDesign();
@@ -338,4 +349,21 @@ public:
     // Dictionary bridge.
     std::string DictionaryPattern();
     void InsertWord(const std::string& word);
+
+    // What the dictionary is asked by legend for the marked word: its legend and the letters
+    // entered so far (never the solution), or why it cannot be asked.
+    struct LegendQuery {
+        enum class Refusal : std::uint8_t {
+            None,
+            NoWord,      // the cursor is on no letter cell: nothing to ask, nothing to say
+            NotMarked,   // word marking is off
+            NoLegend,    // the word starts at the grid's edge
+            SecretWord,  // the word belongs to the secret phrase
+        };
+        Refusal refusal = Refusal::NoWord;
+        std::string legend;
+        std::string pattern;  // lower case, '*' for an empty cell
+    };
+    // The query; the word's bounds are kept for InsertWord as DictionaryPattern keeps them.
+    LegendQuery LegendWordQuery();
 };

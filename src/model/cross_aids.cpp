@@ -31,6 +31,26 @@ void krizovka::HideDifferences() {
     }
 }
 
+bool krizovka::IsSolved() const {
+    bool anyLetter = false;
+    for (const auto& line : grid) {
+        for (const auto& cell : line) {
+            if (!cell->IsLetter()) continue;
+            if (cell->letter != cell->solution) return false;
+            anyLetter = true;
+        }
+    }
+    return anyLetter;
+}
+
+void krizovka::MarkCells(const std::vector<int>& cells) {
+    for (const int index : cells) {
+        policko& cell = At(index / cols, index % cols);
+        cell.wrong = true;
+        cell.Draw(*this);
+    }
+}
+
 std::string krizovka::Check() const {
     bool secretRight = true;
     bool restRight = true;
