@@ -17,6 +17,7 @@
 #include "model/cross.h"
 #include "model/grid_history.h"
 #include "model/look.h"
+#include "render/export_render.h"
 
 class QAction;
 class QUndoStack;
@@ -191,8 +192,6 @@ public:
     PictureBox* Image1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QTimer* Timer1 = nullptr;
-    // The Open dialog keeps only its folder; the file it proposes is the document's path.
-    FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
 
     QMenu* cross = nullptr;
@@ -379,6 +378,8 @@ private:
     QString programFolder_;
     // programFolder_ + "../dokument/help/".
     QString helpFolder_;
+    // The choices of the last print or export in this run.
+    PrintChoice lastPrintChoice_{true, false, QString(), false, false};
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
     // Why the last recovery copy could not be written; empty once one was.

@@ -55,9 +55,10 @@ std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDam
 void TForm1::readClick() {
     // The user's own crosswords first, when there are any; the samples one click away.
     const QString samples = DataFile(QStringLiteral("crosswords"), programFolder_);
-    OpenDialog1.InitialDir = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
-    const auto chosen = RunFileDialog(
-        this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, document_->Path(), {samples}});
+    const QString folder = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
+    // The chooser proposes the document's own file, or the one open last.
+    const auto chosen =
+        RunFileDialog(this, {false, CROSSWORD_FILTER, folder, document_->Path(), {samples}});
     if (!chosen) return;
     OpenCrosswordFile(*chosen);
 }

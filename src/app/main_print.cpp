@@ -13,14 +13,9 @@ namespace {
 const QString EXPORT_FILTER =
     QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky súbory|*");
 
-// The choices of the last print or export in this run; the title follows the open file.
-PrintChoice& LastChoice() {
-    static PrintChoice choice{true, false, QString(), false, false};
-    return choice;
-}
-
-PrintChoice Preset(const QString& documentPath) {
-    PrintChoice preset = LastChoice();
+// The choices of the last print or export, with the title of the open file.
+PrintChoice Preset(const PrintChoice& last, const QString& documentPath) {
+    PrintChoice preset = last;
     preset.title = QFileInfo(documentPath).completeBaseName();
     return preset;
 }
@@ -37,9 +32,9 @@ bool RefusedAsNoPuzzle(QWidget* parent, const krizovka& crossword) {
 
 void TForm1::printClick() {
     if (!openCrossword() || RefusedAsNoPuzzle(this, *openCrossword())) return;
-    const auto answer = AskPrintChoice(this, Preset(document_->Path()), true);
+    const auto answer = AskPrintChoice(this, Preset(lastPrintChoice_, document_->Path()), true);
     if (!answer) return;
-    LastChoice() = answer->choice;
+    lastPrintChoice_ = answer->choice;
     QPrinter printer(QPrinter::HighResolution);
     // As export does: the page the way round that prints the grid larger.
     printer.setPageLayout(PaperLayout(*openCrossword(), answer->choice));
@@ -54,9 +49,9 @@ void TForm1::printClick() {
 
 void TForm1::exportClick() {
     if (!openCrossword() || RefusedAsNoPuzzle(this, *openCrossword())) return;
-    const auto answer = AskPrintChoice(this, Preset(document_->Path()), false);
+    const auto answer = AskPrintChoice(this, Preset(lastPrintChoice_, document_->Path()), false);
     if (!answer) return;
-    LastChoice() = answer->choice;
+    lastPrintChoice_ = answer->choice;
     const QFileInfo document(document_->Path());
     const QString preset = SaveDialog1.InitialDir.isEmpty() && document.fileName().isEmpty()
                                ? QString()
