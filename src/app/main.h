@@ -27,6 +27,7 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class PictureBox;
+class HelpCommands;
 class HelpWindow;
 class RecoveryWriter;
 class RecentFiles;
@@ -70,6 +71,8 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
+    // The menu "Nápoveda".
+    HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
 
     // Document commands.
@@ -120,15 +123,6 @@ public:
     // The design assistant: fill the grid, check that its solution is unique.
     void autofillClick();
     void uniqueClick();
-
-    // Help commands.
-    void helpindexClick();
-    void whatisClick();
-    void howtoClick();
-    void tipsClick();
-    void Rieenie1Click();
-    void Navrhovanie1Click();
-    void aboutClick();
 
     // View commands.
     void zoominClick();
@@ -251,16 +245,6 @@ public:
     QAction* autofill = nullptr;
     QAction* unique = nullptr;
 
-    QMenu* help = nullptr;
-    QAction* helpindex = nullptr;
-    QAction* whatis = nullptr;
-    QAction* howto = nullptr;
-    QAction* tips = nullptr;
-    QAction* Rieenie1 = nullptr;
-    QAction* Navrhovanie1 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* about = nullptr;
-
     // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
 
@@ -301,7 +285,6 @@ private:
     void BuildEditMenu();
     void BuildDesignMenu();
     void BuildViewMenu();
-    void BuildHelpMenu();
     using MenuHandler = void (TForm1::*)();
     void AddMenu(QMenu*& menu, const char* name, const QString& caption);
     // An item with its icon and shortcut; its handler runs guarded, as every command does.
@@ -365,7 +348,7 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
-    HelpWindow* helpWindow_ = nullptr;
+    HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;
     DimensionsAsker* dimensionsAsker_ = nullptr;
@@ -376,8 +359,6 @@ private:
     QImage introPicture_;
     // The folder of the program with its trailing separator; the data folders lie beside it.
     QString programFolder_;
-    // programFolder_ + "../dokument/help/".
-    QString helpFolder_;
     // The choices of the last print or export in this run.
     PrintChoice lastPrintChoice_{true, false, QString(), false, false};
     // The elapsed time the title shows; empty until the stopwatch's first tick.

@@ -139,18 +139,19 @@ void TForm1::exit1Click() {
 }
 
 std::string StarterFile() {
-    constexpr int SIZE = 10;
+    constexpr std::size_t SIZE = 10;
     std::string solution(SIZE * SIZE, ' ');
     std::string entries(SIZE * SIZE, '_');
-    for (int i = 0; i < SIZE; ++i) {
+    for (std::size_t i = 0; i < SIZE; ++i) {
         for (std::string* cells : {&solution, &entries}) {
             (*cells)[i] = '*';
-            (*cells)[static_cast<std::size_t>(i) * SIZE] = '*';
+            (*cells)[i * SIZE] = '*';
         }
     }
     // New crosswords have always been written with a blank line after the entries, and the
     // reader takes either.
-    return CrosswordFileText(SIZE, SIZE, solution, entries) + "\r\n";
+    constexpr int SIDE = static_cast<int>(SIZE);
+    return CrosswordFileText(SIDE, SIDE, solution, entries) + "\r\n";
 }
 
 void TForm1::createClick() {

@@ -16,6 +16,7 @@
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
+#include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
@@ -60,6 +61,10 @@ TForm1::~TForm1() {
     document_ = nullptr;
     History = nullptr;
 }
+
+void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
+
+HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
 
 void TForm1::SetDictionaryWindow(TForm3* dictionary) { dictionary_ = dictionary; }
 
@@ -108,7 +113,7 @@ void TForm1::BuildWindow() {
 void TForm1::FormCreate() {
     SwitchMode(true);
     programFolder_ = ProgramFolder();
-    helpFolder_ = HelpFolder(programFolder_);
+    helpCommands_->SetFolder(HelpFolder(programFolder_));
     introPicture_ = QImage();
     if (!ImagesPresent()) {
         ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));

@@ -277,7 +277,8 @@ TEST_F(ShellTest, TheWindowShowsEveryMenuAndTheWholeIntroPicture) {
     ShowProgram();
     const auto everyMenuShown = [this] {
         QMenuBar* bar = form->menuBar();
-        EXPECT_LE(bar->actionGeometry(form->help->menuAction()).right(), bar->width() - 1);
+        EXPECT_LE(bar->actionGeometry(form->HelpMenu().Menu()->menuAction()).right(),
+                  bar->width() - 1);
         for (QAction* top : bar->actions()) EXPECT_FALSE(bar->actionGeometry(top).isEmpty());
         EXPECT_GE(form->minimumWidth(), bar->sizeHint().width());
     };
@@ -355,7 +356,7 @@ TEST_F(ShellTest, HelpItemsShowTheirPagesInTheHelpWindow) {
 
     // A missing page is said to be missing; the program goes on.
     QFile::remove(Path(QStringLiteral("dokument/help/about.html")));
-    form->about->trigger();
+    form->findChild<QAction*>(QStringLiteral("about"))->trigger();
     EXPECT_TRUE(help->Browser->toPlainText().contains(QStringLiteral("chýba")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_TRUE(catcher.urls.isEmpty());

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/dialogs/print_dialog.h"
+#include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
@@ -221,7 +222,7 @@ protected:
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
         for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->help}) {
+                            form->design, form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.
                 if (item->isSeparator() || item == form->undo || item == form->redo) continue;

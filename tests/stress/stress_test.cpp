@@ -379,7 +379,7 @@ protected:
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
         for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->view, form->help}) {
+                            form->design, form->view, form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -676,7 +676,7 @@ protected:
             {form->Editovanie, true},
             {form->design, state == "design"},
             {form->view, true},
-            {form->help, true},
+            {form->HelpMenu().Menu(), true},
         };
         for (const auto& [menu, enabled] : menus) {
             if (menu->menuAction()->isEnabled() != enabled) {
