@@ -28,6 +28,7 @@ class QScrollArea;
 class QTimer;
 class PictureBox;
 class HelpCommands;
+class ViewCommands;
 class HelpWindow;
 class RecoveryWriter;
 class RecentFiles;
@@ -71,7 +72,8 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menu "Nápoveda".
+    // The menus "Zobrazenie" and "Nápoveda".
+    ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
 
@@ -125,9 +127,6 @@ public:
     void uniqueClick();
 
     // View commands.
-    void zoominClick();
-    void zoomoutClick();
-    void actualsizeClick();
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
     // point of the scroll area's viewport, where it is.
     void ZoomSteps(int steps, QPoint at);
@@ -257,11 +256,6 @@ public:
     std::unique_ptr<RecentFiles> Recent;
     std::unique_ptr<SolvingTimes> Times;
 
-    QMenu* view = nullptr;
-    QAction* zoomin = nullptr;
-    QAction* zoomout = nullptr;
-    QAction* actualsize = nullptr;
-
 signals:
     // The window was closed: the program ends.
     void Closed();
@@ -284,7 +278,6 @@ private:
     void BuildOptionsMenu();
     void BuildEditMenu();
     void BuildDesignMenu();
-    void BuildViewMenu();
     using MenuHandler = void (TForm1::*)();
     void AddMenu(QMenu*& menu, const char* name, const QString& caption);
     // An item with its icon and shortcut; its handler runs guarded, as every command does.
@@ -348,6 +341,7 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
+    ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;

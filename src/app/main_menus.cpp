@@ -6,6 +6,7 @@
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_items.h"
+#include "app/view_commands.h"
 
 void TForm1::AddMenu(QMenu*& menu, const char* name, const QString& caption) {
     menu = AddNamedMenu(menuBar(), name, caption);
@@ -29,7 +30,9 @@ void TForm1::BuildMenus() {
     BuildOptionsMenu();
     BuildEditMenu();
     BuildDesignMenu();
-    BuildViewMenu();
+    const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
+    viewCommands_ = new ViewCommands(
+        this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
     helpCommands_ = new HelpCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); });
 
@@ -159,18 +162,4 @@ void TForm1::BuildDesignMenu() {
             &TForm1::autofillClick);
     AddItem(design, unique, "unique", QStringLiteral("Over jednoznačnosť"), none,
             &TForm1::uniqueClick);
-}
-
-// "Zobrazenie": the zoom.
-void TForm1::BuildViewMenu() {
-    AddMenu(view, "view", QStringLiteral("&Zobrazenie"));
-    AddItem(view, zoomin, "zoomin", QStringLiteral("Zväčši"), Qt::CTRL | Qt::Key_Plus,
-            &TForm1::zoominClick);
-    // Ctrl+= too: on many keyboards "+" needs Shift, "=" lies on the same key without it.
-    zoomin->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    AddItem(view, zoomout, "zoomout", QStringLiteral("Zmenši"), Qt::CTRL | Qt::Key_Minus,
-            &TForm1::zoomoutClick);
-    AddItem(view, actualsize, "actualsize", QStringLiteral("Skutočná veľkosť"),
-            Qt::CTRL | Qt::Key_0, &TForm1::actualsizeClick);
 }

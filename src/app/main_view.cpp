@@ -26,12 +26,6 @@ int ZoomIndex(double zoom) {
 }
 }  // namespace
 
-void TForm1::zoominClick() { ZoomKeepingCursor(1); }
-
-void TForm1::zoomoutClick() { ZoomKeepingCursor(-1); }
-
-void TForm1::actualsizeClick() { ZoomKeepingCursor(0); }
-
 void TForm1::ZoomKeepingCursor(int steps) {
     const int last = static_cast<int>(std::size(ZOOMS)) - 1;
     const double zoom =

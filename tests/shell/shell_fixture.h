@@ -26,6 +26,7 @@
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
+#include "app/view_commands.h"
 #include "model/look.h"
 #include "model/text1250.h"
 #include "render/qtcanvas.h"

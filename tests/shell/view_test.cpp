@@ -186,8 +186,8 @@ TEST_F(ViewTest, AClickLandsOnTheCellUnderItAtEveryZoom) {
 TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
     StartProgram();
     ShowProgram();
-    EXPECT_TRUE(form->view->isEnabled());
-    EXPECT_EQ(form->menuBar()->actions().indexOf(form->view->menuAction()),
+    EXPECT_TRUE(form->ViewMenu().Menu()->isEnabled());
+    EXPECT_EQ(form->menuBar()->actions().indexOf(form->ViewMenu().Menu()->menuAction()),
               form->menuBar()->actions().indexOf(form->design->menuAction()) + 1);
     Read(Grid(4, 5));
     std::vector<double> seen;
@@ -204,7 +204,7 @@ TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
     EXPECT_EQ(form->Image1->Zoom(), 1.0);
     for (int i = 0; i < 4; ++i) Key(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(form->Image1->Zoom(), 0.5);
-    form->Guarded([this] { form->zoominClick(); });
+    form->findChild<QAction*>(QStringLiteral("zoomin"))->trigger();
     EXPECT_EQ(form->Image1->Zoom(), 0.75);
     EXPECT_EQ(form->Image1->size(), QSize(600, 600));
 }

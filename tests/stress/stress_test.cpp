@@ -379,7 +379,7 @@ protected:
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
         for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->view, form->HelpMenu().Menu()}) {
+                            form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -675,7 +675,7 @@ protected:
             {form->options, state == "solving"},
             {form->Editovanie, true},
             {form->design, state == "design"},
-            {form->view, true},
+            {form->ViewMenu().Menu(), true},
             {form->HelpMenu().Menu(), true},
         };
         for (const auto& [menu, enabled] : menus) {
