@@ -1,5 +1,7 @@
 // The program's entry: the command line, the application, its translations, the four windows
 // and the event loop.
+#include "app/main.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdlib>
@@ -7,11 +9,9 @@
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
-#include "app/main.h"
 #include "app/platform.h"
 #include "app/translations.h"
 #include "cli/commandline.h"
-#include "model/messages.h"
 #include "render/qtext.h"
 
 int main(int argc, char** argv) {
@@ -32,14 +32,11 @@ int main(int argc, char** argv) {
     if (commandLine.job() != CommandLine::Job::Window) return commandLine.RunWithoutWindow();
 
     TForm1 form1;
-    SetMessageSink([&form1](const std::string& text) {
+    if (!form1.StartedUp()) return EXIT_FAILURE;
+    form1.Doc().SetMessageSink([&form1](const std::string& text) {
         form1.FollowCursor();
         ShowMessageBox(&form1, FromCp1250(text));
     });
-    if (!form1.StartedUp()) {
-        SetMessageSink(nullptr);
-        return EXIT_FAILURE;
-    }
     TForm2 form2(&form1);
     form1.SetDimensionsAsker(&form2);
     TForm3 form3;
@@ -63,7 +60,6 @@ int main(int argc, char** argv) {
         });
     }
     const int result = QApplication::exec();
-    SetMessageSink(nullptr);
     form1.SetDimensionsAsker(nullptr);
     return result;
 }

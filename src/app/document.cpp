@@ -35,6 +35,7 @@ void Document::Take(std::unique_ptr<krizovka> crossword) {
     if (crossword_) {
         crossword_->targetView = view_;
         crossword_->look = look_;
+        crossword_->messageSink = messageSink_;
         crossword_->SetMode(solving_ ? 0 : 1);
     }
     emit CrosswordChanged();
@@ -53,6 +54,11 @@ void Document::DrawOn(PictureView* view, const AppearanceSettings* look) {
     if (!crossword_) return;
     crossword_->targetView = view_;
     crossword_->look = look_;
+}
+
+void Document::SetMessageSink(MessageSink sink) {
+    messageSink_ = std::move(sink);
+    if (crossword_) crossword_->messageSink = messageSink_;
 }
 
 void Document::SetPath(const QString& path) {

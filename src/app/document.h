@@ -43,6 +43,8 @@ public:
     void Discard();
     // Where every crossword the document takes is drawn, and in which look (neither owned).
     void DrawOn(PictureView* view, const AppearanceSettings* look);
+    // Where every crossword the document takes tells the user why a command did nothing.
+    void SetMessageSink(MessageSink sink);
 
     // The file of the open crossword, or of the last one open; empty before any.
     const QString& Path() const { return path_; }
@@ -103,6 +105,7 @@ private:
     FileStamp stamp_;
     PictureView* view_ = nullptr;
     const AppearanceSettings* look_ = nullptr;
+    MessageSink messageSink_;
     QUndoStack* history_;
     GridShadow shadow_;
     bool historyOn_ = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/canvas.h"
+#include "model/messages.h"
 
 struct AppearanceSettings;
 class krizovka;
@@ -216,6 +217,11 @@ public:
     PictureView* targetView = nullptr;
     // The look the cells are drawn in (not owned); without one, the default look.
     const AppearanceSettings* look = nullptr;
+    // Where the crossword tells the user why a command did nothing; without one, nowhere.
+    MessageSink messageSink;
+    void ShowMessage(const std::string& cp1250Text) const {
+        if (messageSink) messageSink(cp1250Text);
+    }
     std::int32_t wordStart = 0;
     std::int32_t wordEnd = 0;
     bool wordMarking = true;

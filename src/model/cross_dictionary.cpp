@@ -1,6 +1,5 @@
 // The bridge to the dictionary: the marked word as a search pattern, and writing a chosen word.
 #include "model/cross.h"
-#include "model/messages.h"
 #include "model/text1250.h"
 
 namespace {

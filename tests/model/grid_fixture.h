@@ -108,10 +108,7 @@ protected:
     GridTest() : canvas_(800, 800) {
         texture_ = std::make_shared<NullSurface>(40, 32);
         look_.texture = texture_.get();
-        SetMessageSink([this](const std::string& text) { messages.push_back(Cp1250ToUtf8(text)); });
     }
-
-    ~GridTest() override { SetMessageSink(nullptr); }
 
     // Reads the crossword from its ASCII art through the file reader, drawn on the canvas in
     // the fixture's look.
@@ -120,6 +117,9 @@ protected:
         auto k = krizovka::Read(file);
         k->targetPicture = &canvas_;
         k->look = &look_;
+        k->messageSink = [this](const std::string& text) {
+            messages.push_back(Cp1250ToUtf8(text));
+        };
         k->DrawGrid();
         return k;
     }

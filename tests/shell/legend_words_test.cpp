@@ -25,7 +25,7 @@ protected:
         list.close();
         // The model's refusals reach the message boxes as in the program.
         StartProgram();
-        SetMessageSink(
+        form->Doc().SetMessageSink(
             [this](const std::string& text) { ShowMessageBox(form.get(), FromCp1250(text)); });
         ShowProgram();
         window_ = std::make_unique<TForm3>();
@@ -37,7 +37,6 @@ protected:
 
     void TearDown() override {
         window_.reset();
-        SetMessageSink(nullptr);
         ShellTest::TearDown();
     }
 

@@ -149,7 +149,7 @@ protected:
         settingsDialog_ = std::make_unique<TForm4>(form->Look(), form.get());
         form->SetSettingsDialog(settingsDialog_.get());
 
-        SetMessageSink(
+        form->Doc().SetMessageSink(
             [this](const std::string& text) { ShowMessageBox(form.get(), FromCp1250(text)); });
         SetFileDialogHook(
             [this](const FileDialogRequest& request) { return AnswerFileDialog(request); });
@@ -169,7 +169,6 @@ protected:
     void TearDown() override {
         dialogAnswer_.stop();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        SetMessageSink(nullptr);
         settingsDialog_.reset();
         dictionaryWindow_.reset();
         dimensionsDialog_.reset();
