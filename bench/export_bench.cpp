@@ -35,8 +35,10 @@ void BM_ExportPdf100(benchmark::State& state) {
     QImage tile(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
     tile.fill(QColor(230, 220, 200));
     const QtImage texture(tile);
-    Appearance().texture = &texture;
+    AppearanceSettings look;
+    look.texture = &texture;
     const auto crossword = LargeCrossword(100);
+    crossword->look = &look;
     PrintChoice choice;
     choice.title = QStringLiteral("Veľká");
     choice.blackAndWhite = state.range(0) != 0;
@@ -44,7 +46,6 @@ void BM_ExportPdf100(benchmark::State& state) {
         const QByteArray pdf = ExportBytes(ExportFormat::Pdf, *crossword, choice);
         benchmark::DoNotOptimize(pdf.size());
     }
-    Appearance().texture = nullptr;
 }
 BENCHMARK(BM_ExportPdf100)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

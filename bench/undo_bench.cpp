@@ -25,10 +25,8 @@ struct Document {
     Document() : picture(4000, 3200, QImage::Format_RGB32), canvas(&picture) {
         std::istringstream file(LargeCrossword());
         crossword = krizovka::Create(file, &canvas);
-        targetPicture = &canvas;
         shadow.Take(*crossword);
     }
-    ~Document() { targetPicture = nullptr; }
 
     // What the window does to apply a step: the change, then drawing what it touched.
     void Apply(const std::string& change, bool forward) {
@@ -39,7 +37,7 @@ struct Document {
             return;
         }
         for (const std::int32_t index : applied.dirty) {
-            crossword->At(index / crossword->cols, index % crossword->cols).Draw();
+            crossword->At(index / crossword->cols, index % crossword->cols).Draw(*crossword);
         }
     }
 
@@ -67,9 +65,8 @@ void AllLegend(krizovka& k) {
 }
 void Shrink(krizovka& k) {
     static FixedDimensions small(1, 1);
-    dimensionsAsker = &small;
     k.SetMode(1);
-    k.Resize();
+    k.Resize(&small);
 }
 void TypeLetter(krizovka& k) { k.KeyDown('Q'); }
 

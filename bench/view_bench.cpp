@@ -76,15 +76,22 @@ public:
         const QImage tile(QStringLiteral(TICHOPISY_IMAGES "/tile1.bmp"));
         texture =
             std::make_shared<QtImage>(tile.isNull() ? QImage(40, 32, QImage::Format_RGB32) : tile);
-        Appearance().texture = texture.get();
+        look.texture = texture.get();
     }
-    std::shared_ptr<QtImage> texture;
-};
 
-std::unique_ptr<krizovka> Open(const std::string& file) {
-    std::istringstream in(file);
-    return krizovka::Create(in, nullptr);
-}
+    // The crossword read and drawn as the window opens it, telling the view when there is one.
+    std::unique_ptr<krizovka> Open(const std::string& file, PictureView* view = nullptr) const {
+        std::istringstream in(file);
+        auto k = krizovka::Read(in);
+        k->look = &look;
+        k->targetView = view;
+        k->DrawGrid();
+        return k;
+    }
+
+    std::shared_ptr<QtImage> texture;
+    AppearanceSettings look;
+};
 
 // Paints what the view collected, as the widget's paint event does, on a viewport image.
 void Repaint(const krizovka& k, RegionView& view, QImage& viewport) {
@@ -106,10 +113,10 @@ const std::string& Grid() {
 // text, with every font and string made beforehand.
 void BM_PlainPainterBound(benchmark::State& state) {
     Fixture fixture;
-    auto k = Open(Grid());
+    auto k = fixture.Open(Grid());
     QImage image(SIZE * CELL_WIDTH, SIZE * CELL_HEIGHT, QImage::Format_RGB32);
     QFont letterFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    letterFont.setFamily(FromCp1250(Appearance().letterFont.face));
+    letterFont.setFamily(FromCp1250(fixture.look.letterFont.face));
     letterFont.setPointSize(13);
     QFont legendFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     legendFont.setPointSize(8);
@@ -125,7 +132,7 @@ void BM_PlainPainterBound(benchmark::State& state) {
     }
     const QImage tile = fixture.texture->image().convertToFormat(QImage::Format_RGB32);
     const QColor grey(128, 128, 128);
-    const QColor background = ToQColor(Appearance().backgroundColor);
+    const QColor background = ToQColor(fixture.look.backgroundColor);
     for (auto _ : state) {
         QPainter p(&image);
         p.fillRect(image.rect(), Qt::lightGray);
@@ -161,7 +168,7 @@ BENCHMARK(BM_PlainPainterBound)
 // Every cell of the grid through the model's own drawing.
 void BM_FullRedraw(benchmark::State& state) {
     Fixture fixture;
-    auto k = Open(Grid());
+    auto k = fixture.Open(Grid());
     QImage image(k->PixelWidth(), k->PixelHeight(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -174,7 +181,7 @@ BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 // What a full-screen window paints when all of it is exposed.
 void BM_ViewportPaint(benchmark::State& state) {
     Fixture fixture;
-    auto k = Open(Grid());
+    auto k = fixture.Open(Grid());
     QImage viewport(VIEW_WIDTH, VIEW_HEIGHT, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&viewport);
@@ -189,15 +196,13 @@ void BM_OpenToFirstPaint(benchmark::State& state) {
     Fixture fixture;
     QImage viewport(VIEW_WIDTH, VIEW_HEIGHT, QImage::Format_RGB32);
     RegionView view;
-    targetView = &view;
     for (auto _ : state) {
-        auto k = Open(Grid());
+        auto k = fixture.Open(Grid(), &view);
         QPainter painter(&viewport);
         QtCanvas canvas(&painter);
         k->PaintArea(canvas, 0, 0, VIEW_WIDTH, VIEW_HEIGHT);
         view.region = QRegion();
     }
-    targetView = nullptr;
 }
 BENCHMARK(BM_OpenToFirstPaint)
     ->Unit(benchmark::kMillisecond)
@@ -207,10 +212,10 @@ BENCHMARK(BM_OpenToFirstPaint)
 // One arrow key with word marking on, and the repaint it causes.
 void BM_ArrowKey(benchmark::State& state) {
     Fixture fixture;
-    auto k = Open(LongWordFile());
+    auto k = fixture.Open(LongWordFile());
     QImage viewport(VIEW_WIDTH, VIEW_HEIGHT, QImage::Format_RGB32);
     RegionView view;
-    targetView = &view;
+    k->targetView = &view;
     k->MoveCursor(&k->At(1, 10));
     Repaint(*k, view, viewport);
     bool right = true;
@@ -219,17 +224,16 @@ void BM_ArrowKey(benchmark::State& state) {
         right = !right;
         Repaint(*k, view, viewport);
     }
-    targetView = nullptr;
 }
 BENCHMARK(BM_ArrowKey)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
 
 // Typing a whole word of n letters, each key with its repaint; items are letters.
 void BM_TypeWord(benchmark::State& state) {
     Fixture fixture;
-    auto k = Open(LongWordFile());
+    auto k = fixture.Open(LongWordFile());
     QImage viewport(SIZE * CELL_WIDTH, 3 * CELL_HEIGHT, QImage::Format_RGB32);
     RegionView view;
-    targetView = &view;
+    k->targetView = &view;
     const int length = static_cast<int>(state.range(0));
     for (auto _ : state) {
         k->MoveCursor(&k->At(1, SIZE - length));
@@ -240,17 +244,16 @@ void BM_TypeWord(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * length);
-    targetView = nullptr;
 }
 BENCHMARK(BM_TypeWord)->Arg(9)->Arg(33)->Arg(99)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+L on one cell in design mode, there and back, each with its repaint; items are toggles.
 void BM_ToggleLegend(benchmark::State& state) {
     Fixture fixture;
-    auto k = Open(Grid());
+    auto k = fixture.Open(Grid());
     QImage viewport(VIEW_WIDTH, VIEW_HEIGHT, QImage::Format_RGB32);
     RegionView view;
-    targetView = &view;
+    k->targetView = &view;
     k->Solve();
     k->SetMode(1);
     k->BeginDesign();
@@ -269,8 +272,6 @@ void BM_ToggleLegend(benchmark::State& state) {
         Repaint(*k, view, viewport);
     }
     state.SetItemsProcessed(state.iterations() * 2);
-    targetView = nullptr;
-    solvingMode = true;
 }
 BENCHMARK(BM_ToggleLegend)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 

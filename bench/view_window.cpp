@@ -111,12 +111,11 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     TForm1 form1;
     if (!form1.StartedUp()) return 1;
     TForm2 form2(&form1);
-    Form2 = &form2;
-    dimensionsAsker = Form2;
+    form1.SetDimensionsAsker(&form2);
     TForm3 form3;
-    Form3 = &form3;
-    TForm4 form4(&form1);
-    Form4 = &form4;
+    form1.SetDictionaryWindow(&form3);
+    TForm4 form4(form1.Look(), &form1);
+    form1.SetSettingsDialog(&form4);
     form1.showMaximized();
     SettleFor(500);
 
@@ -148,7 +147,6 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     PrintWindow(form1);
     PrintMemory();
     form1.ZavriKrizovku();
-    dimensionsAsker = nullptr;
     return 0;
 }
 
@@ -160,7 +158,7 @@ int Dictionary() {
     TForm1 form1;
     if (!form1.StartedUp()) return 1;
     TForm3 form3;
-    Form3 = &form3;
+    form1.SetDictionaryWindow(&form3);
     form1.showMaximized();
     SettleFor(500);
     for (const char* which : {"first", "second"}) {

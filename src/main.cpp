@@ -1,5 +1,7 @@
 // The program's entry: the command line, the application, its translations, the four windows
 // and the event loop.
+#include "app/main.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdlib>
@@ -7,11 +9,9 @@
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
-#include "app/main.h"
 #include "app/platform.h"
 #include "app/translations.h"
 #include "cli/commandline.h"
-#include "model/messages.h"
 #include "render/qtext.h"
 
 int main(int argc, char** argv) {
@@ -31,23 +31,21 @@ int main(int argc, char** argv) {
     const CommandLine commandLine(QApplication::arguments(), CommandLineVerbs());
     if (commandLine.job() != CommandLine::Job::Window) return commandLine.RunWithoutWindow();
 
-    SetMessageSink([](const std::string& text) {
-        if (Form1) Form1->FollowCursor();
-        ShowMessageBox(Form1, FromCp1250(text));
-    });
-
     TForm1 form1;
     if (!form1.StartedUp()) return EXIT_FAILURE;
+    form1.Doc().SetMessageSink([&form1](const std::string& text) {
+        form1.FollowCursor();
+        ShowMessageBox(&form1, FromCp1250(text));
+    });
     TForm2 form2(&form1);
-    Form2 = &form2;
-    dimensionsAsker = Form2;
+    form1.SetDimensionsAsker(&form2);
     TForm3 form3;
-    Form3 = &form3;
-    form3.onSelectWord = [](const std::string& word) {
-        if (Form1) Form1->Guarded([&word] { Form1->SlovnikSelectWord(word); });
+    form1.SetDictionaryWindow(&form3);
+    form3.onSelectWord = [&form1](const std::string& word) {
+        form1.Guarded([&form1, &word] { form1.SlovnikSelectWord(word); });
     };
-    TForm4 form4(&form1);
-    Form4 = &form4;
+    TForm4 form4(form1.Look(), &form1);
+    form1.SetSettingsDialog(&form4);
 
     // Closing the main window ends the program, whatever other window is still open.
     QObject::connect(&form1, &TForm1::Closed, &app, &QApplication::quit);
@@ -62,7 +60,6 @@ int main(int argc, char** argv) {
         });
     }
     const int result = QApplication::exec();
-    SetMessageSink(nullptr);
-    dimensionsAsker = nullptr;
+    form1.SetDimensionsAsker(nullptr);
     return result;
 }

@@ -1,10 +1,10 @@
-// The main window TForm1: menus, the open crossword as a document, modes, stopwatch, routing.
+// The main window TForm1: menus, the commands on the document, stopwatch, routing.
 #pragma once
 
-#include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -13,10 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "app/stopwatch.h"
+#include "app/document.h"
 #include "model/cross.h"
 #include "model/grid_history.h"
+#include "model/look.h"
 #include "render/document_guard.h"
+#include "render/export_render.h"
 
 class QAction;
 class QUndoStack;
@@ -26,28 +28,15 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class PictureBox;
+class HelpCommands;
+class ViewCommands;
 class HelpWindow;
 class RecoveryWriter;
 class RecentFiles;
 class SolvingTimes;
-class Document;
+class TForm3;
+class TForm4;
 struct OrphanCopy;
-
-// The open crossword, or none. The shell owns it from reading or creating to ZavriKrizovku.
-extern std::unique_ptr<krizovka> openCrossword;
-// The shell's mode: true while solving, false in design mode. Changed only by SwitchMode.
-extern bool shellSolving;
-// The picture of the intro screen, loaded at start-up.
-extern QImage introPicture;
-// The folder of the program with its trailing separator; the data folders lie beside it.
-extern QString programFolder;
-// programFolder + "../dokument/help/".
-extern QString helpFolder;
-// The start moment of the solving time, on the local clock.
-extern Stopwatch startTime;
-
-// Sets the shell's mode and passes it on to the open crossword.
-void SwitchMode(bool solving);
 
 // What a VCL file dialog keeps between uses.
 struct FileDialogState {
@@ -65,6 +54,16 @@ public:
     // False when the image check failed: the program must end without taking a command.
     bool StartedUp() const { return startedUp_; }
 
+    // The open crossword with its path, mode, history and solving time.
+    Document& Doc() const { return *document_; }
+    // The look the window draws in; the settings dialog edits it.
+    AppearanceSettings& Look() { return look_; }
+    // The windows the commands open (none owned); a command whose window is missing does
+    // nothing.
+    void SetDimensionsAsker(DimensionsAsker* asker) { dimensionsAsker_ = asker; }
+    void SetDictionaryWindow(TForm3* dictionary);
+    void SetSettingsDialog(TForm4* settings);
+
     // Published steps shared by the commands.
     void NovaKrizovka();
     void ZavriKrizovku();
@@ -74,6 +73,9 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
+    // The menus "Zobrazenie" and "Nápoveda".
+    ViewCommands& ViewMenu() const { return *viewCommands_; }
+    HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
 
     // Document commands.
@@ -125,19 +127,7 @@ public:
     void autofillClick();
     void uniqueClick();
 
-    // Help commands.
-    void helpindexClick();
-    void whatisClick();
-    void howtoClick();
-    void tipsClick();
-    void Rieenie1Click();
-    void Navrhovanie1Click();
-    void aboutClick();
-
     // View commands.
-    void zoominClick();
-    void zoomoutClick();
-    void actualsizeClick();
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
     // point of the scroll area's viewport, where it is.
     void ZoomSteps(int steps, QPoint at);
@@ -196,7 +186,6 @@ public:
     PictureBox* Image1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QTimer* Timer1 = nullptr;
-    FileDialogState OpenDialog1;
     FileDialogState SaveDialog1;
 
     QMenu* cross = nullptr;
@@ -256,16 +245,6 @@ public:
     QAction* autofill = nullptr;
     QAction* unique = nullptr;
 
-    QMenu* help = nullptr;
-    QAction* helpindex = nullptr;
-    QAction* whatis = nullptr;
-    QAction* howto = nullptr;
-    QAction* tips = nullptr;
-    QAction* Rieenie1 = nullptr;
-    QAction* Navrhovanie1 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* about = nullptr;
-
     // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
 
@@ -277,11 +256,6 @@ public:
     QTimer* RecoveryTimer = nullptr;
     std::unique_ptr<RecentFiles> Recent;
     std::unique_ptr<SolvingTimes> Times;
-
-    QMenu* view = nullptr;
-    QAction* zoomin = nullptr;
-    QAction* zoomout = nullptr;
-    QAction* actualsize = nullptr;
 
 signals:
     // The window was closed: the program ends.
@@ -305,8 +279,6 @@ private:
     void BuildOptionsMenu();
     void BuildEditMenu();
     void BuildDesignMenu();
-    void BuildViewMenu();
-    void BuildHelpMenu();
     using MenuHandler = void (TForm1::*)();
     void AddMenu(QMenu*& menu, const char* name, const QString& caption);
     // An item with its icon and shortcut; its handler runs guarded, as every command does.
@@ -332,7 +304,7 @@ private:
     void UpdateScrollBars(QSize outer);
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
-    // Reads the crossword file at path, drawing on the picture; throws on failure.
+    // Reads the crossword file at path; throws on failure.
     std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path, FileDamage* damage = nullptr);
     // The menus of each mode; the items inside follow their menus.
     void ShowSolvingMenus();
@@ -367,16 +339,33 @@ private:
     bool IsSolvedNow() const;
     void TellSolved();
 
+    // The open crossword, of the document, for the commands.
+    krizovka* openCrossword() const { return document_->openCrossword(); }
+    // The document's mode, for the commands.
+    bool shellSolving() const { return document_->shellSolving(); }
+    Stopwatch& startTime() const { return document_->startTime(); }
+    // Sets the mode of the document and of its crossword.
+    void SwitchMode(bool solving) { document_->SwitchMode(solving); }
+
     bool startedUp_ = false;
-    HelpWindow* helpWindow_ = nullptr;
-    // The open crossword's history and modified state (document.h).
+    ViewCommands* viewCommands_ = nullptr;
+    HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
+    AppearanceSettings look_;
+    DimensionsAsker* dimensionsAsker_ = nullptr;
+    // Either window may go before this one.
+    QPointer<TForm3> dictionary_;
+    QPointer<TForm4> settings_;
+    // The picture of the intro screen, loaded at start-up.
+    QImage introPicture_;
+    // The folder of the program with its trailing separator; the data folders lie beside it.
+    QString programFolder_;
+    // The choices of the last print or export in this run.
+    PrintChoice lastPrintChoice_{true, false, QString(), false, false};
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
     // Why the last recovery copy could not be written; empty once one was.
     QString recoveryNotice_;
-    // The file as last read or saved: size and time of change, to notice another writer.
-    FileStamp stamp_;
     // The lock that tells other running programs the open crossword is open here; opened
     // only to read, "Ulož" asks for another name.
     std::unique_ptr<DocumentLock> documentLock_;
@@ -393,9 +382,6 @@ private:
     QSize requestedOuter_;
     QSize outerSize_;
 };
-
-// The one main window.
-extern TForm1* Form1;
 
 // The text of an error for a message box, whichever of our encodings it came in.
 QString ErrorText(const std::exception& error);

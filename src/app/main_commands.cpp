@@ -11,203 +11,189 @@
 #include "render/qtext.h"
 
 void TForm1::selectClick() {
-    if (openCrossword) openCrossword->ToggleWordMarking();
+    if (openCrossword()) openCrossword()->ToggleWordMarking();
 }
 
 void TForm1::wayClick() {
-    if (openCrossword) openCrossword->ToggleDirection();
+    if (openCrossword()) openCrossword()->ToggleDirection();
 }
 
 void TForm1::Diakritika1Click() {
-    if (!openCrossword || openCrossword->currentCell == nullptr) return;
-    UndoableEdit(QStringLiteral("Diakritika"), [] {
-        policko& cell = *openCrossword->currentCell;
-        cell.CycleDiacritic();
-        if (openCrossword->differencesShown) cell.MarkIfWrong();
-        cell.Draw();
-    });
+    if (!openCrossword() || openCrossword()->currentCell == nullptr) return;
+    UndoableEdit(QStringLiteral("Diakritika"),
+                 [this] { openCrossword()->CycleDiacriticAt(*openCrossword()->currentCell); });
 }
 
 void TForm1::eraseClick() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Zmaž písmeno"), [] { openCrossword->PutLetter(' '); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Zmaž písmeno"), [this] { openCrossword()->PutLetter(' '); });
 }
 
 void TForm1::eraseallClick() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Zmaž všetko"), [] { openCrossword->EraseLetters(); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Zmaž všetko"), [this] { openCrossword()->EraseLetters(); });
 }
 
 void TForm1::checkallClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     const std::string report =
-        openCrossword->Check() + Utf8ToCp1250(" Čas: ") + startTime.ElapsedText();
+        openCrossword()->Check() + Utf8ToCp1250(" Čas: ") + startTime().ElapsedText();
     ShowMessageBox(this, FromCp1250(report));
 }
 
 void TForm1::dodiffClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     if (!dodiff->isChecked()) {
-        openCrossword->ShowDifferences();
+        openCrossword()->ShowDifferences();
         dodiff->setChecked(true);
     } else {
-        openCrossword->HideDifferences();
+        openCrossword()->HideDifferences();
         dodiff->setChecked(false);
     }
 }
 
 void TForm1::hintClick() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Doplň písmeno"), [] { openCrossword->HintLetter(); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Doplň písmeno"), [this] { openCrossword()->HintLetter(); });
 }
 
 void TForm1::solveClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     // Shown the solution, the solver has not solved it.
     solvedTold_ = true;
-    UndoableEdit(QStringLiteral("Vyrieš"), [] { openCrossword->Solve(); });
+    UndoableEdit(QStringLiteral("Vyrieš"), [this] { openCrossword()->Solve(); });
 }
 
 void TForm1::editClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     UndoableEdit(QStringLiteral("Zmeň túto"), [this] {
         VypniStopky();
-        openCrossword->Solve();
+        openCrossword()->Solve();
         SwitchMode(false);
         ShowDesignMenus();
-        openCrossword->BeginDesign();
+        openCrossword()->BeginDesign();
     });
 }
 
 void TForm1::enddesignClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     UndoableEdit(QStringLiteral("Koniec zmien"), [this] {
         SwitchMode(true);
         StartSolvingTime();
-        openCrossword->EraseLetters();
+        openCrossword()->EraseLetters();
         ShowSolvingMenus();
-        openCrossword->EndDesign();
+        openCrossword()->EndDesign();
     });
 }
 
 void TForm1::sizeClick() {
-    if (!openCrossword || shellSolving) return;
+    if (!openCrossword() || shellSolving()) return;
     UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
-        openCrossword->Resize();
+        openCrossword()->Resize(dimensionsAsker_);
         NovaKrizovka();
         SetMenuEnabled(solving, false);
         SetMenuEnabled(options, false);
         SwitchMode(false);
-        openCrossword->DrawCells();
+        openCrossword()->DrawCells();
     });
 }
 
 void TForm1::legendaClick() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [] { openCrossword->ToggleLegend(); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [this] { openCrossword()->ToggleLegend(); });
 }
 
 void TForm1::legendaAllClick() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Všetko legenda"), [] { openCrossword->AllLegend(); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Všetko legenda"), [this] { openCrossword()->AllLegend(); });
 }
 
 void TForm1::crossAllClick() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Všetko krížovka"), [] { openCrossword->AllLetters(); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Všetko krížovka"), [this] { openCrossword()->AllLetters(); });
 }
 
 void TForm1::erasecharClick() {
-    if (!openCrossword || shellSolving) return;
-    UndoableEdit(QStringLiteral("Vymaž znak"), [] { openCrossword->PutLetter(' '); });
+    if (!openCrossword() || shellSolving()) return;
+    UndoableEdit(QStringLiteral("Vymaž znak"), [this] { openCrossword()->PutLetter(' '); });
 }
 
 void TForm1::eraseall2Click() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Vymaž všetko"), [] { openCrossword->EraseSolution(); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Vymaž všetko"), [this] { openCrossword()->EraseSolution(); });
 }
 
 void TForm1::doplnlegenduClick() {
-    if (!openCrossword) return;
-    UndoableEdit(QStringLiteral("Doplň legendu"), [] { openCrossword->FillLegend(); });
+    if (!openCrossword()) return;
+    UndoableEdit(QStringLiteral("Doplň legendu"), [this] { openCrossword()->FillLegend(); });
 }
 
 void TForm1::secretClick() {
-    if (!openCrossword || shellSolving) return;
-    UndoableEdit(QStringLiteral("Tajnička"), [] { openCrossword->SecretPhrase(); });
+    if (!openCrossword() || shellSolving()) return;
+    UndoableEdit(QStringLiteral("Tajnička"), [this] { openCrossword()->SecretPhrase(); });
 }
 
 void TForm1::Nastavenie1Click() {
-    if (Form4) Form4->exec();
+    if (settings_) settings_->exec();
     // Colours, font and texture are the settings': every cell may look different now.
     Image1->update();
-    if (openCrossword) {
-        openCrossword->DrawCells();
+    if (openCrossword()) {
+        openCrossword()->DrawCells();
         ZapniStopky();
     }
 }
 
 void TForm1::taj1Click() {
-    if (Form4) Form4->Button3Click(nullptr);
+    if (settings_) settings_->Button3Click(nullptr);
 }
 
 void TForm1::Ulodosboru1Click() {
-    if (Form4) Form4->Button4Click(nullptr);
+    if (settings_) settings_->Button4Click(nullptr);
     Image1->update();
-    if (openCrossword) openCrossword->DrawCells();
+    if (openCrossword()) openCrossword()->DrawCells();
 }
 
 void TForm1::dictionaryClick() {
-    if (!Form3) return;
-    Form3->show();
-    Form3->raise();
-    Form3->activateWindow();
+    if (!dictionary_) return;
+    dictionary_->show();
+    dictionary_->raise();
+    dictionary_->activateWindow();
 }
 
 void TForm1::searchdictClick() {
-    if (!openCrossword) return;
-    const std::string pattern = openCrossword->DictionaryPattern();
-    if (!pattern.empty() && Form3) Form3->zistislovo(pattern);
+    if (!openCrossword()) return;
+    const std::string pattern = openCrossword()->DictionaryPattern();
+    if (!pattern.empty() && dictionary_) dictionary_->zistislovo(pattern);
 }
 
 void TForm1::legendwordsClick() {
-    if (!openCrossword) return;
-    krizovka& k = *openCrossword;
-    if (k.currentCell == nullptr || !k.currentCell->IsLetter()) return;
-    if (!k.wordMarking) {
-        ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
-        return;
+    if (!openCrossword()) return;
+    using Refusal = krizovka::LegendQuery::Refusal;
+    const krizovka::LegendQuery query = openCrossword()->LegendWordQuery();
+    switch (query.refusal) {
+        case Refusal::NoWord:
+            return;
+        case Refusal::NotMarked:
+            ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
+            return;
+        case Refusal::NoLegend:
+            ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
+            return;
+        case Refusal::SecretWord:
+            ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
+            return;
+        case Refusal::None:
+            break;
     }
-    const bool across = k.direction == DIRECTION_ACROSS;
-    const WordSpan word = k.WordThrough(*k.currentCell, across);
-    if (!word.legend) {
-        ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
-        return;
-    }
-    const policko& legend = k.CellOf(word, -1);
-    const std::string& clue = across ? legend.clueAcross : legend.clueDown;
-    if (clue == SECRET_CLUE) {
-        ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
-        return;
-    }
-    // The letters the solver has entered, never the solution.
-    std::string pattern;
-    for (int i = 0; i < word.length; ++i) {
-        const char letter = k.CellOf(word, i).letter;
-        pattern.push_back(letter == ' ' ? '*' : letter);
-    }
-    // A word chosen in the window goes into this word.
-    k.wordStart = word.Start();
-    k.wordEnd = word.End();
-    if (Form3) Form3->zistilegendu(clue, LowerText(pattern));
+    if (dictionary_) dictionary_->zistilegendu(query.legend, query.pattern);
 }
 
 void TForm1::SlovnikSelectWord(const std::string& word) {
     // While solving, the word goes into the entries, the solution stays as it is; it is the
     // solver's guess, as if typed, and Rozdiely shows whether it is right only when asked.
-    if (openCrossword) {
+    if (openCrossword()) {
         UndoableEdit(QStringLiteral("slovo zo slovníka"),
-                     [&word] { openCrossword->InsertWord(word); });
+                     [this, &word] { openCrossword()->InsertWord(word); });
     }
     // Typing goes on in the grid; the dictionary window stays open behind it.
     activateWindow();

@@ -10,9 +10,9 @@
 #include "app/dialogs/slovnik.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "design/grid.h"
 #include "design/indexcache.h"
 #include "design/unique.h"
-#include "model/secret_mark.h"
 #include "render/check_grade.h"
 #include "render/fill_fair_options.h"
 #include "render/qtext.h"
@@ -21,36 +21,14 @@
 
 namespace {
 
-QString SlovakListPath() {
+QString SlovakListPath(const QString& programFolder) {
     return DataFile(QStringLiteral("dictionary/slovak"), programFolder);
-}
-
-// Writes a fill into the design: letters mirror the solution while designing.
-void ApplyFill(krizovka& crossword, const design::Grid& grid) {
-    for (int r = 0; r < crossword.rows; ++r) {
-        for (int c = 0; c < crossword.cols; ++c) {
-            policko& cell = crossword.At(r, c);
-            const char ch = grid.At(r, c);
-            if (IsLegendMarker(ch)) {
-                if (cell.IsLetter()) cell.MakeLegend();
-                cell.solution = ch;
-                cell.letter = ch;
-                cell.secretMark = SecretMarkOfMarker(ch);
-            } else {
-                cell.solution = ch;
-                cell.letter = ch;
-            }
-        }
-    }
-    crossword.MarkSecretWords();
-    crossword.DeriveClues();
-    crossword.DrawCells();
 }
 
 }  // namespace
 
 void TForm1::autofillClick() {
-    if (!openCrossword || shellSolving) return;
+    if (!openCrossword() || shellSolving()) return;
     FillDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
     // A long command: the work so far is safe before it starts.
@@ -58,7 +36,7 @@ void TForm1::autofillClick() {
     const QString listPath = dialog.ListPath();
     const design::FillOptions options = dialog.Options();
     const int minScore = dialog.MinScore();
-    const design::Grid start = design::GridOf(*openCrossword);
+    const design::Grid start = design::GridOf(*openCrossword());
 
     std::atomic<bool> cancel{false};
     std::atomic<int> attempts{0};
@@ -116,7 +94,7 @@ void TForm1::autofillClick() {
     if (result.outcome == design::FillResult::Outcome::Filled) {
         // One undo step takes the whole fill back.
         UndoableEdit(QStringLiteral("automatické vyplnenie"),
-                     [&result] { ApplyFill(*openCrossword, result.grid); });
+                     [this, &result] { design::ApplyFill(*openCrossword(), result.grid); });
         ShowMessageBox(this, FillSummary(result, options.seed, seconds));
         return;
     }
@@ -134,9 +112,9 @@ void TForm1::autofillClick() {
 }
 
 void TForm1::uniqueClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     design::Puzzle puzzle;
-    if (!design::PuzzleOf(design::GridOf(*openCrossword), puzzle)) {
+    if (!design::PuzzleOf(design::GridOf(*openCrossword()), puzzle)) {
         ShowMessageBox(this,
                        QStringLiteral("Krížovka má prázdne políčko, nie je to hotová krížovka."));
         return;
@@ -148,13 +126,13 @@ void TForm1::uniqueClick() {
     // A grid with few legends takes seconds: the window stays alive and can call it off.
     QThread* worker = QThread::create([&] {
         try {
-            const auto index = LoadWordList(SlovakListPath());
+            const auto index = LoadWordList(SlovakListPath(programFolder_));
             result = design::CheckUniqueness(puzzle, *index, &cancel);
             if (result.verdict != design::Uniqueness::Verdict::Cancelled) {
                 grading = GradeForCheck(puzzle, *index);
             }
         } catch (const design::WordListError& error) {
-            listError = WordListErrorText(error, SlovakListPath());
+            listError = WordListErrorText(error, SlovakListPath(programFolder_));
         }
     });
     QProgressDialog progress(QStringLiteral("Overujem jednoznačnosť..."), QStringLiteral("Zrušiť"),
@@ -179,11 +157,7 @@ void TForm1::uniqueClick() {
     // Where two solutions differ and where a solver gets stuck are marked alike.
     std::vector<int> marked = result.cells;
     marked.insert(marked.end(), grading.open.begin(), grading.open.end());
-    for (int cell : marked) {
-        policko& target = openCrossword->At(cell / openCrossword->cols, cell % openCrossword->cols);
-        target.wrong = true;
-        target.Draw();
-    }
+    openCrossword()->MarkCells(marked);
     QString report = FromCp1250(CheckVerdictText(puzzle, result, grading) +
                                 design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);

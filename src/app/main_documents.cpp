@@ -49,18 +49,16 @@ std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDam
             break;
     }
     if (damage) *damage = read.damage;
-    // It becomes the open crossword at once: in solving mode and shown, as Create shows it.
-    solvingMode = true;
-    read.crossword->DrawGrid();
     return std::move(read.crossword);
 }
 
 void TForm1::readClick() {
     // The user's own crosswords first, when there are any; the samples one click away.
-    const QString samples = DataFile(QStringLiteral("crosswords"), programFolder);
-    OpenDialog1.InitialDir = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
-    const auto chosen = RunFileDialog(
-        this, {false, CROSSWORD_FILTER, OpenDialog1.InitialDir, OpenDialog1.FileName, {samples}});
+    const QString samples = DataFile(QStringLiteral("crosswords"), programFolder_);
+    const QString folder = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
+    // The chooser proposes the document's own file, or the one open last.
+    const auto chosen =
+        RunFileDialog(this, {false, CROSSWORD_FILTER, folder, document_->Path(), {samples}});
     if (!chosen) return;
     OpenCrosswordFile(*chosen);
 }
@@ -92,12 +90,12 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     if (!MayOpenDespiteLock(path, lock, readOnly)) return true;
     // Unsaved work kept: the open crossword stays as it was.
     if (!MayDiscard()) return true;
-    OpenDialog1.FileName = path;
+    document_->SetPath(path);
     ZavriKrizovku();
     KeepDocumentLock(path, std::move(lock), readOnly);
-    openCrossword = std::move(read);
+    document_->Take(std::move(read));
     SwitchMode(true);
-    openCrossword->DrawGrid();
+    openCrossword()->DrawGrid();
     NovaKrizovka();
     StartHistory();
     DocumentOpened(path);
@@ -109,21 +107,21 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
 }
 
 void TForm1::saveClick() {
-    if (openCrossword && readOnly_) {
+    if (openCrossword() && readOnly_) {
         saveasClick();
         return;
     }
-    if (!openCrossword || !MayOverwrite(OpenDialog1.FileName)) return;
-    WriteFileSafely(OpenDialog1.FileName, Serialized(*openCrossword));
+    if (!openCrossword() || !MayOverwrite(document_->Path())) return;
+    WriteFileSafely(document_->Path(), Serialized(*openCrossword()));
     document_->MarkSaved();
-    DocumentSaved(OpenDialog1.FileName);
+    DocumentSaved(document_->Path());
 }
 
 void TForm1::saveasClick() {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     // The chooser starts on the open crossword's own name and folder (or the user's own folder
     // when that one is read-only), not on the last file saved.
-    const QFileInfo own(OpenDialog1.FileName);
+    const QFileInfo own(document_->Path());
     SaveDialog1.InitialDir = SaveChooserFolder(own.absolutePath());
     SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(own.fileName());
     const auto chosen =
@@ -131,10 +129,10 @@ void TForm1::saveasClick() {
                       CROSSWORD_EXTENSION);
     if (!chosen) return;
     SaveDialog1.FileName = *chosen;
-    WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword));
-    OpenDialog1.FileName = SaveDialog1.FileName;
+    WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword()));
+    document_->SetPath(SaveDialog1.FileName);
     document_->MarkSaved();
-    DocumentSaved(OpenDialog1.FileName);
+    DocumentSaved(document_->Path());
     UpdateTitle();
 }
 
@@ -149,19 +147,24 @@ void TForm1::exit1Click() {
 }
 
 std::string StarterFile() {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "*" + std::string.
-    const std::string end = "\r\n";
-    std::string text = "10 10";
-    text.append(end).append(10, '*').append(end);
-    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, ' ').append(end);
-    text.append(end).append(10, '*').append(end);
-    for (int row = 1; row < 10; ++row) text.append(1, '*').append(9, '_').append(end);
-    return text.append(end);
+    constexpr std::size_t SIZE = 10;
+    std::string solution(SIZE * SIZE, ' ');
+    std::string entries(SIZE * SIZE, '_');
+    for (std::size_t i = 0; i < SIZE; ++i) {
+        for (std::string* cells : {&solution, &entries}) {
+            (*cells)[i] = '*';
+            (*cells)[i * SIZE] = '*';
+        }
+    }
+    // New crosswords have always been written with a blank line after the entries, and the
+    // reader takes either.
+    constexpr int SIDE = static_cast<int>(SIZE);
+    return CrosswordFileText(SIDE, SIDE, solution, entries) + "\r\n";
 }
 
 void TForm1::createClick() {
     SaveDialog1.InitialDir =
-        SaveChooserFolder(DataFile(QStringLiteral("crosswords"), programFolder));
+        SaveChooserFolder(DataFile(QStringLiteral("crosswords"), programFolder_));
     const auto chosen =
         RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
                       CROSSWORD_EXTENSION);
@@ -171,13 +174,16 @@ void TForm1::createClick() {
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, StarterFile());
     ZavriKrizovku();
-    openCrossword = ReadCrosswordFile(SaveDialog1.FileName);
-    OpenDialog1.FileName = SaveDialog1.FileName;
+    document_->Take(ReadCrosswordFile(SaveDialog1.FileName));
+    // Shown at once in solving mode, as every crossword read is, whatever the window's mode.
+    openCrossword()->SetMode(0);
+    openCrossword()->DrawGrid();
+    document_->SetPath(SaveDialog1.FileName);
     NovaKrizovka();
     SwitchMode(false);
     editClick();
     SetMenuEnabled(design, true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
     StartHistory();
-    DocumentOpened(OpenDialog1.FileName);
+    DocumentOpened(document_->Path());
 }

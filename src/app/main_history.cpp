@@ -12,7 +12,6 @@
 #include "app/view/picture.h"
 
 void TForm1::BuildHistory() {
-    document_ = new Document(this);
     History = document_->History();
     undo->setEnabled(false);
     redo->setEnabled(false);
@@ -24,39 +23,41 @@ void TForm1::BuildHistory() {
     connect(History, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
         redo->setText(text.isEmpty() ? QStringLiteral("Znova") : QStringLiteral("Znova: ") + text);
     });
-    connect(History, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+    // The title shows the document's name and whether it is modified.
+    connect(document_, &Document::ModifiedChanged, this, [this] { UpdateTitle(); });
+    connect(document_, &Document::PathChanged, this, [this] { UpdateTitle(); });
 }
 
 void TForm1::StartHistory() {
-    if (!openCrossword) return;
-    document_->StartHistory(*openCrossword);
+    if (!openCrossword()) return;
+    document_->StartHistory();
     UpdateTitle();
 }
 
 void TForm1::StopHistory() { document_->StopHistory(); }
 
-bool TForm1::IsModified() const { return openCrossword && document_->IsModified(); }
+bool TForm1::IsModified() const { return openCrossword() && document_->IsModified(); }
 
 void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit) {
-    if (!document_->Records() || !openCrossword) {
+    if (!document_->Records() || !openCrossword()) {
         edit();
         return;
     }
-    const GridPlace before = PlaceOf(*openCrossword);
+    const GridPlace before = PlaceOf(*openCrossword());
     // Leaving solving keeps its time in the step, for an undo that comes back to it.
-    const bool wasSolving = shellSolving;
-    const int solvingTime = startTime.ElapsedMilliseconds();
+    const bool wasSolving = shellSolving();
+    const int solvingTime = startTime().ElapsedMilliseconds();
     // Whatever the edit did before an error is recorded too, so it can still be undone.
     const auto record = [&] {
-        if (!document_->HistoryOn() || !openCrossword) return;
-        document_->Record(*openCrossword, before, text,
-                          wasSolving && !shellSolving ? std::optional<int>(solvingTime)
-                                                      : std::nullopt,
-                          [this](const std::string& c, bool forward, std::optional<int>& t) {
-                              ApplyChange(c, forward, t);
-                          });
+        if (!document_->HistoryOn() || !openCrossword()) return;
+        document_->Record(
+            before, text,
+            wasSolving && !shellSolving() ? std::optional<int>(solvingTime) : std::nullopt,
+            [this](const std::string& c, bool forward, std::optional<int>& t) {
+                ApplyChange(c, forward, t);
+            });
     };
-    const bool wasSolved = solvedTold_ || !shellSolving || IsSolvedNow();
+    const bool wasSolved = solvedTold_ || !shellSolving() || IsSolvedNow();
     document_->BeginEdit();
     try {
         edit();
@@ -67,7 +68,7 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
     }
     document_->EndEdit();
     record();
-    if (!wasSolved && shellSolving && IsSolvedNow()) TellSolved();
+    if (!wasSolved && shellSolving() && IsSolvedNow()) TellSolved();
 }
 
 void TForm1::undoClick() {
@@ -79,18 +80,18 @@ void TForm1::redoClick() {
 }
 
 void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime) {
-    if (!openCrossword) return;
-    const AppliedChange applied = document_->Apply(*openCrossword, change, forward);
-    const bool modeChanged = applied.place.solving != shellSolving;
+    if (!openCrossword()) return;
+    const AppliedChange applied = document_->Apply(change, forward);
+    const bool modeChanged = applied.place.solving != shellSolving();
     // As if the user had switched: menus, stopwatch and title follow the mode; the solving
     // time goes on from where it was when solving was left.
     if (modeChanged && applied.place.solving) {
         SwitchMode(true);
         StartSolvingTime();
-        if (solvingTime) startTime.SetElapsed(*solvingTime);
+        if (solvingTime) startTime().SetElapsed(*solvingTime);
         ShowSolvingMenus();
     } else if (modeChanged) {
-        solvingTime = startTime.ElapsedMilliseconds();
+        solvingTime = startTime().ElapsedMilliseconds();
         VypniStopky();
         SwitchMode(false);
         ShowDesignMenus();
@@ -98,18 +99,18 @@ void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<
     if (applied.resized) {
         // As after "Zmeň rozmery...": the window takes the size of the grid.
         NovaKrizovka();
-        if (shellSolving) {
+        if (shellSolving()) {
             ShowSolvingMenus();
         } else {
             ShowDesignMenus();
         }
-        openCrossword->DrawCells();
+        openCrossword()->DrawCells();
     } else if (modeChanged) {
-        openCrossword->DrawCells();
+        openCrossword()->DrawCells();
     } else {
-        const int cols = openCrossword->cols;
+        const int cols = openCrossword()->cols;
         for (const std::int32_t index : applied.dirty) {
-            openCrossword->At(index / cols, index % cols).Draw();
+            openCrossword()->At(index / cols, index % cols).Draw(*openCrossword());
         }
     }
 }
@@ -147,8 +148,8 @@ bool TForm1::MayDiscard() {
 
 void TForm1::UpdateTitle() {
     QString title = QStringLiteral("Tichopisy");
-    if (openCrossword) {
-        title += QStringLiteral(" – ") + QFileInfo(OpenDialog1.FileName).fileName();
+    if (openCrossword()) {
+        title += QStringLiteral(" – ") + QFileInfo(document_->Path()).fileName();
         if (IsModified()) title += QLatin1Char('*');
         if (IsModified() && !recoveryNotice_.isEmpty()) {
             title += QStringLiteral(" (bez kópie na obnovu)");

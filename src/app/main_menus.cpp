@@ -3,30 +3,25 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/help_commands.h"
 #include "app/main.h"
-#include "app/menu_icons.h"
+#include "app/menu_items.h"
+#include "app/view_commands.h"
 
 void TForm1::AddMenu(QMenu*& menu, const char* name, const QString& caption) {
-    menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    menu = AddNamedMenu(menuBar(), name, caption);
 }
 
 void TForm1::AddItem(QMenu* menu, QAction*& item, const char* name, const QString& caption,
                      const QKeySequence& shortcut, MenuHandler handler) {
-    item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setIcon(MenuIcon(item->objectName()));
-    item->setIconVisibleInMenu(true);
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    item = AddNamedItem(menu, name, caption, shortcut);
     if (handler == nullptr) return;
     connect(item, &QAction::triggered, this,
             [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
 }
 
 void TForm1::AddSeparator(QMenu* menu, QAction*& item, const char* name) {
-    item = menu->addSeparator();
-    item->setObjectName(QString::fromLatin1(name));
+    item = AddNamedSeparator(menu, name);
 }
 
 void TForm1::BuildMenus() {
@@ -35,13 +30,16 @@ void TForm1::BuildMenus() {
     BuildOptionsMenu();
     BuildEditMenu();
     BuildDesignMenu();
-    BuildViewMenu();
-    BuildHelpMenu();
+    const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
+    viewCommands_ = new ViewCommands(
+        this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
+    helpCommands_ = new HelpCommands(
+        this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); });
 
     // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
     // that is an access letter (K, L, P, N) would open a menu instead of typing. The
     // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu : {cross, solving, options, Editovanie, design, help}) {
+    for (QMenu* menu : {cross, solving, options, Editovanie, design, helpCommands_->Menu()}) {
         connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
                 Qt::QueuedConnection);
     }
@@ -164,38 +162,4 @@ void TForm1::BuildDesignMenu() {
             &TForm1::autofillClick);
     AddItem(design, unique, "unique", QStringLiteral("Over jednoznačnosť"), none,
             &TForm1::uniqueClick);
-}
-
-// "Zobrazenie": the zoom.
-void TForm1::BuildViewMenu() {
-    AddMenu(view, "view", QStringLiteral("&Zobrazenie"));
-    AddItem(view, zoomin, "zoomin", QStringLiteral("Zväčši"), Qt::CTRL | Qt::Key_Plus,
-            &TForm1::zoominClick);
-    // Ctrl+= too: on many keyboards "+" needs Shift, "=" lies on the same key without it.
-    zoomin->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    AddItem(view, zoomout, "zoomout", QStringLiteral("Zmenši"), Qt::CTRL | Qt::Key_Minus,
-            &TForm1::zoomoutClick);
-    AddItem(view, actualsize, "actualsize", QStringLiteral("Skutočná veľkosť"),
-            Qt::CTRL | Qt::Key_0, &TForm1::actualsizeClick);
-}
-
-// "Nápoveda": the help pages.
-void TForm1::BuildHelpMenu() {
-    const QKeySequence none;
-    AddMenu(help, "help", QStringLiteral("&Nápoveda"));
-    AddItem(help, helpindex, "helpindex", QStringLiteral("Nápoveda k programu..."), Qt::Key_F1,
-            &TForm1::helpindexClick);
-    AddItem(help, whatis, "whatis", QStringLiteral("Čo sú &tichopisy?"), none,
-            &TForm1::whatisClick);
-    AddItem(help, howto, "howto", QStringLiteral("&Ako lúštiť tichopisy?"), none,
-            &TForm1::howtoClick);
-    AddItem(help, tips, "tips", QStringLiteral("&Ovládanie programu..."), none, &TForm1::tipsClick);
-    AddItem(help, Rieenie1, "Rieenie1", QStringLiteral("&Lúštenie..."), none,
-            &TForm1::Rieenie1Click);
-    AddItem(help, Navrhovanie1, "Navrhovanie1", QStringLiteral("&Navrhovanie..."), none,
-            &TForm1::Navrhovanie1Click);
-    AddSeparator(help, N3, "N3");
-    AddItem(help, about, "about", QStringLiteral("O &programe..."), Qt::Key_F12,
-            &TForm1::aboutClick);
 }

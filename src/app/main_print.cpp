@@ -13,14 +13,9 @@ namespace {
 const QString EXPORT_FILTER =
     QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky súbory|*");
 
-// The choices of the last print or export in this run; the title follows the open file.
-PrintChoice& LastChoice() {
-    static PrintChoice choice{true, false, QString(), false, false};
-    return choice;
-}
-
-PrintChoice Preset(const QString& documentPath) {
-    PrintChoice preset = LastChoice();
+// The choices of the last print or export, with the title of the open file.
+PrintChoice Preset(const PrintChoice& last, const QString& documentPath) {
+    PrintChoice preset = last;
     preset.title = QFileInfo(documentPath).completeBaseName();
     return preset;
 }
@@ -36,28 +31,28 @@ bool RefusedAsNoPuzzle(QWidget* parent, const krizovka& crossword) {
 }  // namespace
 
 void TForm1::printClick() {
-    if (!openCrossword || RefusedAsNoPuzzle(this, *openCrossword)) return;
-    const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), true);
+    if (!openCrossword() || RefusedAsNoPuzzle(this, *openCrossword())) return;
+    const auto answer = AskPrintChoice(this, Preset(lastPrintChoice_, document_->Path()), true);
     if (!answer) return;
-    LastChoice() = answer->choice;
+    lastPrintChoice_ = answer->choice;
     QPrinter printer(QPrinter::HighResolution);
     // As export does: the page the way round that prints the grid larger.
-    printer.setPageLayout(PaperLayout(*openCrossword, answer->choice));
+    printer.setPageLayout(PaperLayout(*openCrossword(), answer->choice));
     printer.setDocName(answer->choice.title.isEmpty() ? QStringLiteral("Tichopis")
                                                       : answer->choice.title);
     bool painted = true;
     RunPrinterDialogs(this, printer, answer->preview, [&](QPrinter& target) {
-        painted = PaintPages(target, *openCrossword, answer->choice) && painted;
+        painted = PaintPages(target, *openCrossword(), answer->choice) && painted;
     });
     if (!painted) throw std::runtime_error("Tlač sa nepodarila.");
 }
 
 void TForm1::exportClick() {
-    if (!openCrossword || RefusedAsNoPuzzle(this, *openCrossword)) return;
-    const auto answer = AskPrintChoice(this, Preset(OpenDialog1.FileName), false);
+    if (!openCrossword() || RefusedAsNoPuzzle(this, *openCrossword())) return;
+    const auto answer = AskPrintChoice(this, Preset(lastPrintChoice_, document_->Path()), false);
     if (!answer) return;
-    LastChoice() = answer->choice;
-    const QFileInfo document(OpenDialog1.FileName);
+    lastPrintChoice_ = answer->choice;
+    const QFileInfo document(document_->Path());
     const QString preset = SaveDialog1.InitialDir.isEmpty() && document.fileName().isEmpty()
                                ? QString()
                                : document.completeBaseName() + QStringLiteral(".pdf");
@@ -66,7 +61,7 @@ void TForm1::exportClick() {
     // A name without any extension gets the first format of the list.
     const QString path =
         QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".pdf") : *chosen;
-    if (const auto failure = ExportToFile(path, *openCrossword, answer->choice)) {
+    if (const auto failure = ExportToFile(path, *openCrossword(), answer->choice)) {
         ShowMessageBox(this, *failure);
     }
 }

@@ -46,8 +46,8 @@ void TForm1::BuildSafekeeping() {
     connect(RecoveryTimer, &QTimer::timeout, this,
             [this] { Guarded([this] { WriteRecoveryCopyNow(); }); });
     connect(History, &QUndoStack::indexChanged, this, &TForm1::ScheduleRecoveryCopy);
-    connect(History, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (!clean) return;
+    connect(document_, &Document::ModifiedChanged, this, [this](bool modified) {
+        if (modified) return;
         // Saved, or back where it was saved: nothing is left to lose.
         RecoveryTimer->stop();
         Recovery->Remove();
@@ -90,19 +90,19 @@ void TForm1::WriteRecoveryCopyNow() {
     RecoveryTimer->stop();
     if (!IsModified()) return;
     RecoveryRecord record;
-    record.originalPath = OpenDialog1.FileName;
-    record.solving = shellSolving;
-    if (const policko* cell = openCrossword->currentCell) {
+    record.originalPath = document_->Path();
+    record.solving = shellSolving();
+    if (const policko* cell = openCrossword()->currentCell) {
         record.cursorRow = cell->row;
         record.cursorCol = cell->col;
     }
-    record.direction = openCrossword->direction;
-    record.elapsedMs = startTime.ElapsedMilliseconds();
-    record.fileSize = stamp_.size;
-    record.fileModified = stamp_.modified;
-    record.fileHash = stamp_.hash;
+    record.direction = openCrossword()->direction;
+    record.elapsedMs = startTime().ElapsedMilliseconds();
+    record.fileSize = document_->Stamp().size;
+    record.fileModified = document_->Stamp().modified;
+    record.fileHash = document_->Stamp().hash;
     // Only the bytes are made here; the worker writes them.
-    Recovery->Write(Serialized(*openCrossword), record);
+    Recovery->Write(Serialized(*openCrossword()), record);
 }
 
 void TForm1::OfferRecovery() {
@@ -145,48 +145,49 @@ bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
     ZavriKrizovku();
     std::istringstream bytes(copy.bytes, std::ios::binary);
     try {
-        openCrossword = krizovka::Create(bytes, nullptr);
+        document_->Take(krizovka::Read(bytes));
     } catch (const CrosswordIoError&) {
         ZavriKrizovku();
         ShowMessageBox(this, QStringLiteral("Kópiu na obnovu sa nepodarilo prečítať."));
         return false;
     }
-    OpenDialog1.FileName = record.originalPath;
+    document_->SetPath(record.originalPath);
     SwitchMode(true);
+    openCrossword()->DrawGrid();
     NovaKrizovka();
     // In design the letters mirror the solution: "Zmeň túto" puts them there again.
     if (!record.solving) editClick();
-    if (record.cursorRow >= 0 && record.cursorRow < openCrossword->rows && record.cursorCol >= 0 &&
-        record.cursorCol < openCrossword->cols) {
-        policko& cell = openCrossword->At(record.cursorRow, record.cursorCol);
-        if (openCrossword->direction != record.direction) openCrossword->ToggleDirection();
-        if (cell.IsLetter()) openCrossword->MoveCursor(&cell);
+    if (record.cursorRow >= 0 && record.cursorRow < openCrossword()->rows &&
+        record.cursorCol >= 0 && record.cursorCol < openCrossword()->cols) {
+        policko& cell = openCrossword()->At(record.cursorRow, record.cursorCol);
+        if (openCrossword()->direction != record.direction) openCrossword()->ToggleDirection();
+        if (cell.IsLetter()) openCrossword()->MoveCursor(&cell);
     }
-    if (shellSolving) startTime.SetElapsed(static_cast<int>(record.elapsedMs % MS_PER_DAY));
+    if (shellSolving()) startTime().SetElapsed(static_cast<int>(record.elapsedMs % MS_PER_DAY));
     StartHistory();
     document_->MarkUnsaved();
-    stamp_ = {record.fileSize, record.fileModified, record.fileHash};
+    document_->SetStamp({record.fileSize, record.fileModified, record.fileHash});
     solvedTold_ = false;
     UpdateTitle();
     return true;
 }
 
 void TForm1::DocumentOpened(const QString& path) {
-    stamp_ = StampOfFile(path);
+    document_->SetStamp(StampOfFile(path));
     solvedTold_ = false;
     Recent->Add(path);
-    if (!openCrossword || !shellSolving) return;
+    if (!openCrossword() || !shellSolving()) return;
     // The title shows it from the next tick, as after any start.
-    if (const auto time = Times->Find(SolvingTimes::Key(path, *openCrossword))) {
-        startTime.SetElapsed(static_cast<int>(*time % MS_PER_DAY));
+    if (const auto time = Times->Find(SolvingTimes::Key(path, *openCrossword()))) {
+        startTime().SetElapsed(static_cast<int>(*time % MS_PER_DAY));
     }
 }
 
 void TForm1::DocumentSaved(const QString& path) {
-    stamp_ = StampOfFile(path);
+    document_->SetStamp(StampOfFile(path));
     Recent->Add(path);
-    if (openCrossword && shellSolving) {
-        Times->Store(SolvingTimes::Key(path, *openCrossword), startTime.ElapsedMilliseconds());
+    if (openCrossword() && shellSolving()) {
+        Times->Store(SolvingTimes::Key(path, *openCrossword()), startTime().ElapsedMilliseconds());
     }
     // Saved under another name (or after opening only to read): that file is open here now.
     if (Recovery && (readOnly_ || !documentLock_ ||
@@ -231,38 +232,27 @@ void TForm1::DocumentClosing() {
     readOnly_ = false;
     RecoveryTimer->stop();
     Recovery->Remove();
-    if (!openCrossword || !shellSolving || OpenDialog1.FileName.isEmpty()) return;
-    Times->Store(SolvingTimes::Key(OpenDialog1.FileName, *openCrossword),
-                 startTime.ElapsedMilliseconds());
+    if (!openCrossword() || !shellSolving() || document_->Path().isEmpty()) return;
+    Times->Store(SolvingTimes::Key(document_->Path(), *openCrossword()),
+                 startTime().ElapsedMilliseconds());
 }
 
 bool TForm1::MayOverwrite(const QString& path) {
     const QFileInfo file(path);
-    if (!file.exists() || !stamp_.Known()) return true;
-    if (!ChangedOnDisk(stamp_, path)) return true;
+    const FileStamp& stamp = document_->Stamp();
+    if (!file.exists() || !stamp.Known()) return true;
+    if (!ChangedOnDisk(stamp, path)) return true;
     return AskYesNo(this, QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
 }
 
-bool TForm1::IsSolvedNow() const {
-    if (!openCrossword) return false;
-    bool anyLetter = false;
-    for (int row = 0; row < openCrossword->rows; ++row) {
-        for (int col = 0; col < openCrossword->cols; ++col) {
-            const policko& cell = openCrossword->At(row, col);
-            if (!cell.IsLetter()) continue;
-            if (cell.letter != cell.solution) return false;
-            anyLetter = true;
-        }
-    }
-    return anyLetter;
-}
+bool TForm1::IsSolvedNow() const { return openCrossword() && openCrossword()->IsSolved(); }
 
 void TForm1::TellSolved() {
     solvedTold_ = true;
-    startTime.Stop();
+    startTime().Stop();
     VypniStopky();
     ShowMessageBox(this, QStringLiteral("Krížovka je vylúštená. Čas: ") +
-                             QString::fromStdString(startTime.ElapsedText()) + QLatin1Char('.'));
+                             QString::fromStdString(startTime().ElapsedText()) + QLatin1Char('.'));
 }
 
 void TForm1::FillRecentMenu() {

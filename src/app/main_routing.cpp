@@ -39,8 +39,8 @@ void TForm1::RouteKey(const QKeyEvent& event) {
     // A Slovak keyboard types accented letters on keys of their own; they go in as the
     // upper-case letter, just as A to Z do.
     if (const char letter = AccentedLetterFromText(event.text())) {
-        if (openCrossword) {
-            UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword->PutLetter(letter); });
+        if (openCrossword()) {
+            UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword()->PutLetter(letter); });
         }
         return;
     }
@@ -53,8 +53,9 @@ void TForm1::TypeText(const QString& text) {
     for (const QChar ch : text) {
         const QString one(ch);
         if (const char letter = AccentedLetterFromText(one)) {
-            if (openCrossword) {
-                UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword->PutLetter(letter); });
+            if (openCrossword()) {
+                UndoableEdit(QStringLiteral("písmeno"),
+                             [&] { openCrossword()->PutLetter(letter); });
             }
             continue;
         }
@@ -66,24 +67,24 @@ void TForm1::TypeText(const QString& text) {
 bool TForm1::WordKey(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Backspace:
-            if (openCrossword) {
+            if (openCrossword()) {
                 UndoableEdit(QStringLiteral("zmazanie dozadu"),
-                             [] { openCrossword->EraseBackwards(); });
+                             [this] { openCrossword()->EraseBackwards(); });
             }
             return true;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             // Shift+Tab comes as Backtab, or as Tab with Shift on some systems.
-            if (openCrossword) {
-                openCrossword->JumpToWord(event.key() == Qt::Key_Tab &&
-                                          !event.modifiers().testFlag(Qt::ShiftModifier));
+            if (openCrossword()) {
+                openCrossword()->JumpToWord(event.key() == Qt::Key_Tab &&
+                                            !event.modifiers().testFlag(Qt::ShiftModifier));
             }
             return true;
         case Qt::Key_Home:
-            if (openCrossword) openCrossword->CursorToWordFirst();
+            if (openCrossword()) openCrossword()->CursorToWordFirst();
             return true;
         case Qt::Key_End:
-            if (openCrossword) openCrossword->CursorToWordLast();
+            if (openCrossword()) openCrossword()->CursorToWordLast();
             return true;
         default:
             return false;
@@ -91,33 +92,33 @@ bool TForm1::WordKey(const QKeyEvent& event) {
 }
 
 void TForm1::FormKeyDown(std::uint16_t key) {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     // Only letters change the grid; the other keys move the cursor, at no cost for undo.
     constexpr std::uint16_t KEY_A = 65;
     constexpr std::uint16_t KEY_Z = 90;
     if (key < KEY_A || key > KEY_Z) {
-        openCrossword->KeyDown(key);
+        openCrossword()->KeyDown(key);
         return;
     }
-    UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword->KeyDown(key); });
+    UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword()->KeyDown(key); });
 }
 
 void TForm1::Image1MouseDown(ShiftState shift, int x, int y) {
-    if (!openCrossword) return;
+    if (!openCrossword()) return;
     // A right double click cycles the diacritic, a double click in design turns the cell;
     // other clicks only move the cursor, at no cost for undo.
     if (!shift.doubleClick) {
-        openCrossword->MouseAt(x, y, shift);
+        openCrossword()->MouseAt(x, y, shift);
         return;
     }
     const QString text = shift.right && shift.doubleClick ? QStringLiteral("Diakritika")
                                                           : QStringLiteral("Legenda/Krížovka");
-    UndoableEdit(text, [&] { openCrossword->MouseAt(x, y, shift); });
+    UndoableEdit(text, [&] { openCrossword()->MouseAt(x, y, shift); });
 }
 
 void TForm1::Image1MouseMove(ShiftState shift, int x, int y) {
-    if (!shift.left || !openCrossword) return;
+    if (!shift.left || !openCrossword()) return;
     ShiftState leftOnly;
     leftOnly.left = true;
-    openCrossword->MouseAt(x, y, leftOnly);
+    openCrossword()->MouseAt(x, y, leftOnly);
 }

@@ -6,13 +6,13 @@
 #include "model/look.h"
 
 void TForm1::ZapniStopky() {
-    if (!shellSolving) return;
+    if (!shellSolving()) return;
     if (Timer1->isActive()) {
-        if (Appearance().showStopwatch) return;
+        if (look_.showStopwatch) return;
         VypniStopky();
     }
-    if (Appearance().showStopwatch) {
-        startTime.Reset();
+    if (look_.showStopwatch) {
+        startTime().Reset();
         Timer1->start();
     }
 }
@@ -20,7 +20,7 @@ void TForm1::ZapniStopky() {
 void TForm1::StartSolvingTime() {
     // The check report adds the solving time even when the title shows none, so the
     // start moment is taken whatever the option says.
-    if (shellSolving) startTime.Reset();
+    if (shellSolving()) startTime().Reset();
     ZapniStopky();
 }
 
@@ -31,8 +31,8 @@ void TForm1::VypniStopky() {
 }
 
 void TForm1::Timer1Timer() {
-    shownTime_ = QString::fromStdString(startTime.ElapsedText());
+    shownTime_ = QString::fromStdString(startTime().ElapsedText());
     UpdateTitle();
 }
 
-void TForm1::Vynulstopky1Click() { startTime.Reset(); }
+void TForm1::Vynulstopky1Click() { startTime().Reset(); }

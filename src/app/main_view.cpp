@@ -26,18 +26,12 @@ int ZoomIndex(double zoom) {
 }
 }  // namespace
 
-void TForm1::zoominClick() { ZoomKeepingCursor(1); }
-
-void TForm1::zoomoutClick() { ZoomKeepingCursor(-1); }
-
-void TForm1::actualsizeClick() { ZoomKeepingCursor(0); }
-
 void TForm1::ZoomKeepingCursor(int steps) {
     const int last = static_cast<int>(std::size(ZOOMS)) - 1;
     const double zoom =
         steps == 0 ? 1.0 : ZOOMS[std::clamp(ZoomIndex(Image1->Zoom()) + steps, 0, last)];
     // The keyboard has no pointer: the cursor cell is the point the view keeps in sight.
-    const policko* cell = openCrossword ? openCrossword->currentCell : nullptr;
+    const policko* cell = openCrossword() ? openCrossword()->currentCell : nullptr;
     QPoint at = ScrollBox1->viewport()->rect().center();
     if (cell != nullptr) {
         const QRect shown =
@@ -74,12 +68,12 @@ void TForm1::ZoomAround(double zoom, QPoint at) {
 }
 
 QSize TForm1::WantedOuterSize(double zoom) const {
-    const QSize picture = openCrossword
-                              ? QSize(openCrossword->PixelWidth(), openCrossword->PixelHeight())
-                              : introPicture.deviceIndependentSize().toSize();
+    const QSize picture = openCrossword()
+                              ? QSize(openCrossword()->PixelWidth(), openCrossword()->PixelHeight())
+                              : introPicture_.deviceIndependentSize().toSize();
     const int width = static_cast<int>(std::lround(picture.width() * zoom));
     const int height = static_cast<int>(std::lround(picture.height() * zoom));
-    return openCrossword ? QSize(width + 50, height + 70) : QSize(width + 35, height + 75);
+    return openCrossword() ? QSize(width + 50, height + 70) : QSize(width + 35, height + 75);
 }
 
 void TForm1::UpdateScrollBars(QSize outer) {
@@ -89,12 +83,12 @@ void TForm1::UpdateScrollBars(QSize outer) {
     // around a small grid asks for none. Without a bar the grid starts at the top left.
     bool wide = false;
     bool tall = false;
-    if (openCrossword) {
+    if (openCrossword()) {
         const QSize area = isVisible() ? ScrollBox1->size()
                                        : outer - (frameGeometry().size() - geometry().size()) -
                                              QSize(0, menuBar()->sizeHint().height());
         const QRect grid =
-            Image1->ToView(0, 0, openCrossword->PixelWidth(), openCrossword->PixelHeight());
+            Image1->ToView(0, 0, openCrossword()->PixelWidth(), openCrossword()->PixelHeight());
         const QSize needed(Image1->x() + grid.width(), Image1->y() + grid.height());
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         wide = needed.width() > area.width();
@@ -114,7 +108,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::FollowCursor() {
-    krizovka* crossword = openCrossword.get();
+    krizovka* crossword = openCrossword();
     policko* cell = crossword ? crossword->currentCell : nullptr;
     const int direction = crossword ? crossword->direction : -1;
     if (crossword == followed_.crossword && cell == followed_.cell &&

@@ -13,7 +13,10 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "app/dialogs/config_form.h"
+#include "app/dialogs/slovnik.h"
 #include "app/document.h"
+#include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
@@ -22,14 +25,6 @@
 #include "app/solving_times.h"
 #include "app/view/picture.h"
 #include "render/qtext.h"
-
-std::unique_ptr<krizovka> openCrossword;
-bool shellSolving = true;
-QImage introPicture;
-QString programFolder;
-QString helpFolder;
-Stopwatch startTime;
-TForm1* Form1 = nullptr;
 
 namespace {
 constexpr int MIN_WINDOW_WIDTH = 350;
@@ -47,13 +42,7 @@ QString ErrorText(const std::exception& error) {
     return FromCp1250(bytes.toStdString());
 }
 
-void SwitchMode(bool solving) {
-    shellSolving = solving;
-    if (openCrossword) openCrossword->SetMode(solving ? 0 : 1);
-}
-
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    Form1 = this;
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(this)) {
     BuildWindow();
     BuildMenus();
     BuildHistory();
@@ -65,14 +54,21 @@ TForm1::~TForm1() {
     ShutDownSafekeeping();
     // The history tells the window of its last changes as it goes; the window is going first.
     History->disconnect();
+    document_->disconnect();
+    // The model must not report to a view that is gone.
+    document_->Discard();
     delete document_;
     document_ = nullptr;
     History = nullptr;
-    openCrossword.reset();
-    // The model must not report to a view that is gone.
-    if (targetView == Image1) targetView = nullptr;
-    if (Form1 == this) Form1 = nullptr;
 }
+
+void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
+
+HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
+
+void TForm1::SetDictionaryWindow(TForm3* dictionary) { dictionary_ = dictionary; }
+
+void TForm1::SetSettingsDialog(TForm4* settings) { settings_ = settings; }
 
 void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));
@@ -93,8 +89,8 @@ void TForm1::BuildWindow() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(11, 8);
     Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
-    Image1->SetSource([] { return openCrossword.get(); }, &introPicture);
-    targetView = Image1;
+    Image1->SetSource([this] { return openCrossword(); }, &introPicture_);
+    document_->DrawOn(Image1, &look_);
     ScrollBox1->setWidget(client);
     setCentralWidget(ScrollBox1);
     setFocusProxy(Image1);
@@ -118,21 +114,21 @@ void TForm1::BuildWindow() {
 
 void TForm1::FormCreate() {
     SwitchMode(true);
-    programFolder = ProgramFolder();
-    helpFolder = HelpFolder(programFolder);
-    introPicture = QImage();
+    programFolder_ = ProgramFolder();
+    helpCommands_->SetFolder(HelpFolder(programFolder_));
+    introPicture_ = QImage();
     if (!ImagesPresent()) {
         ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));
         return;
     }
-    introPicture.load(DataFile(QStringLiteral("images/intro.bmp"), programFolder));
+    introPicture_.load(DataFile(QStringLiteral("images/intro.bmp"), programFolder_));
     // A sharp screen gets the picture drawn at twice the size, where it is shipped.
-    QImage sharp(DataFile(QStringLiteral("images/intro@2x.bmp"), programFolder));
-    if (devicePixelRatioF() > 1.0 && !sharp.isNull() && sharp.size() == introPicture.size() * 2) {
+    QImage sharp(DataFile(QStringLiteral("images/intro@2x.bmp"), programFolder_));
+    if (devicePixelRatioF() > 1.0 && !sharp.isNull() && sharp.size() == introPicture_.size() * 2) {
         sharp.setDevicePixelRatio(2.0);
-        introPicture = sharp;
+        introPicture_ = sharp;
     }
-    openCrossword.reset();
+    document_->Discard();
     ZavriKrizovku();
     startedUp_ = true;
 }
@@ -143,7 +139,7 @@ bool TForm1::ImagesPresent() const {
     names << QStringLiteral("tile.bmp") << QStringLiteral("intro.bmp");
     bool present = true;
     for (const QString& name : names) {
-        const QString path = DataFile(QStringLiteral("images/") + name, programFolder);
+        const QString path = DataFile(QStringLiteral("images/") + name, programFolder_);
         // A file that cannot be decoded is as useless as a missing one: the textures and
         // the intro picture would silently come out blank.
         if (!QFileInfo(path).isFile() || QImage(path).isNull()) present = false;
@@ -162,10 +158,7 @@ void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
 void TForm1::ZavriKrizovku() {
     DocumentClosing();
     StopHistory();
-    if (openCrossword) {
-        openCrossword->FreeCells();
-        openCrossword.reset();
-    }
+    document_->Discard();
     VypniStopky();
     SetMenuEnabled(options, false);
     SetMenuEnabled(solving, false);
@@ -183,7 +176,7 @@ void TForm1::ShowIntroScreen() {
     Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QSize intro = introPicture.deviceIndependentSize().toSize();
+    const QSize intro = introPicture_.deviceIndependentSize().toSize();
     SetOuterSize(std::max(intro.width() + 35, MIN_WINDOW_WIDTH), intro.height() + 75);
 }
 
@@ -208,15 +201,15 @@ void TForm1::ReturnKeyboardToPicture() {
 }
 
 void TForm1::FitPictureToGrid() {
-    Image1->SetBaseSize(QSize(std::max(PICTURE_SIZE, openCrossword->PixelWidth()),
-                              std::max(PICTURE_SIZE, openCrossword->PixelHeight())));
+    Image1->SetBaseSize(QSize(std::max(PICTURE_SIZE, openCrossword()->PixelWidth()),
+                              std::max(PICTURE_SIZE, openCrossword()->PixelHeight())));
 }
 
 int TForm1::NeededInnerWidth() const {
     // Narrower, the menu bar hides its last menus behind "»" and the intro picture is cut
     // off; the picture keeps the same margin on its right as on its left.
     const int intro = Image1->x() + INTRO_LEFT +
-                      static_cast<int>(introPicture.deviceIndependentSize().width()) + Image1->x();
+                      static_cast<int>(introPicture_.deviceIndependentSize().width()) + Image1->x();
     return std::max(menuBar()->sizeHint().width(), intro);
 }
 

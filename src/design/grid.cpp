@@ -93,21 +93,27 @@ Grid GridOf(const krizovka& crossword) {
     return grid;
 }
 
-std::string PuzzleFileText(const Grid& grid) {
-    std::string text = std::to_string(grid.rows) + " " + std::to_string(grid.cols) + "\r\n";
-    for (int r = 0; r < grid.rows; ++r) {
-        text.append(grid.cells, std::size_t(r) * grid.cols, grid.cols);
-        text += "\r\n";
-    }
-    text += "\r\n";
-    for (int r = 0; r < grid.rows; ++r) {
-        for (int c = 0; c < grid.cols; ++c) {
+void ApplyFill(krizovka& crossword, const Grid& grid) {
+    for (int r = 0; r < crossword.rows; ++r) {
+        for (int c = 0; c < crossword.cols; ++c) {
+            policko& cell = crossword.At(r, c);
             const char ch = grid.At(r, c);
-            text.push_back(IsLegendMarker(ch) ? ch : '_');
+            if (IsLegendMarker(ch)) {
+                if (cell.IsLetter()) cell.MakeLegend();
+                cell.secretMark = SecretMarkOfMarker(ch);
+            }
+            cell.solution = ch;
+            cell.letter = ch;
         }
-        text += "\r\n";
     }
-    return text;
+    crossword.DeriveClues();
+    crossword.DrawCells();
+}
+
+std::string PuzzleFileText(const Grid& grid) {
+    std::string entries;
+    for (const char ch : grid.cells) entries.push_back(IsLegendMarker(ch) ? ch : '_');
+    return CrosswordFileText(grid.rows, grid.cols, grid.cells, entries);
 }
 
 }  // namespace design

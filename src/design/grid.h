@@ -44,6 +44,10 @@ std::string TextOf(const Grid& grid, const Run& run);
 
 // The solution of a crossword (its legend cells with their markers).
 Grid GridOf(const krizovka& crossword);
+// The way back: writes a fill of the crossword's own size into it, legend cells with their
+// markers and secret marks, letters mirrored as entries as designing shows them; then the
+// legends are derived and the cells drawn.
+void ApplyFill(krizovka& crossword, const Grid& grid);
 // A crossword file holding the grid as a ready puzzle: every letter cell still to be found.
 std::string PuzzleFileText(const Grid& grid);
 

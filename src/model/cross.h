@@ -6,11 +6,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/canvas.h"
+#include "model/messages.h"
 
 struct AppearanceSettings;
+class krizovka;
 
 enum CellKind : std::uint8_t {
     ckSecret = 0,
@@ -71,6 +74,12 @@ struct FileDamage {
 // five bytes Windows-1250 leaves undefined.
 bool IsForbiddenFileChar(char c);
 
+// The one writer of crossword files: "rows cols", the solution rows, a blank line and the
+// entry rows, each line ending in CR LF. solution and entries hold rows * cols bytes, row by
+// row.
+std::string CrosswordFileText(int rows, int cols, std::string_view solution,
+                              std::string_view entries);
+
 // Mouse state as the shell passes it on (the Windows shift state).
 struct ShiftState {
     bool shift = false;
@@ -122,29 +131,28 @@ public:
     std::int32_t Right() const { return Left() + CELL_WIDTH; }
     std::int32_t Bottom() const { return Top() + CELL_HEIGHT; }
 
-    void CycleDiacritic();
+    // The letter, and in design (solving false) the solution too, to its next variant.
+    void CycleDiacritic(bool solving);
 
-    // Drawing: Draw shows the cell's present look on targetPicture and targetView, in the
-    // program's look and mode; a page passes its own.
-    Color BackColor() const;
+    // Drawing: Draw shows the cell's present look on the picture and view of the crossword it
+    // belongs to, in that crossword's look and mode; a page passes its own.
     Color BackColor(const AppearanceSettings& look) const;
-    Color TextColor() const;
     Color TextColor(const AppearanceSettings& look) const;
     int FontSize() const;
-    void Draw();
+    void Draw(const krizovka& owner);
     // Paints the cell on any canvas (a view, a page), with the pen colour as it is; legends
     // show their clues only when solving.
-    void Paint(Canvas& canvas) const;
     void Paint(Canvas& canvas, const AppearanceSettings& look, bool solving) const;
-    // Whether the cell still looks as it did when it was last drawn.
-    bool LooksAsDrawn() const;
+    // Whether the cell still looks as it did when it was last drawn in the mode.
+    bool LooksAsDrawn(bool solving) const;
     // Takes the present look as drawn, for a view that repaints the whole picture anyway.
-    void NoteDrawn();
-    void SetCursor();
-    void ClearCursor();
-    void FlipHighlight();
-    void MarkIfWrong();
-    void UnmarkWrong();
+    void NoteDrawn(bool solving);
+    // Each changes a mark and draws the cell for its crossword.
+    void SetCursor(const krizovka& owner);
+    void ClearCursor(const krizovka& owner);
+    void FlipHighlight(const krizovka& owner);
+    void MarkIfWrong(const krizovka& owner);
+    void UnmarkWrong(const krizovka& owner);
 
 private:
     // What the cell showed when it was last drawn; a view repaints only cells that changed.
@@ -202,6 +210,21 @@ public:
 
     std::int32_t cols = 0;
     std::int32_t rows = 0;
+    // True while solving, false in design: what a save writes for the letters, whether legends
+    // show their clues, and whether typed letters are the solution too. Set by SetMode and the
+    // design steps.
+    bool solvingMode = true;
+    // Where the edits are shown, both optional and not owned: a picture that keeps its pixels
+    // and is drawn on cell by cell, and a view that hears only which cells look different.
+    Canvas* targetPicture = nullptr;
+    PictureView* targetView = nullptr;
+    // The look the cells are drawn in (not owned); without one, the default look.
+    const AppearanceSettings* look = nullptr;
+    // Where the crossword tells the user why a command did nothing; without one, nowhere.
+    MessageSink messageSink;
+    void ShowMessage(const std::string& cp1250Text) const {
+        if (messageSink) messageSink(cp1250Text);
+    }
     std::int32_t wordStart = 0;
     std::int32_t wordEnd = 0;
     bool wordMarking = true;
@@ -216,7 +239,9 @@ public:
     std::int32_t PixelWidth() const { return CELL_WIDTH * cols; }
     std::int32_t PixelHeight() const { return CELL_HEIGHT * rows; }
     void FreeCells();
+    // 0: solving, 1: design; anything else leaves the mode as it is.
     void SetMode(int mode);
+    const AppearanceSettings& Look() const;
 
     // Letters and clues. The words the legends' secret marks name become secret cells (never
     // the other way round); the legends' texts then come from the solution.
@@ -226,8 +251,9 @@ public:
     // Drawing. A view (targetView) learns only of the cells that look different.
     void DrawCells();
     void DrawGrid();
-    // Paints the part x1 <= x < x2, y1 <= y < y2 of the picture: the cells it touches and
-    // the plain area beside the grid. For views and pages; draws nothing on targetPicture.
+    // Paints the part x1 <= x < x2, y1 <= y < y2 of the picture in the crossword's own look and
+    // mode: the cells it touches and the plain area beside the grid. For views and pages;
+    // draws nothing on targetPicture.
     void PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const;
     // The same in a look and mode of the caller's, as a page shows the crossword.
     void PaintArea(Canvas& canvas, const AppearanceSettings& look, bool solving, int x1, int y1,
@@ -259,6 +285,9 @@ public:
     // Cursor, direction and word marking.
     void CursorToFirst();
     void MouseAt(int x, int y, ShiftState state);
+    // The diacritic step on a cell ("Diakritika", a right double click): the next variant of
+    // its letter, of its solution too in design, marked when differences are shown.
+    void CycleDiacriticAt(policko& cell);
     void MoveCursor(policko* cell);
     void ToggleDirection();
     void FlipWordHighlight();
@@ -292,6 +321,10 @@ public:
     void ShowDifferences();
     void HideDifferences();
     std::string Check() const;
+    // Whether every letter cell holds its solution; a grid without letter cells is not solved.
+    bool IsSolved() const;
+    // Marks the cells, by index row * cols + col, as wrong letters are marked, to point at them.
+    void MarkCells(const std::vector<int>& cells);
 
     // Design editing.
     void BeginDesign();
@@ -318,18 +351,30 @@ public:
     // Letter cells of marked words become secret, every other letter cell a plain one.
     void ShowSecretWords();
 
-    // Resizing, through dimensionsAsker.
-    void Resize();
+    // Resizing to the dimensions the asker returns; nothing without an asker or when it is
+    // cancelled.
+    void Resize(DimensionsAsker* dimensionsAsker);
 
     void SecretPhrase();
 
     // Dictionary bridge.
     std::string DictionaryPattern();
     void InsertWord(const std::string& word);
-};
 
-// Module-level state shared by whatever crossword is open.
-extern bool solvingMode;
-extern Canvas* targetPicture;
-extern PictureView* targetView;
-extern DimensionsAsker* dimensionsAsker;
+    // What the dictionary is asked by legend for the marked word: its legend and the letters
+    // entered so far (never the solution), or why it cannot be asked.
+    struct LegendQuery {
+        enum class Refusal : std::uint8_t {
+            None,
+            NoWord,      // the cursor is on no letter cell: nothing to ask, nothing to say
+            NotMarked,   // word marking is off
+            NoLegend,    // the word starts at the grid's edge
+            SecretWord,  // the word belongs to the secret phrase
+        };
+        Refusal refusal = Refusal::NoWord;
+        std::string legend;
+        std::string pattern;  // lower case, '*' for an empty cell
+    };
+    // The query; the word's bounds are kept for InsertWord as DictionaryPattern keeps them.
+    LegendQuery LegendWordQuery();
+};

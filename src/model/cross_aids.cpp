@@ -11,8 +11,8 @@ void krizovka::Solve() {
     for (auto& line : grid) {
         for (auto& cell : line) {
             cell->letter = cell->solution;
-            cell->MarkIfWrong();
-            cell->Draw();
+            cell->MarkIfWrong(*this);
+            cell->Draw(*this);
         }
     }
 }
@@ -20,14 +20,34 @@ void krizovka::Solve() {
 void krizovka::ShowDifferences() {
     differencesShown = true;
     for (auto& line : grid) {
-        for (auto& cell : line) cell->MarkIfWrong();
+        for (auto& cell : line) cell->MarkIfWrong(*this);
     }
 }
 
 void krizovka::HideDifferences() {
     differencesShown = false;
     for (auto& line : grid) {
-        for (auto& cell : line) cell->UnmarkWrong();
+        for (auto& cell : line) cell->UnmarkWrong(*this);
+    }
+}
+
+bool krizovka::IsSolved() const {
+    bool anyLetter = false;
+    for (const auto& line : grid) {
+        for (const auto& cell : line) {
+            if (!cell->IsLetter()) continue;
+            if (cell->letter != cell->solution) return false;
+            anyLetter = true;
+        }
+    }
+    return anyLetter;
+}
+
+void krizovka::MarkCells(const std::vector<int>& cells) {
+    for (const int index : cells) {
+        policko& cell = At(index / cols, index % cols);
+        cell.wrong = true;
+        cell.Draw(*this);
     }
 }
 

@@ -1,11 +1,7 @@
-// Cells, the module state, and the crossword's plain field operations.
+// Cells and the crossword's plain field operations.
 #include "model/cross.h"
+#include "model/look.h"
 #include "model/secret_mark.h"
-
-bool solvingMode = true;
-Canvas* targetPicture = nullptr;
-PictureView* targetView = nullptr;
-DimensionsAsker* dimensionsAsker = nullptr;
 
 policko::policko(std::int32_t r, std::int32_t c) : row(r), col(c) {}
 
@@ -33,4 +29,8 @@ void krizovka::FreeCells() {
 void krizovka::SetMode(int mode) {
     if (mode == 0) solvingMode = true;
     if (mode == 1) solvingMode = false;
+}
+
+const AppearanceSettings& krizovka::Look() const {
+    return look != nullptr ? *look : DefaultAppearance();
 }

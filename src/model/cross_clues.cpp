@@ -38,9 +38,9 @@ char NextVariant(char c) {
     return *start;
 }
 
-void policko::CycleDiacritic() {
+void policko::CycleDiacritic(bool solving) {
     if (letter != ' ') letter = NextVariant(letter);
-    if (!solvingMode && solution != ' ') solution = NextVariant(solution);
+    if (!solving && solution != ' ') solution = NextVariant(solution);
 }
 
 namespace {

@@ -6,7 +6,7 @@ void krizovka::CursorToFirst() {
         for (auto& cell : line) {
             if (!cell->IsLetter()) continue;
             currentCell = cell.get();
-            currentCell->SetCursor();
+            currentCell->SetCursor(*this);
             if (wordMarking) FlipWordHighlight();
             return;
         }
@@ -19,14 +19,14 @@ void krizovka::MoveCursor(policko* cell) {
         // so typing along a long word costs the same for every letter.
         currentCell->highlighted = !currentCell->highlighted;
         cell->highlighted = !cell->highlighted;
-        currentCell->ClearCursor();
-        cell->SetCursor();
+        currentCell->ClearCursor(*this);
+        cell->SetCursor(*this);
         currentCell = cell;
         return;
     }
     if (wordMarking) FlipWordHighlight();
-    if (currentCell != nullptr) currentCell->ClearCursor();
-    cell->SetCursor();
+    if (currentCell != nullptr) currentCell->ClearCursor(*this);
+    cell->SetCursor(*this);
     currentCell = cell;
     if (wordMarking) FlipWordHighlight();
 }
@@ -40,7 +40,7 @@ void krizovka::ToggleDirection() {
 void krizovka::FlipWordHighlight() {
     if (currentCell == nullptr) return;
     for (policko* cell : MarkedBeside(*currentCell, direction == DIRECTION_ACROSS)) {
-        cell->FlipHighlight();
+        cell->FlipHighlight(*this);
     }
 }
 
@@ -48,6 +48,12 @@ void krizovka::ToggleWordMarking() {
     if (currentCell == nullptr || currentCell->IsLegend()) return;
     wordMarking = !wordMarking;
     FlipWordHighlight();
+}
+
+void krizovka::CycleDiacriticAt(policko& cell) {
+    cell.CycleDiacritic(solvingMode);
+    if (differencesShown) cell.MarkIfWrong(*this);
+    cell.Draw(*this);
 }
 
 void krizovka::MouseAt(int x, int y, ShiftState state) {
@@ -59,9 +65,7 @@ void krizovka::MouseAt(int x, int y, ShiftState state) {
     policko* p = grid[row][col].get();
 
     if (state.right && state.doubleClick) {
-        p->CycleDiacritic();
-        if (differencesShown) p->MarkIfWrong();
-        p->Draw();
+        CycleDiacriticAt(*p);
     } else if (state.doubleClick && !solvingMode) {
         MoveCursor(p);
         ToggleLegend();

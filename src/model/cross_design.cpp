@@ -106,7 +106,7 @@ void krizovka::ClearMarks() {
     wordMarking = false;
     for (auto& line : grid) {
         for (auto& cell : line) {
-            cell->UnmarkWrong();
+            cell->UnmarkWrong(*this);
             cell->ClearHighlight();
         }
     }
@@ -158,7 +158,7 @@ void krizovka::EraseSolution() {
             if (!cell->IsLetter()) continue;
             cell->letter = ' ';
             cell->solution = ' ';
-            cell->Draw();
+            cell->Draw(*this);
         }
     }
 }

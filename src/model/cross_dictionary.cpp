@@ -1,12 +1,23 @@
 // The bridge to the dictionary: the marked word as a search pattern, and writing a chosen word.
 #include "model/cross.h"
-#include "model/messages.h"
 #include "model/text1250.h"
 
 namespace {
 
 WordSpan CurrentWord(const krizovka& k) {
     return k.WordThrough(*k.currentCell, k.direction == DIRECTION_ACROSS);
+}
+
+// The word's letters as a search pattern, lower case with '*' for an empty cell: the
+// solution's letters (letter false) or the entered ones.
+std::string PatternOf(const krizovka& k, const WordSpan& word, bool entered) {
+    std::string pattern;
+    for (int i = 0; i < word.length; ++i) {
+        const policko& cell = k.CellOf(word, i);
+        const char ch = entered ? cell.letter : cell.solution;
+        pattern.push_back(ch == ' ' ? '*' : ch);
+    }
+    return LowerText(pattern);
 }
 
 }  // namespace
@@ -18,14 +29,35 @@ std::string krizovka::DictionaryPattern() {
         return {};
     }
     const WordSpan word = CurrentWord(*this);
-    std::string pattern;
-    for (int i = 0; i < word.length; ++i) {
-        const char solution = CellOf(word, i).solution;
-        pattern.push_back(solution == ' ' ? '*' : solution);
-    }
     wordStart = word.Start();
     wordEnd = word.End();
-    return LowerText(pattern);
+    return PatternOf(*this, word, false);
+}
+
+krizovka::LegendQuery krizovka::LegendWordQuery() {
+    LegendQuery query;
+    if (currentCell == nullptr || !currentCell->IsLetter()) return query;
+    if (!wordMarking) {
+        query.refusal = LegendQuery::Refusal::NotMarked;
+        return query;
+    }
+    const WordSpan word = CurrentWord(*this);
+    if (!word.legend) {
+        query.refusal = LegendQuery::Refusal::NoLegend;
+        return query;
+    }
+    const policko& legend = CellOf(word, -1);
+    query.legend = word.across ? legend.clueAcross : legend.clueDown;
+    if (query.legend == SECRET_CLUE) {
+        query.refusal = LegendQuery::Refusal::SecretWord;
+        return query;
+    }
+    query.refusal = LegendQuery::Refusal::None;
+    query.pattern = PatternOf(*this, word, true);
+    // A word chosen in the dictionary goes into this word.
+    wordStart = word.Start();
+    wordEnd = word.End();
+    return query;
 }
 
 void krizovka::InsertWord(const std::string& word) {

@@ -43,8 +43,6 @@ void LegendLine(Canvas& canvas, int x, int y, int right, const std::string& text
 }
 }  // namespace
 
-Color policko::BackColor() const { return BackColor(Appearance()); }
-
 Color policko::BackColor(const AppearanceSettings& s) const {
     if (cursor) return s.currentColor;
     if (kind == ckSecret) return s.secretColor;
@@ -52,15 +50,11 @@ Color policko::BackColor(const AppearanceSettings& s) const {
     return s.backgroundColor;
 }
 
-Color policko::TextColor() const { return TextColor(Appearance()); }
-
 Color policko::TextColor(const AppearanceSettings& look) const {
     return wrong ? WRONG_RED : look.letterColor;
 }
 
 int policko::FontSize() const { return IsLegend() ? 8 : 13; }
-
-void policko::Paint(Canvas& canvas) const { Paint(canvas, Appearance(), solvingMode); }
 
 void policko::Paint(Canvas& canvas, const AppearanceSettings& s, bool solving) const {
     if (IsLegend()) {
@@ -95,7 +89,7 @@ void policko::Paint(Canvas& canvas, const AppearanceSettings& s, bool solving) c
     canvas.TextOut(Left() + 12, Top() + 5, std::string(1, letter));
 }
 
-bool policko::LooksAsDrawn() const {
+bool policko::LooksAsDrawn(bool solvingMode) const {
     if (!drawn_.drawn || drawn_.kind != kind) return false;
     // A legend shows neither letter nor marks, and its clues only while solving.
     if (IsLegend()) {
@@ -106,13 +100,15 @@ bool policko::LooksAsDrawn() const {
            drawn_.highlighted == highlighted && drawn_.wrong == wrong;
 }
 
-void policko::Draw() {
-    NoteDrawn();
-    if (targetView != nullptr) targetView->Changed(Left(), Top(), Right(), Bottom());
-    if (targetPicture != nullptr) Paint(*targetPicture);
+void policko::Draw(const krizovka& owner) {
+    NoteDrawn(owner.solvingMode);
+    if (owner.targetView != nullptr) owner.targetView->Changed(Left(), Top(), Right(), Bottom());
+    if (owner.targetPicture != nullptr) {
+        Paint(*owner.targetPicture, owner.Look(), owner.solvingMode);
+    }
 }
 
-void policko::NoteDrawn() {
+void policko::NoteDrawn(bool solvingMode) {
     drawn_.drawn = true;
     drawn_.kind = kind;
     drawn_.letter = letter;
@@ -123,31 +119,31 @@ void policko::NoteDrawn() {
     if (IsLegend() && solvingMode) drawn_.clues = CluesHash(clueAcross, clueDown);
 }
 
-void policko::SetCursor() {
+void policko::SetCursor(const krizovka& owner) {
     cursor = true;
-    Draw();
+    Draw(owner);
 }
 
-void policko::ClearCursor() {
+void policko::ClearCursor(const krizovka& owner) {
     cursor = false;
-    Draw();
+    Draw(owner);
 }
 
-void policko::FlipHighlight() {
+void policko::FlipHighlight(const krizovka& owner) {
     highlighted = !highlighted;
-    Draw();
+    Draw(owner);
 }
 
-void policko::MarkIfWrong() {
+void policko::MarkIfWrong(const krizovka& owner) {
     if (!IsLetter()) return;
     wrong = letter != solution;
-    Draw();
+    Draw(owner);
 }
 
-void policko::UnmarkWrong() {
+void policko::UnmarkWrong(const krizovka& owner) {
     if (!IsLetter() || !wrong) return;
     wrong = false;
-    Draw();
+    Draw(owner);
 }
 
 void krizovka::DrawCells() {
@@ -156,7 +152,7 @@ void krizovka::DrawCells() {
     const bool everyCell = targetPicture != nullptr;
     for (auto& line : grid) {
         for (auto& cell : line) {
-            if (everyCell || !cell->LooksAsDrawn()) cell->Draw();
+            if (everyCell || !cell->LooksAsDrawn(solvingMode)) cell->Draw(*this);
         }
     }
 }
@@ -166,7 +162,7 @@ void krizovka::DrawGrid() {
     const int far = std::max(1000, std::max(PixelWidth(), PixelHeight()) + 1000);
     if (targetView != nullptr) {
         for (auto& line : grid) {
-            for (auto& cell : line) cell->NoteDrawn();
+            for (auto& cell : line) cell->NoteDrawn(solvingMode);
         }
         targetView->Changed(0, 0, far, far);
     }
@@ -178,7 +174,7 @@ void krizovka::DrawGrid() {
 }
 
 void krizovka::PaintArea(Canvas& canvas, int x1, int y1, int x2, int y2) const {
-    PaintArea(canvas, Appearance(), solvingMode, x1, y1, x2, y2);
+    PaintArea(canvas, Look(), solvingMode, x1, y1, x2, y2);
 }
 
 void krizovka::PaintArea(Canvas& canvas, const AppearanceSettings& look, bool solving, int x1,

@@ -62,8 +62,8 @@ void krizovka::PutLetter(char ch) {
     cell.letter = ch;
     // In design mode the letters on screen are the solution itself.
     if (!solvingMode) cell.solution = ch;
-    if (differencesShown) cell.MarkIfWrong();
-    cell.Draw();
+    if (differencesShown) cell.MarkIfWrong(*this);
+    cell.Draw(*this);
     if (!wordMarking) return;
     const bool across = direction == DIRECTION_ACROSS;
     policko* next = LetterCellAt(*this, cell.row + (across ? 0 : 1), cell.col + (across ? 1 : 0));
@@ -75,7 +75,7 @@ void krizovka::EraseLetters() {
         for (auto& cell : line) {
             if (!cell->IsLetter()) continue;
             cell->letter = ' ';
-            cell->Draw();
+            cell->Draw(*this);
         }
     }
 }

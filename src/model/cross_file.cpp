@@ -172,9 +172,8 @@ void PlaceFirstCursor(krizovka& k) {
 
 std::unique_ptr<krizovka> krizovka::Create(std::istream& file, Canvas* picture,
                                            FileDamage* damage) {
-    solvingMode = true;
     auto k = Read(file, damage);
-    targetPicture = picture;
+    k->targetPicture = picture;
     k->DrawGrid();
     return k;
 }
@@ -213,24 +212,37 @@ std::unique_ptr<krizovka> krizovka::Read(std::istream& file, FileDamage* damage)
     return k;
 }
 
-void krizovka::SaveTo(std::ostream& file) const {
-    file << rows << ' ' << cols << "\r\n";
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) file.put(At(r, c).solution);
-        file << "\r\n";
+std::string CrosswordFileText(int rows, int cols, std::string_view solution,
+                              std::string_view entries) {
+    const auto width = static_cast<std::size_t>(cols);
+    std::string text = std::to_string(rows) + ' ' + std::to_string(cols) + "\r\n";
+    for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r) {
+        text.append(solution.substr(r * width, width)).append("\r\n");
     }
-    file << "\r\n";
+    text.append("\r\n");
+    for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r) {
+        text.append(entries.substr(r * width, width)).append("\r\n");
+    }
+    return text;
+}
+
+void krizovka::SaveTo(std::ostream& file) const {
+    std::string solution;
+    std::string entries;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const policko& cell = At(r, c);
+            solution.push_back(cell.solution);
+            // Legends keep their marker; in design the entries are the solution itself and
+            // nothing is written for them.
             if (cell.IsLegend()) {
-                file.put(cell.solution);
+                entries.push_back(cell.solution);
             } else {
-                file.put(cell.letter == ' ' || !solvingMode ? '_' : cell.letter);
+                entries.push_back(cell.letter == ' ' || !solvingMode ? '_' : cell.letter);
             }
         }
-        file << "\r\n";
     }
+    file << CrosswordFileText(rows, cols, solution, entries);
     file.flush();
     if (!file) throw CrosswordIoError("the crossword could not be written");
 }

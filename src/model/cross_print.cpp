@@ -6,6 +6,8 @@ std::unique_ptr<krizovka> krizovka::PrintCopy(bool withSolution) const {
     copy->rows = rows;
     copy->cols = cols;
     copy->wordMarking = false;
+    copy->solvingMode = solvingMode;
+    copy->look = look;
     copy->grid.resize(rows);
     for (int r = 0; r < rows; ++r) {
         copy->grid[r].reserve(cols);

@@ -16,7 +16,7 @@ std::unique_ptr<policko> NewLetterCell(int row, int col) {
 
 }  // namespace
 
-void krizovka::Resize() {
+void krizovka::Resize(DimensionsAsker* dimensionsAsker) {
     if (dimensionsAsker == nullptr) return;
     dimensionsAsker->SetWidth(cols);
     dimensionsAsker->SetHeight(rows);

@@ -1,6 +1,5 @@
 // Marking and unmarking a word of the secret phrase in its legend cell.
 #include "model/cross.h"
-#include "model/messages.h"
 #include "model/secret_mark.h"
 #include "model/text1250.h"
 

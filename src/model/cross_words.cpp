@@ -20,9 +20,9 @@ WordSpan CurrentWord(const krizovka& k) {
 void Erase(krizovka& k, policko& cell) {
     cell.letter = ' ';
     // In design mode the letters on screen are the solution itself.
-    if (!solvingMode) cell.solution = ' ';
-    if (k.differencesShown) cell.MarkIfWrong();
-    cell.Draw();
+    if (!k.solvingMode) cell.solution = ' ';
+    if (k.differencesShown) cell.MarkIfWrong(k);
+    cell.Draw(k);
 }
 }  // namespace
 

@@ -129,7 +129,7 @@ GridPlace PlaceOf(const krizovka& k) {
         p.cursorCol = k.currentCell->col;
     }
     p.direction = k.direction;
-    p.solving = solvingMode;
+    p.solving = k.solvingMode;
     return p;
 }
 

@@ -1,4 +1,4 @@
-// The program's appearance settings record.
+// The appearance settings record and its defaults.
 #include "model/look.h"
 
 void AppearanceSettings::ApplyTexture() {
@@ -8,7 +8,7 @@ void AppearanceSettings::ApplyTexture() {
     texture = textureTiles[n - 1].get();
 }
 
-AppearanceSettings& Appearance() {
-    static AppearanceSettings settings;
-    return settings;
+const AppearanceSettings& DefaultAppearance() {
+    static const AppearanceSettings defaults;
+    return defaults;
 }

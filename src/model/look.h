@@ -31,5 +31,5 @@ struct AppearanceSettings {
     void ApplyTexture();
 };
 
-// The one record of the program. Everything that draws reads it afresh each time.
-AppearanceSettings& Appearance();
+// The look of a fresh start, for whatever is drawn without a look of its own.
+const AppearanceSettings& DefaultAppearance();

@@ -4,8 +4,5 @@
 #include <functional>
 #include <string>
 
+// Shows a Windows-1250 text; a crossword without one drops its messages.
 using MessageSink = std::function<void(const std::string& cp1250Text)>;
-
-// The shell installs its message box here; without one, messages are dropped.
-void SetMessageSink(MessageSink sink);
-void ShowMessage(const std::string& cp1250Text);

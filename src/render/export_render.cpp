@@ -197,7 +197,7 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path) {
 }
 
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice) {
-    return PaintPages(device, crossword, choice, Appearance());
+    return PaintPages(device, crossword, choice, crossword.Look());
 }
 
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice,
@@ -271,7 +271,7 @@ QPageLayout PaperLayout(const krizovka& crossword, const PrintChoice& choice) {
 }
 
 QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice) {
-    return ExportBytes(format, crossword, choice, Appearance());
+    return ExportBytes(format, crossword, choice, crossword.Look());
 }
 
 QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const PrintChoice& choice,
@@ -329,7 +329,7 @@ QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const Pri
 
 std::optional<QString> ExportToFile(const QString& path, const krizovka& crossword,
                                     const PrintChoice& choice) {
-    return ExportToFile(path, crossword, choice, Appearance());
+    return ExportToFile(path, crossword, choice, crossword.Look());
 }
 
 std::optional<QString> ExportToFile(const QString& path, const krizovka& crossword,

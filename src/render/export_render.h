@@ -27,7 +27,7 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path);
 // Paints the chosen grids on the device's pages (a printer or a PDF writer), each fitted to the
 // page with margins; a grid whose legends would come out under 6 pt is split over pages with
 // its row and column numbers. False when the device could not be painted on. Without a look,
-// the program's own.
+// the crossword's own.
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice);
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice,
                 const AppearanceSettings& look);

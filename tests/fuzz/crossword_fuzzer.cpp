@@ -27,16 +27,14 @@ using fuzz::Require;
     std::abort();
 }
 
-// The model keeps its mode, picture and dialog in globals; every input starts afresh.
-void ResetGlobals() {
-    solvingMode = true;
-    targetPicture = nullptr;
-    dimensionsAsker = nullptr;
-}
-
-std::unique_ptr<krizovka> Read(const std::string& bytes, Canvas* picture = nullptr) {
+std::unique_ptr<krizovka> Read(const std::string& bytes, Canvas* picture = nullptr,
+                               const AppearanceSettings* look = nullptr) {
     std::istringstream in(bytes);
-    return krizovka::Create(in, picture);
+    auto k = krizovka::Read(in);
+    k->targetPicture = picture;
+    k->look = look;
+    k->DrawGrid();
+    return k;
 }
 
 std::string Write(const krizovka& k) {
@@ -237,7 +235,6 @@ void CheckEditedReadBack(const krizovka& edited, const krizovka& reread) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
-    ResetGlobals();
     std::unique_ptr<krizovka> first;
     try {
         first = Read(bytes);
@@ -247,11 +244,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckAgainstRules(bytes, first.get());
     if (first) {
-        Require(solvingMode, "reading did not switch to solving");
+        Require(first->solvingMode, "reading did not switch to solving");
         CheckShape(*first);
         const std::string written = Write(*first);
 
-        ResetGlobals();
         std::unique_ptr<krizovka> second;
         try {
             second = Read(written);
@@ -265,7 +261,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Written in design mode the file keeps the solution and no entries.
         second->SetMode(1);
         const std::string design = Write(*second);
-        ResetGlobals();
         std::unique_ptr<krizovka> third;
         try {
             third = Read(design);
@@ -277,15 +272,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The same file drawn on a picture and put through the commands.
         static fuzz::NullSurface picture(1000, 800);
         static fuzz::NullSurface tile(CELL_WIDTH, CELL_HEIGHT);
-        Appearance().texture = &tile;
+        static AppearanceSettings look;
+        look.texture = &tile;
         fuzz::ScriptedAsker asker;
-        ResetGlobals();
-        dimensionsAsker = &asker;
-        std::unique_ptr<krizovka> played = Read(written, &picture);
+        std::unique_ptr<krizovka> played = Read(written, &picture, &look);
         fuzz::ByteSource commands(data, size);
         fuzz::PlayCommands(*played, commands, asker);
         const std::string afterPlay = Write(*played);
-        ResetGlobals();
         std::unique_ptr<krizovka> reread;
         try {
             reread = Read(afterPlay);
@@ -297,7 +290,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string again = Write(*reread);
         Require(!TypedOverLegend(*played), "editing overwrote the marker of a legend cell");
         RequireSameText(afterPlay, again, "an edited crossword does not write back the same");
-        ResetGlobals();
         RequireSameText(again, Write(*Read(again)),
                         "a reread crossword does not write back the same");
     }
@@ -305,7 +297,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes from a medium that fails half-way: the reader may finish before
     // the failure or raise its error, nothing else.
     if (size > 1) {
-        ResetGlobals();
         FailingBuf buf(bytes, size / 2);
         std::istream in(&buf);
         try {
@@ -313,6 +304,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const CrosswordIoError&) {
         }
     }
-    ResetGlobals();
     return 0;
 }

@@ -24,6 +24,12 @@
 
 namespace {
 
+// The look the exports are drawn in, with the shipped textures.
+AppearanceSettings& Look() {
+    static AppearanceSettings look;
+    return look;
+}
+
 using fuzz::Require;
 
 bool HoldsControlCharacter(const QJsonValue& value) {
@@ -72,22 +78,20 @@ void CheckIpuz(const QByteArray& ipuz) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    Appearance() = AppearanceSettings{};
-    LoadTextureTiles(Appearance());
-    Appearance().ApplyTexture();
+    LoadTextureTiles(Look());
+    Look().ApplyTexture();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    solvingMode = true;
-    targetPicture = nullptr;
     std::unique_ptr<krizovka> crossword;
     try {
         crossword = krizovka::Create(in, nullptr);
     } catch (const CrosswordIoError&) {
         return 0;
     }
+    crossword->look = &Look();
     // A 300 dpi picture of a larger grid takes more memory than a fuzzer run allows.
     if (crossword->rows * crossword->cols > 900) return 0;
 

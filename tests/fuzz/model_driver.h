@@ -131,9 +131,7 @@ inline void PlayCommands(krizovka& k, ByteSource& bytes, ScriptedAsker& asker) {
             }
             case 4:
                 if (k.currentCell != nullptr) {
-                    k.currentCell->CycleDiacritic();
-                    if (k.differencesShown) k.currentCell->MarkIfWrong();
-                    k.currentCell->Draw();
+                    k.CycleDiacriticAt(*k.currentCell);
                 }
                 break;
             case 5: {
@@ -212,7 +210,7 @@ inline void PlayCommands(krizovka& k, ByteSource& bytes, ScriptedAsker& asker) {
                     const int width = bytes.Next() % 104 - 2;
                     const int height = bytes.Next() % 104 - 2;
                     asker.Answer(bytes.Next() % 8 != 0, width, height);
-                    k.Resize();
+                    k.Resize(&asker);
                     k.DrawCells();
                 }
                 break;

@@ -32,8 +32,6 @@ const design::WordIndex& SmallIndex() {
 // The input is a crossword file; grids past 20×20 are left to the crossword harness.
 std::optional<design::Grid> GridFrom(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    solvingMode = true;
-    targetPicture = nullptr;
     try {
         const auto crossword = krizovka::Create(in, nullptr);
         if (crossword->rows * crossword->cols > 400) return std::nullopt;

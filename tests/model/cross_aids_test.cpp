@@ -91,4 +91,31 @@ TEST_F(AidsTest, AidsWithoutACursorDoNothing) {
     EXPECT_EQ(Cp1250ToUtf8(k->Check()), "Tajnička je OK. Ostatné je OK.");
 }
 
+TEST_F(AidsTest, SolvedOnlyWhenEveryLetterCellHoldsItsSolution) {
+    struct Case {
+        const char* name;
+        Rows solution;
+        Rows entries;
+        bool solved;
+    };
+    const Case cases[] = {
+        {"every letter right", kSecret, {"*|**", "-KOS", "*ÁNO"}, true},
+        {"one cell empty", kSecret, {"*|**", "-KOS", "*Á_O"}, false},
+        {"an accent missing", kSecret, {"*|**", "-KOS", "*ANO"}, false},
+        {"no letter cell at all", {"*-", "|+"}, {"*-", "|+"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Read(c.solution, c.entries)->IsSolved(), c.solved);
+    }
+}
+
+TEST_F(AidsTest, MarkedCellsShowAsWrongLetters) {
+    auto k = Read(kSecret);
+    ASSERT_EQ(Marks(*k), "..../.@hh/....");
+    k->MarkCells({2 * 4 + 2, 2 * 4 + 3});
+    EXPECT_EQ(Marks(*k), "..../.@hh/..xx");
+    EXPECT_FALSE(k->IsSolved()) << "marking changes no letter";
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(DesignTest, BeginDesignNormalisesAndKeepsTheSecretPhrase) {
     k->Solve();
     k->SetMode(1);
     k->BeginDesign();
-    EXPECT_FALSE(solvingMode);
+    EXPECT_FALSE(k->solvingMode);
     EXPECT_EQ(Kinds(*k), "2222/2000/2011") << "the marked words keep the secret colour";
     EXPECT_EQ(Solutions(*k), "*|**/-KOS/*ÁNO");
     EXPECT_EQ(k->At(1, 0).secretMark, 0);
@@ -80,7 +80,7 @@ TEST_F(DesignTest, EndDesignDerivesTheLegendFromTheNewSolution) {
     k->EraseLetters();
     k->SetMode(0);
     k->EndDesign();
-    EXPECT_TRUE(solvingMode);
+    EXPECT_TRUE(k->solvingMode);
     EXPECT_EQ(k->At(1, 0).clueAcross, "* * *") << "the marked word stays secret";
     EXPECT_EQ(k->At(2, 0).clueAcross, "N");
     EXPECT_EQ(k->At(0, 3).clueDown, "B") << "the new last letter of row 1";

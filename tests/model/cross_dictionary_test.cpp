@@ -159,9 +159,7 @@ TEST_F(DictionaryTest, InsertAfterAResizeNeverWritesOutsideTheGrid) {
     auto k = ReadForDesign({"ABCDEF", "GHIJKL"});
     ASSERT_EQ(Pattern(*k), "abcdef");
     NarrowerGrid asker;
-    dimensionsAsker = &asker;
-    k->Resize();
-    dimensionsAsker = nullptr;
+    k->Resize(&asker);
     Insert(*k, "mestom");
     EXPECT_EQ(messages, std::vector<std::string>{kNotMarked});
     EXPECT_EQ(Solutions(*k), "ABC/GHI");
@@ -172,6 +170,50 @@ TEST_F(DictionaryTest, WithoutACursorBothDoNothing) {
     auto k = ReadForDesign({"**"});
     EXPECT_EQ(k->DictionaryPattern(), "");
     Insert(*k, "a");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DictionaryTest, LegendQueryOfTheMarkedWordAsEntered) {
+    using Refusal = krizovka::LegendQuery::Refusal;
+    struct Case {
+        const char* name;
+        Rows solution, entries;
+        int row, col;
+        bool down, marking;
+        Refusal refusal;
+        const char* legend;
+        const char* pattern;
+    };
+    const Rows entered = {"*|**", "-K__", "*__O"};
+    const Case cases[] = {
+        {"a word with its legend", grid_fixture::kSecret, entered, 2, 2, false, true, Refusal::None,
+         "N", "**o"},
+        {"a word of the secret phrase", grid_fixture::kSecret, entered, 1, 2, false, true,
+         Refusal::SecretWord, "* * *", ""},
+        {"word marking off", grid_fixture::kSecret, entered, 2, 2, false, false, Refusal::NotMarked,
+         "", ""},
+        {"a word from the grid's edge", kGrid, {}, 1, 1, true, true, Refusal::NoLegend, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = Read(c.solution, c.entries);
+        k->MoveCursor(&k->At(c.row, c.col));
+        if (c.down) k->ToggleDirection();
+        if (!c.marking) k->ToggleWordMarking();
+        const krizovka::LegendQuery query = k->LegendWordQuery();
+        EXPECT_EQ(query.refusal, c.refusal);
+        EXPECT_EQ(Cp1250ToUtf8(query.legend), c.legend);
+        EXPECT_EQ(Cp1250ToUtf8(query.pattern), c.pattern);
+    }
+    EXPECT_TRUE(messages.empty()) << "the window tells the refusals itself";
+}
+
+TEST_F(DictionaryTest, AWordChosenByLegendGoesIntoTheQueriedWord) {
+    auto k = Read(grid_fixture::kSecret, {"*|**", "-K__", "*__O"});
+    k->MoveCursor(&k->At(2, 1));
+    ASSERT_EQ(k->LegendWordQuery().refusal, krizovka::LegendQuery::Refusal::None);
+    Insert(*k, "áno");
+    EXPECT_EQ(Letters(*k), "####/#K__/#ÁNO");
     EXPECT_TRUE(messages.empty());
 }
 

@@ -46,7 +46,7 @@ TEST(CrosswordFile, ReadsTheExampleAndDerivesItsClues) {
     auto k = Read(EXAMPLE);
     ASSERT_EQ(k->rows, 3);
     ASSERT_EQ(k->cols, 4);
-    EXPECT_TRUE(solvingMode);
+    EXPECT_TRUE(k->solvingMode);
 
     struct Expected {
         int row, col;
@@ -101,9 +101,8 @@ TEST(CrosswordFile, WritesBackByteForByte) {
 
 TEST(CrosswordFile, DesignModeWritesNoEntries) {
     auto k = Read(EXAMPLE);
-    solvingMode = false;
+    k->solvingMode = false;
     EXPECT_EQ(Write(*k), Cp("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-___\r\n*___\r\n"));
-    solvingMode = true;
 }
 
 TEST(CrosswordFile, UpperCasesSolutionsButNotEntries) {

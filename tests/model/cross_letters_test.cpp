@@ -62,15 +62,12 @@ TEST(Letters, CycleDiacriticOnACell) {
     policko cell(0, 0);
     cell.letter = ' ';
     cell.solution = 'A';
-    solvingMode = true;
-    cell.CycleDiacritic();
+    cell.CycleDiacritic(true);
     EXPECT_EQ(cell.letter, ' ');
     EXPECT_EQ(cell.solution, 'A');
-    solvingMode = false;
-    cell.CycleDiacritic();
+    cell.CycleDiacritic(false);
     EXPECT_EQ(cell.letter, ' ');
     EXPECT_EQ(cell.solution, Cp("Á")[0]);
-    solvingMode = true;
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ public:
 
 class ResizeTest : public GridTest {
 protected:
-    ResizeTest() { dimensionsAsker = &asker; }
-    ~ResizeTest() override { dimensionsAsker = nullptr; }
+    // What Resize is given; a test may take it away.
+    DimensionsAsker* dimensionsAsker = &asker;
 
     void Answer(int width, int height, bool ok = true) {
         asker.width = width;
@@ -67,7 +67,7 @@ TEST_F(ResizeTest, GrowingKeepsOldCellsAndAddsEmptyLetterCells) {
     Rows art = TenByTen();
     auto k = ReadForDesign(art);
     Answer(12, 11);
-    k->Resize();
+    k->Resize(dimensionsAsker);
     EXPECT_EQ(asker.shownWidth, 10);
     EXPECT_EQ(asker.shownHeight, 10);
     ASSERT_EQ(k->cols, 12);
@@ -108,7 +108,7 @@ TEST_F(ResizeTest, ShrinkingToOneCellKeepsTheCornerWithTheCursor) {
     auto k = ReadForDesign({"AB*", "C*D", "EFG"});
     k->MoveCursor(&k->At(2, 2));
     Answer(1, 1);
-    k->Resize();
+    k->Resize(dimensionsAsker);
     EXPECT_EQ(k->rows, 1);
     EXPECT_EQ(k->cols, 1);
     EXPECT_EQ(Solutions(*k), "A");
@@ -135,7 +135,7 @@ TEST_F(ResizeTest, UnchangedOrCancelledChangesNothing) {
         k->MoveCursor(&k->At(2, 2));
         const std::string kinds = Kinds(*k), marks = Marks(*k);
         Answer(c.width, c.height, c.ok);
-        k->Resize();
+        k->Resize(dimensionsAsker);
         EXPECT_EQ(Solutions(*k), "*|**/-KOS/*ÁNO") << "the secret phrase stays";
         EXPECT_EQ(Kinds(*k), kinds);
         EXPECT_EQ(Marks(*k), marks);
@@ -145,14 +145,14 @@ TEST_F(ResizeTest, UnchangedOrCancelledChangesNothing) {
 TEST_F(ResizeTest, WithoutTheDialogNothingHappens) {
     auto k = ReadForDesign({"AB"});
     dimensionsAsker = nullptr;
-    k->Resize();
+    k->Resize(dimensionsAsker);
     EXPECT_EQ(k->cols, 2);
 }
 
 TEST_F(ResizeTest, KeepsDimensionsBetweenOneAndTheCap) {
     auto k = ReadForDesign({"AB"});
     Answer(MAX_GRID_SIZE + 5, 0);
-    k->Resize();
+    k->Resize(dimensionsAsker);
     EXPECT_EQ(k->cols, MAX_GRID_SIZE);
     EXPECT_EQ(k->rows, 1);
     EXPECT_EQ(k->At(0, MAX_GRID_SIZE - 1).kind, ckLetter);
@@ -165,7 +165,7 @@ TEST_F(ResizeTest, AnEmptyGridGetsCellsAndACursor) {
     k->SetMode(1);
     k->BeginDesign();
     Answer(3, 2);
-    k->Resize();
+    k->Resize(dimensionsAsker);
     EXPECT_EQ(Solutions(*k), ".../...");
     EXPECT_EQ(Marks(*k), "@hh/...");
     k->KeyDown('K');
@@ -176,12 +176,12 @@ TEST_F(ResizeTest, TheWordHighlightFitsTheResizedWord) {
     auto k = ReadForDesign({"ABC", "DEF"});
     ASSERT_EQ(Marks(*k), "@hh/...");
     Answer(5, 2);
-    k->Resize();
+    k->Resize(dimensionsAsker);
     EXPECT_EQ(Marks(*k), "@hhhh/.....");
     k->KeyDown(40);
     EXPECT_EQ(Marks(*k), "...../@hhhh") << "no highlight is stranded in the old word";
     Answer(2, 2);
-    k->Resize();
+    k->Resize(dimensionsAsker);
     EXPECT_EQ(Marks(*k), "@h/..");
 }
 

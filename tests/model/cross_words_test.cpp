@@ -31,8 +31,6 @@ public:
 
 class WordKeys : public GridTest {
 protected:
-    ~WordKeys() override { targetView = nullptr; }
-
     // Row 0 holds two across words, row 2 one; column 1 and column 4 hold down words.
     const Rows grid = {
         "*ABC*DE",
@@ -181,8 +179,8 @@ TEST_F(WordKeys, BackspaceMarksAnErasedLetterWrongWhileDifferencesShow) {
 
 TEST_F(WordKeys, AViewHearsOfTheCellsThatChangedOnlyOnce) {
     auto k = Read({"*ABCDEFGH", "*IJKLMNOP", "*QRSTUVWX"});
-    targetPicture = nullptr;
-    targetView = &view;
+    k->targetPicture = nullptr;
+    k->targetView = &view;
 
     // Along the marked word only the two cursor cells change.
     k->MoveCursor(&k->At(0, 5));
@@ -212,8 +210,8 @@ TEST_F(WordKeys, AViewHearsOfTheCellsThatChangedOnlyOnce) {
 TEST_F(WordKeys, TogglingOneLegendTellsTheViewOfThatCellAlone) {
     auto k = ReadForDesign({"*ABCDEFGH", "*IJKLMNOP", "*QRSTUVWX"});
     k->ToggleWordMarking();  // marking off: the toggle then clears no highlight
-    targetPicture = nullptr;
-    targetView = &view;
+    k->targetPicture = nullptr;
+    k->targetView = &view;
     k->MoveCursor(&k->At(1, 4));
     view.Clear();
     k->ToggleLegend();

@@ -107,23 +107,21 @@ class GridTest : public testing::Test {
 protected:
     GridTest() : canvas_(800, 800) {
         texture_ = std::make_shared<NullSurface>(40, 32);
-        savedTexture_ = Appearance().texture;
-        Appearance().texture = texture_.get();
-        savedMode_ = solvingMode;
-        SetMessageSink([this](const std::string& text) { messages.push_back(Cp1250ToUtf8(text)); });
+        look_.texture = texture_.get();
     }
 
-    ~GridTest() override {
-        SetMessageSink(nullptr);
-        Appearance().texture = savedTexture_;
-        solvingMode = savedMode_;
-        targetPicture = nullptr;
-    }
-
-    // Reads the crossword from its ASCII art through the file reader.
+    // Reads the crossword from its ASCII art through the file reader, drawn on the canvas in
+    // the fixture's look.
     std::unique_ptr<krizovka> Read(const Rows& solution, const Rows& entries = {}) {
         std::istringstream file(FileText(solution, entries));
-        return krizovka::Create(file, &canvas_);
+        auto k = krizovka::Read(file);
+        k->targetPicture = &canvas_;
+        k->look = &look_;
+        k->messageSink = [this](const std::string& text) {
+            messages.push_back(Cp1250ToUtf8(text));
+        };
+        k->DrawGrid();
+        return k;
     }
 
     // The same, already switched to design mode as "Zmeň túto" does it.
@@ -138,11 +136,10 @@ protected:
     std::vector<std::string> messages;  // UTF-8
 
     NullSurface canvas_;
+    AppearanceSettings look_;
 
 private:
     std::shared_ptr<NullSurface> texture_;
-    const Image* savedTexture_ = nullptr;
-    bool savedMode_ = true;
 };
 
 }  // namespace grid_fixture

@@ -19,10 +19,7 @@ std::string FileBytes(const krizovka& k) {
     return out.str();
 }
 
-class HistoryTest : public GridTest {
-protected:
-    ~HistoryTest() override { dimensionsAsker = nullptr; }
-};
+class HistoryTest : public GridTest {};
 
 const Rows kDesign = {
     "*|**.",
@@ -55,7 +52,7 @@ TEST_F(HistoryTest, EveryEditComesBackExactlyBothWays) {
              k.MoveCursor(&k.At(2, 1));
              k.PutLetter('A');
              k.MoveCursor(&k.At(2, 1));
-             k.currentCell->CycleDiacritic();
+             k.currentCell->CycleDiacritic(k.solvingMode);
          }},
         {"to design", false,
          [](krizovka& k) {
@@ -75,21 +72,15 @@ TEST_F(HistoryTest, EveryEditComesBackExactlyBothWays) {
              k.EraseLetters();
              k.EndDesign();
          }},
-        {"grow", true,
-         [&](krizovka& k) {
-             dimensionsAsker = &larger;
-             k.Resize();
-         }},
+        {"grow", true, [&](krizovka& k) { k.Resize(&larger); }},
         {"shrink", true,
          [&](krizovka& k) {
-             dimensionsAsker = &smaller;
-             k.Resize();
+             k.Resize(&smaller);
              k.ToggleDirection();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        solvingMode = true;
         auto k = c.design ? ReadForDesign(kDesign) : Read(kDesign, {"*|**_", "-K__ ", "*__O_"});
         k->MoveCursor(&k->At(1, 2));
         GridShadow shadow;

@@ -19,8 +19,7 @@ constexpr QRgb TEXTURE = qRgb(200, 220, 240);
 class Drawing : public testing::Test {
 protected:
     void SetUp() override {
-        AppearanceSettings& s = Appearance();
-        s = AppearanceSettings();
+        AppearanceSettings& s = look;
         QImage tile(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
         tile.fill(TEXTURE);
         // A white corner: the picture's earlier pixels must show through it.
@@ -29,15 +28,15 @@ protected:
         s.ApplyTexture();
         picture.fill(qRgb(1, 2, 3));
     }
-    void TearDown() override {
-        solvingMode = true;
-        targetPicture = nullptr;
-        Appearance() = AppearanceSettings();
-    }
 
+    // The crossword drawn on the picture in the fixture's look, as Create draws it.
     std::unique_ptr<krizovka> Read(const std::string& file) {
         std::istringstream in(file);
-        return krizovka::Create(in, &canvas);
+        auto k = krizovka::Read(in);
+        k->targetPicture = &canvas;
+        k->look = &look;
+        k->DrawGrid();
+        return k;
     }
 
     // A pixel of the cell's background, away from its letter and its outline.
@@ -54,6 +53,7 @@ protected:
         return false;
     }
 
+    AppearanceSettings look;
     QImage picture{800, 800, QImage::Format_RGB32};
     QtCanvas canvas{&picture};
 };
@@ -62,7 +62,7 @@ QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
 
 TEST_F(Drawing, LetterCellBackgroundTellsItsState) {
     auto k = Read("3 4\r\n*AB*\r\n-KOS\r\n*C**\r\n");
-    const AppearanceSettings& s = Appearance();
+    const AppearanceSettings& s = look;
     EXPECT_EQ(Background(k->At(0, 1)), Rgb(s.currentColor));    // cursor
     EXPECT_EQ(Background(k->At(0, 2)), Rgb(s.highlightColor));  // its word
     EXPECT_EQ(Background(k->At(1, 2)), Rgb(s.secretColor));     // secret
@@ -72,11 +72,11 @@ TEST_F(Drawing, LetterCellBackgroundTellsItsState) {
     EXPECT_EQ(picture.pixel(k->At(2, 1).Right() - 1, k->At(2, 1).Top() + 10), qRgb(128, 128, 128));
 
     // The cursor colour wins over the secret colour, and a highlighted secret cell stays secret.
-    k->At(0, 1).ClearCursor();
-    k->At(1, 2).SetCursor();
+    k->At(0, 1).ClearCursor(*k);
+    k->At(1, 2).SetCursor(*k);
     EXPECT_EQ(Background(k->At(1, 2)), Rgb(s.currentColor));
-    k->At(1, 2).ClearCursor();
-    k->At(1, 3).FlipHighlight();
+    k->At(1, 2).ClearCursor(*k);
+    k->At(1, 3).FlipHighlight(*k);
     EXPECT_EQ(Background(k->At(1, 3)), Rgb(s.secretColor));
 }
 
@@ -84,17 +84,17 @@ TEST_F(Drawing, WrongLetterIsRedUntilUnmarked) {
     auto k = Read("1 2\r\n*A\r\n\r\n*X\r\n");
     policko& cell = k->At(0, 1);
     EXPECT_FALSE(CellHas(cell, qRgb(255, 0, 0)));
-    cell.MarkIfWrong();
+    cell.MarkIfWrong(*k);
     EXPECT_TRUE(cell.wrong);
     EXPECT_TRUE(CellHas(cell, qRgb(255, 0, 0)));
 
-    Appearance().letterColor = ColorOf(0, 0, 255);
-    cell.UnmarkWrong();
+    look.letterColor = ColorOf(0, 0, 255);
+    cell.UnmarkWrong(*k);
     EXPECT_FALSE(CellHas(cell, qRgb(255, 0, 0)));
     EXPECT_TRUE(CellHas(cell, qRgb(0, 0, 255)));
 
     // Marking a legend cell does nothing.
-    k->At(0, 0).MarkIfWrong();
+    k->At(0, 0).MarkIfWrong(*k);
     EXPECT_FALSE(k->At(0, 0).wrong);
 }
 
@@ -107,8 +107,8 @@ TEST_F(Drawing, LegendTextShowsOnlyWhileSolving) {
     // The white corner of the texture lets the earlier pixels through.
     EXPECT_EQ(picture.pixel(0, 0), qRgb(1, 2, 3));
 
-    solvingMode = false;
-    k->At(0, 0).Draw();
+    k->solvingMode = false;
+    k->At(0, 0).Draw(*k);
     EXPECT_FALSE(CellHas(legend, qRgb(0, 0, 0)));
     EXPECT_TRUE(CellHas(legend, TEXTURE));
 }
@@ -191,10 +191,10 @@ TEST_F(Drawing, AreaRightOfAndBelowTheGridIsButtonFaceAndTheLastFramesAreWhole) 
     // The last column's right outline and the last row's bottom outline stay.
     EXPECT_EQ(picture.pixel(200, 100), face);
     EXPECT_EQ(picture.pixel(199, 100), outline);
-    EXPECT_EQ(picture.pixel(198, 100), Rgb(Appearance().backgroundColor));
+    EXPECT_EQ(picture.pixel(198, 100), Rgb(look.backgroundColor));
     EXPECT_EQ(picture.pixel(50, 128), face);
     EXPECT_EQ(picture.pixel(50, 127), outline);
-    EXPECT_EQ(picture.pixel(50, 126), Rgb(Appearance().backgroundColor));
+    EXPECT_EQ(picture.pixel(50, 126), Rgb(look.backgroundColor));
     EXPECT_EQ(picture.pixel(799, 799), face);
 }
 
@@ -205,10 +205,10 @@ TEST_F(Drawing, LargeGridsDrawBeyond800Pixels) {
     for (int r = 0; r < 100; ++r) file += std::string(100, 'A') + "\r\n";
     std::istringstream in(file);
     auto k = krizovka::Create(in, &largeCanvas);
-    EXPECT_EQ(large.pixel(99 * 40 + 35, 99 * 32 + 28), Rgb(Appearance().backgroundColor));
+    EXPECT_EQ(large.pixel(99 * 40 + 35, 99 * 32 + 28), Rgb(look.backgroundColor));
     // The grid fills the picture: its last pixel column is the last cells' right outline.
     EXPECT_EQ(large.pixel(3999, 100), qRgb(128, 128, 128));
-    EXPECT_EQ(large.pixel(3998, 100), Rgb(Appearance().backgroundColor));
+    EXPECT_EQ(large.pixel(3998, 100), Rgb(look.backgroundColor));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ protected:
 
     // A shown dialog, so clicks and keys reach its widgets as a user's would.
     std::unique_ptr<TForm4> ShownDialog() {
-        auto form = std::make_unique<TForm4>();
+        auto form = std::make_unique<TForm4>(look);
         form->show();
         return form;
     }
@@ -126,6 +126,8 @@ protected:
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     QTemporaryDir root_;
+    // The look the dialogs edit, as the window's would be.
+    AppearanceSettings look;
     std::vector<QString> messages_;
     std::vector<QString> questions_;
     std::vector<FileDialogRequest> requests_;
@@ -139,10 +141,10 @@ protected:
 }  // namespace
 
 TEST_F(SettingsDialogTest, CreationResetsToTheDefaultsAndShowsThem) {
-    Appearance().backgroundColor = 5;
-    Appearance().showStopwatch = false;
-    TForm4 form;
-    const AppearanceSettings& s = Appearance();
+    look.backgroundColor = 5;
+    look.showStopwatch = false;
+    TForm4 form(look);
+    const AppearanceSettings& s = look;
 
     EXPECT_EQ(form.windowTitle(), Text("Nastavenia"));
     EXPECT_EQ(form.size(), QSize(350, 394));
@@ -176,7 +178,7 @@ TEST_F(SettingsDialogTest, CreationResetsToTheDefaultsAndShowsThem) {
 }
 
 TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
-    TForm4 form;
+    TForm4 form(look);
     struct Place {
         QWidget* widget;
         const char* text;
@@ -256,7 +258,7 @@ TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
 
 TEST_F(SettingsDialogTest, RadioButtonsChooseTheTextureAtOnce) {
     auto form = ShownDialog();
-    const AppearanceSettings& s = Appearance();
+    const AppearanceSettings& s = look;
     const QList<QAbstractButton*> radios = form->RadioGroup1Buttons->buttons();
 
     Click(radios[2]);
@@ -276,9 +278,9 @@ TEST_F(SettingsDialogTest, RadioButtonsChooseTheTextureAtOnce) {
 TEST_F(SettingsDialogTest, CheckBoxSwitchesTheStopwatchOption) {
     auto form = ShownDialog();
     Click(form->CheckBox1);
-    EXPECT_FALSE(Appearance().showStopwatch);
+    EXPECT_FALSE(look.showStopwatch);
     Click(form->CheckBox1);
-    EXPECT_TRUE(Appearance().showStopwatch);
+    EXPECT_TRUE(look.showStopwatch);
 }
 
 TEST_F(SettingsDialogTest, ColourButtonsChangeTheirColourAndSwatch) {
@@ -293,23 +295,23 @@ TEST_F(SettingsDialogTest, ColourButtonsChangeTheirColourAndSwatch) {
                            Row{form->Button7, &AppearanceSettings::currentColor, form->Image4},
                            Row{form->Button8, &AppearanceSettings::secretColor, form->Image5}}) {
         SCOPED_TRACE(row.swatch->x());
-        const Color before = Appearance().*row.field;
+        const Color before = look.*row.field;
         colorAsked_.clear();
         colorAnswer_ = std::nullopt;
         Click(row.button);
         ASSERT_EQ(colorAsked_, std::vector<Color>{before});
-        EXPECT_EQ(Appearance().*row.field, before);
+        EXPECT_EQ(look.*row.field, before);
 
         colorAnswer_ = ColorOf(10, 20, 30);
         Click(row.button);
-        EXPECT_EQ(Appearance().*row.field, ColorOf(10, 20, 30));
+        EXPECT_EQ(look.*row.field, ColorOf(10, 20, 30));
         EXPECT_EQ(SwatchColor(row.swatch), QColor(10, 20, 30));
     }
 }
 
 TEST_F(SettingsDialogTest, LetterColourRefreshesTheSampleEvenWhenCancelled) {
     auto form = ShownDialog();
-    Appearance().letterColor = ColorOf(200, 0, 0);
+    look.letterColor = ColorOf(200, 0, 0);
     colorAnswer_ = std::nullopt;
     Click(form->Button9);
     EXPECT_EQ(colorAsked_, std::vector<Color>{ColorOf(200, 0, 0)});
@@ -317,7 +319,7 @@ TEST_F(SettingsDialogTest, LetterColourRefreshesTheSampleEvenWhenCancelled) {
 
     colorAnswer_ = ColorOf(0, 0, 99);
     Click(form->Button9);
-    EXPECT_EQ(Appearance().letterColor, ColorOf(0, 0, 99));
+    EXPECT_EQ(look.letterColor, ColorOf(0, 0, 99));
     EXPECT_EQ(SampleColor(*form), QColor(0, 0, 99));
     // The letter colour is not one of the background swatches.
     EXPECT_EQ(SwatchColor(form->Image2), QColor(255, 255, 255));
@@ -329,11 +331,11 @@ TEST_F(SettingsDialogTest, FontButtonTakesFaceBoldAndItalic) {
     Click(form->Button2);
     ASSERT_EQ(fontAsked_.size(), 1u);
     EXPECT_EQ(fontAsked_[0].face, "MS Sans Serif");
-    EXPECT_EQ(Appearance().letterFont.face, "MS Sans Serif");
+    EXPECT_EQ(look.letterFont.face, "MS Sans Serif");
 
     fontAnswer_ = FontSpec{"Courier New", true, false};
     Click(form->Button2);
-    const FontSpec& font = Appearance().letterFont;
+    const FontSpec& font = look.letterFont;
     EXPECT_EQ(font.face, "Courier New");
     EXPECT_TRUE(font.bold);
     EXPECT_FALSE(font.italic);
@@ -357,7 +359,7 @@ TEST_F(SettingsDialogTest, OnlyOkClosesTheDialog) {
 TEST_F(SettingsDialogTest, CancelPutsBackTheLookItWasOpenedWith) {
     auto form = ShownDialog();
     Click(form->Button1);
-    const AppearanceSettings before = Appearance();
+    const AppearanceSettings before = look;
     form->show();
     colorAnswer_ = ColorOf(1, 2, 3);
     Click(form->Button5);
@@ -366,11 +368,11 @@ TEST_F(SettingsDialogTest, CancelPutsBackTheLookItWasOpenedWith) {
     Click(form->Button2);
     Click(form->RadioGroup1Buttons->button(4));
     Click(form->CheckBox1);
-    ASSERT_EQ(Appearance().textureIndex, 4);
+    ASSERT_EQ(look.textureIndex, 4);
 
     Click(form->Button10);
     EXPECT_FALSE(form->isVisible());
-    const AppearanceSettings& now = Appearance();
+    const AppearanceSettings& now = look;
     EXPECT_EQ(now.backgroundColor, before.backgroundColor);
     EXPECT_EQ(now.letterColor, before.letterColor);
     EXPECT_EQ(now.letterFont.face, before.letterFont.face);
@@ -392,7 +394,7 @@ TEST_F(SettingsDialogTest, SaveAddsCfgOnlyWhenTheFileNameHasNoDot) {
                           Case{"/my.looks/mine", "/my.looks/mine.cfg"},
                           Case{"/my.looks/mine.", "/my.looks/mine."}}) {
         SCOPED_TRACE(c.chosen);
-        TForm4 form;
+        TForm4 form(look);
         answers_ = {root_.path() + Text(c.chosen)};
         requests_.clear();
         Click(form.Button3);
@@ -412,30 +414,30 @@ TEST_F(SettingsDialogTest, SaveAddsCfgOnlyWhenTheFileNameHasNoDot) {
 }
 
 TEST_F(SettingsDialogTest, SaveReplacesAnOldFileWhole) {
-    TForm4 form;
+    TForm4 form(look);
     const QString path = ConfigPath("old.cfg");
     WriteAll(path, QByteArray(500, 'x'));
-    Appearance().letterFont = {"Arial", true, true};
+    look.letterFont = {"Arial", true, true};
     answers_ = {path};
     form.Button3Click(nullptr);
-    EXPECT_EQ(ReadAll(path), QByteArray(FormatSettingsFile(Appearance()).c_str()));
+    EXPECT_EQ(ReadAll(path), QByteArray(FormatSettingsFile(look).c_str()));
     EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(SettingsDialogTest, CancelledChoosersChangeNothingAndWriteNothing) {
-    TForm4 form;
+    TForm4 form(look);
     answers_ = {std::nullopt, std::nullopt};
-    const std::string before = FormatSettingsFile(Appearance());
+    const std::string before = FormatSettingsFile(look);
     form.Button3Click(nullptr);
     form.Button4Click(nullptr);
     EXPECT_EQ(requests_.size(), 2u);
     EXPECT_EQ(QDir(root_.path() + Text("/aplikacia/config")).entryList(QDir::Files).size(), 0);
-    EXPECT_EQ(FormatSettingsFile(Appearance()), before);
+    EXPECT_EQ(FormatSettingsFile(look), before);
     EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(SettingsDialogTest, FailedSaveIsReported) {
-    TForm4 form;
+    TForm4 form(look);
     answers_ = {root_.path() + Text("/no such folder/mine.cfg")};
     form.Button3Click(nullptr);
     ASSERT_EQ(messages_.size(), 1u);
@@ -460,7 +462,7 @@ TEST_F(SettingsDialogTest, LoadShowsTheNewSettingsInEveryControl) {
     EXPECT_EQ(requests_[0].filter, Text("konfiguračné súbory|*.cfg|všetky súbory|*"));
     EXPECT_EQ(requests_[0].initialFolder, ProgramFolder() + Text("../aplikacia/config"));
 
-    const AppearanceSettings& s = Appearance();
+    const AppearanceSettings& s = look;
     EXPECT_EQ(s.texture, s.textureTiles[3].get());
     EXPECT_EQ(form->RadioGroup1Buttons->checkedId(), 3);
     EXPECT_FALSE(form->CheckBox1->isChecked());
@@ -480,7 +482,7 @@ TEST_F(SettingsDialogTest, LoadShowsTheNewSettingsInEveryControl) {
 }
 
 TEST_F(SettingsDialogTest, BadFileIsReportedAndTheDialogShowsWhatTookEffect) {
-    TForm4 form;
+    TForm4 form(look);
     const QString path = ConfigPath("bad.cfg");
     WriteAll(path, "5\r\ntime\r\nArial\r\nbold\r\nno\r\n255\r\nlavender\r\n1\r\n2\r\n3\r\n");
     answers_ = {path};
@@ -488,7 +490,7 @@ TEST_F(SettingsDialogTest, BadFileIsReportedAndTheDialogShowsWhatTookEffect) {
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], Text("Chybný konfiguračný súbor!"));
 
-    const AppearanceSettings& s = Appearance();
+    const AppearanceSettings& s = look;
     EXPECT_EQ(s.texture, s.textureTiles[5].get());
     EXPECT_EQ(form.RadioGroup1Buttons->checkedId(), 5);
     EXPECT_EQ(s.backgroundColor, 255);
@@ -506,7 +508,7 @@ TEST_F(SettingsDialogTest, NegativeTileLeavesNoButtonCheckedAndTheTextureAsItWas
     WriteAll(path, "-5\r\n");
     answers_ = {path};
     Click(form->Button4);
-    const AppearanceSettings& s = Appearance();
+    const AppearanceSettings& s = look;
     EXPECT_EQ(s.textureIndex, -1);
     EXPECT_EQ(form->RadioGroup1Buttons->checkedButton(), nullptr);
     EXPECT_EQ(s.texture, s.textureTiles[4].get());
@@ -518,29 +520,29 @@ TEST_F(SettingsDialogTest, NegativeTileLeavesNoButtonCheckedAndTheTextureAsItWas
 }
 
 TEST_F(SettingsDialogTest, ColoursWithATopByteShowTheirLowBits) {
-    TForm4 form;
+    TForm4 form(look);
     const QString path = ConfigPath("top.cfg");
     WriteAll(path, "0\r\ntime\r\nArial\r\nno\r\nno\r\n$FF00FF00\r\n-16777216\r\n1\r\n2\r\n-1\r\n");
     answers_ = {path};
     form.Button4Click(nullptr);
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(Appearance().backgroundColor, static_cast<Color>(0xFF00FF00u));
-    EXPECT_EQ(Appearance().highlightColor, -16777216);
+    EXPECT_EQ(look.backgroundColor, static_cast<Color>(0xFF00FF00u));
+    EXPECT_EQ(look.highlightColor, -16777216);
     EXPECT_EQ(SwatchColor(form.Image2), QColor(0, 255, 0));
     EXPECT_EQ(SwatchColor(form.Image3), QColor(0, 0, 0));
     EXPECT_EQ(SampleColor(form), QColor(255, 255, 255));
 }
 
 TEST_F(SettingsDialogTest, MissingFileChangesNothingSilently) {
-    TForm4 form;
+    TForm4 form(look);
     const QString good = ConfigPath("good.cfg");
     WriteAll(good, "2\r\n");
     answers_ = {good, ConfigPath("missing.cfg"), std::nullopt};
     form.Button4Click(nullptr);
-    Appearance().letterColor = 77;
-    const std::string before = FormatSettingsFile(Appearance());
+    look.letterColor = 77;
+    const std::string before = FormatSettingsFile(look);
     form.Button4Click(nullptr);
-    EXPECT_EQ(FormatSettingsFile(Appearance()), before);
+    EXPECT_EQ(FormatSettingsFile(look), before);
     EXPECT_TRUE(messages_.empty());
     // The chooser goes back to the name it had before the missing one.
     form.Button4Click(nullptr);
@@ -587,9 +589,9 @@ protected:
 TEST_F(BrokenTileTest, UnreadableTileStillGivesACellSizedTexture) {
     auto form = ShownDialog();
     Click(form->RadioGroup1Buttons->button(3));
-    const Image* texture = Appearance().texture;
+    const Image* texture = look.texture;
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(texture, Appearance().textureTiles[3].get());
+    EXPECT_EQ(texture, look.textureTiles[3].get());
     EXPECT_EQ(texture->Width(), 40);
     EXPECT_EQ(texture->Height(), 32);
 }

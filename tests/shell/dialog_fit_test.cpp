@@ -58,7 +58,7 @@ TEST_F(ShellTest, DialogFitEveryTextFitsItsControl) {
     StartProgram();
     TForm2 dimensions;
     ExpectTextsFit(&dimensions, "Rozmery");
-    TForm4 settings;
+    TForm4 settings(form->Look());
     ExpectTextsFit(&settings, "Nastavenia");
     PrintChoiceDialog print(nullptr, PrintChoice{}, true);
     ExpectTextsFit(&print, "Tlač");

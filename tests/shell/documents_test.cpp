@@ -18,9 +18,9 @@ TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     EXPECT_EQ(requests[0].filter, QStringLiteral("tichopisy|*.tpy|všetky súbory|*"));
     EXPECT_EQ(QDir(requests[0].initialFolder).canonicalPath(), QDir(Crosswords()).canonicalPath());
     EXPECT_EQ(requests[0].presetName, QString());
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(LetterAt(1, 1), 'K');
-    EXPECT_TRUE(shellSolving);
+    EXPECT_TRUE(shellSolving());
     // The reader drew on the window's picture.
     EXPECT_NE(form->Image1->grab().toImage().pixelColor(50, 40),
               form->palette().color(QPalette::Window));
@@ -37,22 +37,22 @@ TEST_F(ShellTest, AFileStartingWithAWordIsRejectedAndTheOpenCrosswordStays) {
     StartProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    form->UndoableEdit(QStringLiteral("x"), [] { openCrossword->PutLetter('X'); });
-    const krizovka* before = openCrossword.get();
+    form->UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
+    const krizovka* before = openCrossword();
     const QString bad = WriteCrossword(QStringLiteral("bad.tpy"), {"rows 3 4", "*|**"});
     Read(bad);
     EXPECT_EQ(messages, QStringList{BAD_FILE});
     EXPECT_TRUE(questions.isEmpty()) << "nothing to decide about a file that cannot be read";
-    EXPECT_EQ(openCrossword.get(), before);
+    EXPECT_EQ(openCrossword(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');
     EXPECT_TRUE(form->IsModified());
     EXPECT_EQ(Usable(), Expected("solving"));
-    EXPECT_EQ(form->OpenDialog1.FileName, sample) << "\"Ulož\" still goes to the open file";
+    EXPECT_EQ(form->Doc().Path(), sample) << "\"Ulož\" still goes to the open file";
 
     // Without an open crossword nothing opens either.
     form->Guarded([this] { form->close1Click(); });
     Read(bad);
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(Usable(), Expected("none"));
 }
 
@@ -71,16 +71,16 @@ TEST_F(ShellTest, CancelledOrImpossibleReadsLeaveTheOpenCrosswordAlone) {
     StartProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    openCrossword->PutLetter('X');
-    const krizovka* before = openCrossword.get();
+    openCrossword()->PutLetter('X');
+    const krizovka* before = openCrossword();
     answers.push_back(std::nullopt);  // cancelled
     form->Guarded([this] { form->readClick(); });
     Read(Crosswords() + QStringLiteral("/none.tpy"));  // does not exist
     EXPECT_TRUE(messages.isEmpty());
     Read(Crosswords());  // a folder: refused with its reason
-    EXPECT_EQ(openCrossword.get(), before);
+    EXPECT_EQ(openCrossword(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');
-    EXPECT_EQ(form->OpenDialog1.FileName, sample);
+    EXPECT_EQ(form->Doc().Path(), sample);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("nie je to súbor"))) << messages[0].toStdString();
 }
@@ -92,18 +92,18 @@ TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {
     const QString written = Crosswords() + QStringLiteral("/nova.tpy");
     EXPECT_EQ(ReadBytes(written), StarterFile());
     EXPECT_EQ(form->SaveDialog1.FileName, written);
-    EXPECT_EQ(form->OpenDialog1.FileName, written);
-    ASSERT_NE(openCrossword, nullptr);
-    EXPECT_EQ(openCrossword->rows, 10);
-    EXPECT_EQ(openCrossword->cols, 10);
-    EXPECT_FALSE(shellSolving);
-    EXPECT_FALSE(solvingMode);
+    EXPECT_EQ(form->Doc().Path(), written);
+    ASSERT_NE(openCrossword(), nullptr);
+    EXPECT_EQ(openCrossword()->rows, 10);
+    EXPECT_EQ(openCrossword()->cols, 10);
+    EXPECT_FALSE(shellSolving());
+    EXPECT_FALSE(solvingMode());
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – nova.tpy"));
     EXPECT_EQ(Usable(), Expected("design"));
 
     // "Ulož" right after goes to the new file; the design holds no entries.
-    openCrossword->PutLetter('Z');
+    openCrossword()->PutLetter('Z');
     form->Guarded([this] { form->saveClick(); });
     const std::string saved = ReadBytes(written);
     EXPECT_NE(saved, StarterFile());
@@ -115,22 +115,22 @@ TEST_F(ShellTest, CancellingCreationLeavesTheOpenCrosswordAsItWas) {
     StartProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    openCrossword->PutLetter('X');
-    const krizovka* before = openCrossword.get();
+    openCrossword()->PutLetter('X');
+    const krizovka* before = openCrossword();
     answers.push_back(std::nullopt);
     form->create->trigger();
-    EXPECT_EQ(openCrossword.get(), before);
+    EXPECT_EQ(openCrossword(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');
     EXPECT_EQ(Usable(), Expected("solving"));
-    EXPECT_EQ(form->OpenDialog1.FileName, sample);
+    EXPECT_EQ(form->Doc().Path(), sample);
     EXPECT_EQ(QDir(Crosswords()).entryList(QDir::Files), QStringList{QStringLiteral("sample.tpy")});
 }
 
 // Every save through a chooser asks before it replaces a file; "No" goes back to the
 // chooser, and cancelling there leaves file and crossword as they were.
 TEST_F(ShellTest, SavingOverAnExistingFileAsksFirst) {
-    TForm4 settingsDialog;
-    Form4 = &settingsDialog;
+    // One settings dialog for every window the cases open, as on the fixture's look.
+    TForm4 settingsDialog(look);
     struct Case {
         const char* command;
         const char* typed;     // what the user types into the chooser
@@ -145,6 +145,7 @@ TEST_F(ShellTest, SavingOverAnExistingFileAsksFirst) {
         for (const bool reply : {false, true}) {
             SCOPED_TRACE(std::string(c.command) + " " + c.typed + (reply ? " yes" : " no"));
             StartProgram();
+            form->SetSettingsDialog(&settingsDialog);
             const QString sample = SampleCrossword();
             Read(sample);
             const QString target = Crosswords() + QLatin1Char('/') + QString::fromUtf8(c.replaced);
@@ -161,7 +162,7 @@ TEST_F(ShellTest, SavingOverAnExistingFileAsksFirst) {
                 ASSERT_EQ(requests.size(), 3u);
                 EXPECT_EQ(requests.back().presetName, target);
                 EXPECT_EQ(ReadBytes(target), old);
-                EXPECT_EQ(form->OpenDialog1.FileName, sample);
+                EXPECT_EQ(form->Doc().Path(), sample);
                 EXPECT_EQ(Usable(), Expected("solving"));
             } else {
                 EXPECT_EQ(requests.size(), 2u);
@@ -170,10 +171,8 @@ TEST_F(ShellTest, SavingOverAnExistingFileAsksFirst) {
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
             requests.clear();
             form.reset();
-            openCrossword.reset();
         }
     }
-    Form4 = nullptr;
 
     // "Ulož" writes over its own file and asks nothing.
     StartProgram();
@@ -191,11 +190,11 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndBecomesTheDocumentPath) {
     const QString copy = Crosswords() + QStringLiteral("/copy.tpy");
     EXPECT_EQ(ReadBytes(copy),
               Utf8ToCp1250("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-K__\r\n*__O\r\n"));
-    EXPECT_EQ(form->OpenDialog1.FileName, copy);
+    EXPECT_EQ(form->Doc().Path(), copy);
     EXPECT_EQ(QDir::cleanPath(requests.back().initialFolder),
               QDir::cleanPath(requests.front().initialFolder));
 
-    openCrossword->PutLetter('Q');
+    openCrossword()->PutLetter('Q');
     form->Guarded([this] { form->saveClick(); });
     EXPECT_EQ(ReadBytes(copy).substr(31, 6), "-Q__\r\n");
 }
@@ -217,12 +216,12 @@ TEST_F(ShellTest, AFailedSaveReportsAndKeepsFileCrosswordAndPath) {
             << messages[0].toStdString();
         EXPECT_FALSE(messages[0].contains(QStringLiteral("Unknown"))) << messages[0].toStdString();
         messages.clear();
-        EXPECT_EQ(form->OpenDialog1.FileName, sample);
-        ASSERT_NE(openCrossword, nullptr);
+        EXPECT_EQ(form->Doc().Path(), sample);
+        ASSERT_NE(openCrossword(), nullptr);
     }
 
     // The disk takes no more than 10 bytes: the old file must survive whole.
-    openCrossword->PutLetter('Q');
+    openCrossword()->PutLetter('Q');
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -238,7 +237,7 @@ TEST_F(ShellTest, AFailedSaveReportsAndKeepsFileCrosswordAndPath) {
         << messages[0].toStdString();
     EXPECT_EQ(ReadBytes(sample), original);
     EXPECT_EQ(QDir(Crosswords()).entryList(QDir::Files), QStringList{QStringLiteral("sample.tpy")});
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(LetterAt(1, 1), 'Q');
 }
 }  // namespace

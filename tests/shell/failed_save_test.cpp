@@ -104,15 +104,15 @@ protected:
     // In the child: open the crossword, change it, and save it three ways while `fault`
     // is in force; "Ulož", "Ulož ako..." over another file, and the settings over theirs.
     int SaveEverythingUnder(const std::function<void()>& fault) {
-        form = std::make_unique<TForm1>();
+        NewWindow();
         if (!form->StartedUp()) return NOT_STARTED;
-        TForm4 settingsDialog(form.get());
-        Form4 = &settingsDialog;
+        TForm4 settingsDialog(form->Look(), form.get());
+        form->SetSettingsDialog(&settingsDialog);
         Read(sample_);
-        if (!openCrossword) return NOT_STARTED;
+        if (!openCrossword()) return NOT_STARTED;
         form->Guarded([this] { form->editClick(); });
-        openCrossword->PutLetter('Q');
-        const krizovka* crossword = openCrossword.get();
+        openCrossword()->PutLetter('Q');
+        const krizovka* crossword = openCrossword();
         messages.clear();
 
         fault();
@@ -125,13 +125,12 @@ protected:
         answers.push_back(settings_);
         form->taj1->trigger();
         if (messages.size() != 3) faults |= NOT_TOLD_SETTINGS;
-        if (openCrossword.get() != crossword || openCrossword->At(1, 1).solution != 'Q' ||
-            shellSolving || !form->design->isEnabled()) {
+        if (openCrossword() != crossword || openCrossword()->At(1, 1).solution != 'Q' ||
+            shellSolving() || !form->design->isEnabled()) {
             faults |= CROSSWORD_LOST;
         }
-        if (form->OpenDialog1.FileName != sample_) faults |= PATH_CHANGED;
+        if (form->Doc().Path() != sample_) faults |= PATH_CHANGED;
         for (const QString& text : messages) std::fprintf(stderr, "told: %s\n", qPrintable(text));
-        Form4 = nullptr;
         return faults;
     }
 
@@ -228,14 +227,14 @@ TEST_F(FailedSaveTest, TheWindowProgramOutlivesAFileSizeLimit) {
 // and nothing is discarded, whichever way of discarding asked.
 TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
     const int faults = InChild([this] {
-        form = std::make_unique<TForm1>();
+        NewWindow();
         if (!form->StartedUp()) return int(NOT_STARTED);
         int closed = 0;
         QObject::connect(form.get(), &TForm1::Closed, [&closed] { ++closed; });
         Read(sample_);
-        if (!openCrossword) return int(NOT_STARTED);
+        if (!openCrossword()) return int(NOT_STARTED);
         form->Guarded([this] { form->solveClick(); });
-        const krizovka* crossword = openCrossword.get();
+        const krizovka* crossword = openCrossword();
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
@@ -261,11 +260,11 @@ TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
             questionAnswers = {SAVE};
             discard();
             if (messages.size() != 1) faults |= NOT_TOLD_SAVE;
-            if (openCrossword.get() != crossword || !form->IsModified() || closed != 0 ||
-                openCrossword->At(1, 2).letter != 'O') {
+            if (openCrossword() != crossword || !form->IsModified() || closed != 0 ||
+                openCrossword()->At(1, 2).letter != 'O') {
                 faults |= CROSSWORD_LOST;
             }
-            if (form->OpenDialog1.FileName != sample_) faults |= PATH_CHANGED;
+            if (form->Doc().Path() != sample_) faults |= PATH_CHANGED;
         }
         return faults;
     });

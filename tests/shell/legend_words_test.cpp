@@ -24,27 +24,26 @@ protected:
         list.write(Utf8ToCp1250("áno\r\nono\r\nnie\r\nano\r\nen\r\nso\r\nos\r\nsa\r\n").c_str());
         list.close();
         // The model's refusals reach the message boxes as in the program.
-        SetMessageSink([](const std::string& text) { ShowMessageBox(Form1, FromCp1250(text)); });
         StartProgram();
+        form->Doc().SetMessageSink(
+            [this](const std::string& text) { ShowMessageBox(form.get(), FromCp1250(text)); });
         ShowProgram();
         window_ = std::make_unique<TForm3>();
-        Form3 = window_.get();
-        Form3->onSelectWord = [this](const std::string& word) {
+        form->SetDictionaryWindow(window_.get());
+        window_->onSelectWord = [this](const std::string& word) {
             form->Guarded([this, &word] { form->SlovnikSelectWord(word); });
         };
     }
 
     void TearDown() override {
-        Form3 = nullptr;
         window_.reset();
-        SetMessageSink(nullptr);
         ShellTest::TearDown();
     }
 
     // Puts the cursor on a cell with the direction given, word marking on.
     void Mark(int row, int col, std::uint8_t direction) {
-        openCrossword->MoveCursor(&openCrossword->At(row, col));
-        if (openCrossword->direction != direction) openCrossword->ToggleDirection();
+        openCrossword()->MoveCursor(&openCrossword()->At(row, col));
+        if (openCrossword()->direction != direction) openCrossword()->ToggleDirection();
     }
 
     // The dictionary window takes the keyboard when it opens; the keys go to the main window.
@@ -57,8 +56,8 @@ protected:
 
     QStringList Items() const {
         QStringList items;
-        for (int row = 0; row < Form3->ListBox1->count(); ++row) {
-            items << Form3->ListBox1->item(row)->text();
+        for (int row = 0; row < window_->ListBox1->count(); ++row) {
+            items << window_->ListBox1->item(row)->text();
         }
         return items;
     }
@@ -90,14 +89,14 @@ TEST_F(LegendWordsTest, F5OpensTheDictionaryOnTheLegendTheLengthAndTheEnteredLet
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Form3->hide();
+        window_->hide();
         Mark(c.row, c.col, c.direction);
         Press(Qt::Key_F5);
-        EXPECT_TRUE(Form3->isVisible());
-        EXPECT_TRUE(Form3->byLegend->isChecked());
-        EXPECT_EQ(Form3->legendEdit->text(), QString::fromUtf8(c.legend));
-        EXPECT_EQ(Form3->Edit1->text(), QString::fromUtf8(c.known));
-        EXPECT_EQ(Form3->lengthSpin->value(), static_cast<int>(std::strlen(c.known)));
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_TRUE(window_->byLegend->isChecked());
+        EXPECT_EQ(window_->legendEdit->text(), QString::fromUtf8(c.legend));
+        EXPECT_EQ(window_->Edit1->text(), QString::fromUtf8(c.known));
+        EXPECT_EQ(window_->lengthSpin->value(), static_cast<int>(std::strlen(c.known)));
         EXPECT_EQ(Items(), c.items);
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
@@ -115,13 +114,13 @@ TEST_F(LegendWordsTest, AWordWithoutALegendOrWithoutMarkingIsSaid) {
     Read(WriteCrossword(QStringLiteral("edge.tpy"), {"2 3", "*ON", "AJ*", "", "*__", "__*"}));
     Mark(1, 0, DIRECTION_ACROSS);
     Press(Qt::Key_F5);
-    openCrossword->ToggleWordMarking();
+    openCrossword()->ToggleWordMarking();
     Mark(0, 1, DIRECTION_ACROSS);
     Press(Qt::Key_F5);
     EXPECT_EQ(messages, (QStringList{QStringLiteral("Slovo tajničky nemá legendu."),
                                      QStringLiteral("Chýba políčko s legendou."),
                                      QStringLiteral("Nie je vyznačené žiadne slovo.")}));
-    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(LegendWordsTest, AChosenWordIsEnteredAsOneStepAndTheSolutionStays) {
@@ -130,17 +129,17 @@ TEST_F(LegendWordsTest, AChosenWordIsEnteredAsOneStepAndTheSolutionStays) {
     Press(Qt::Key_F5);
     ASSERT_EQ(Items().size(), 3);
     const int steps = form->History->count();
-    Form3->ListBox1->setCurrentRow(2);  // ano
-    Form3->chooseClick();
+    window_->ListBox1->setCurrentRow(2);  // ano
+    window_->chooseClick();
     EXPECT_EQ(LetterAt(2, 1), 'A');
     EXPECT_EQ(LetterAt(2, 2), 'N');
     EXPECT_EQ(LetterAt(2, 3), 'O');
     EXPECT_EQ(SolutionAt(2, 1), Utf8ToCp1250("Á")[0]);
-    EXPECT_TRUE(shellSolving);
+    EXPECT_TRUE(shellSolving());
     EXPECT_EQ(form->History->count(), steps + 1);
     EXPECT_EQ(form->undo->text(), QString::fromUtf8("Späť: slovo zo slovníka"));
     // Nothing tells whether the guess is right unless the differences are asked for.
-    EXPECT_FALSE(openCrossword->At(2, 1).wrong);
+    EXPECT_FALSE(openCrossword()->At(2, 1).wrong);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 
     Press(Qt::Key_Z, Qt::ControlModifier);
@@ -150,7 +149,7 @@ TEST_F(LegendWordsTest, AChosenWordIsEnteredAsOneStepAndTheSolutionStays) {
 
     // Once the cursor has left the word, a word chosen is refused, as in design.
     Mark(1, 3, DIRECTION_DOWN);
-    Form3->chooseClick();
+    window_->chooseClick();
     EXPECT_EQ(LetterAt(1, 3), ' ');
     EXPECT_EQ(messages, QStringList{QString::fromUtf8("Nie je označené žiadne slovo.")});
 }
@@ -164,8 +163,8 @@ TEST_F(LegendWordsTest, F5BelongsToTheSolvingAidsOnly) {
     Press(Qt::Key_F4);
     Mark(2, 1, DIRECTION_ACROSS);
     Press(Qt::Key_F5);
-    EXPECT_FALSE(Form3->isVisible());
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 1));
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 1));
     EXPECT_TRUE(messages.isEmpty());
 }
 

@@ -19,7 +19,7 @@ TEST_F(ShellTest, StartsOnTheIntroScreenWithTheDocumentItemsDisabled) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(form->dodiff->isChecked());
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
     // The intro picture is 200 wide: 235 would be too narrow, so the window is 350.
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, INTRO_HEIGHT + 75));
     const QImage shown = form->Image1->grab().toImage();
@@ -80,7 +80,7 @@ TEST_F(ShellTest, AnyMissingOrUnreadableImageEndsTheStartWithOneMessage) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("BM this is not a bitmap");
         }
-        form = std::make_unique<TForm1>();
+        NewWindow();
         EXPECT_FALSE(form->StartedUp());
         EXPECT_EQ(messages, QStringList{MISSING_IMAGES});
         messages.clear();
@@ -90,7 +90,7 @@ TEST_F(ShellTest, AnyMissingOrUnreadableImageEndsTheStartWithOneMessage) {
 TEST_F(ShellTest, MenuStatesFollowTheModes) {
     StartProgram();
     Read(SampleCrossword());
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(Usable(), Expected("solving"));
 
     form->Guarded([this] { form->editClick(); });
@@ -103,7 +103,7 @@ TEST_F(ShellTest, MenuStatesFollowTheModes) {
 
     form->Guarded([this] { form->close1Click(); });
     EXPECT_EQ(Usable(), Expected("none"));
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
 
     Create(Crosswords() + QStringLiteral("/new"));
     EXPECT_EQ(Usable(), Expected("design"));
@@ -118,8 +118,8 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     ASSERT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));
 
     form->Guarded([this] { form->editClick(); });
-    EXPECT_FALSE(shellSolving);
-    EXPECT_FALSE(solvingMode);
+    EXPECT_FALSE(shellSolving());
+    EXPECT_FALSE(solvingMode());
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy*"));
     EXPECT_EQ(LetterAt(1, 2), 'O');
@@ -127,8 +127,8 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
 
     clock += 90 * 1000;
     form->Guarded([this] { form->enddesignClick(); });
-    EXPECT_TRUE(shellSolving);
-    EXPECT_TRUE(solvingMode);
+    EXPECT_TRUE(shellSolving());
+    EXPECT_TRUE(solvingMode());
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(LetterAt(1, 1), ' ');
     EXPECT_EQ(LetterAt(2, 3), ' ');
@@ -144,15 +144,15 @@ TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
 
     form->Guarded([this] { form->sizeClick(); });  // cancelled
     EXPECT_EQ(dimensions.shown, 1);
-    EXPECT_EQ(openCrossword->cols, 4);
+    EXPECT_EQ(openCrossword()->cols, 4);
     EXPECT_EQ(Usable(), Expected("design"));
-    EXPECT_FALSE(shellSolving);
-    EXPECT_FALSE(solvingMode);
+    EXPECT_FALSE(shellSolving());
+    EXPECT_FALSE(solvingMode());
 
     dimensions.answer = std::make_pair(6, 5);
     form->Guarded([this] { form->sizeClick(); });
-    EXPECT_EQ(openCrossword->cols, 6);
-    EXPECT_EQ(openCrossword->rows, 5);
+    EXPECT_EQ(openCrossword()->cols, 6);
+    EXPECT_EQ(openCrossword()->rows, 5);
     EXPECT_EQ(Usable(), Expected("design"));
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 5 * 32 + 70));
@@ -183,7 +183,7 @@ TEST_F(ShellTest, TheCaptionShowsTheTimeAtEachTick) {
 }
 
 TEST_F(ShellTest, TheCheckReportsTheSolvingTimeAlsoWithTheStopwatchHidden) {
-    Appearance().showStopwatch = false;
+    look.showStopwatch = false;
     clock = (23 * 3600 + 59 * 60 + 30) * 1000;
     StartProgram();
     Read(SampleCrossword());
@@ -202,18 +202,18 @@ TEST_F(ShellTest, TheDifferencesMarkIsClearedWithTheCrossword) {
     Read(sample);
     form->Guarded([this] { form->dodiffClick(); });
     EXPECT_TRUE(form->dodiff->isChecked());
-    EXPECT_TRUE(openCrossword->differencesShown);
+    EXPECT_TRUE(openCrossword()->differencesShown);
     form->dodiff->trigger();  // through the menu item, as a click
     EXPECT_FALSE(form->dodiff->isChecked());
-    EXPECT_FALSE(openCrossword->differencesShown);
+    EXPECT_FALSE(openCrossword()->differencesShown);
     form->dodiff->trigger();
     EXPECT_TRUE(form->dodiff->isChecked());
-    EXPECT_TRUE(openCrossword->differencesShown);
+    EXPECT_TRUE(openCrossword()->differencesShown);
 
     Read(sample);
     EXPECT_FALSE(form->dodiff->isChecked());
     form->Guarded([this] { form->dodiffClick(); });
-    EXPECT_TRUE(openCrossword->differencesShown);  // the first click shows them
+    EXPECT_TRUE(openCrossword()->differencesShown);  // the first click shows them
     form->Guarded([this] { form->close1Click(); });
     EXPECT_FALSE(form->dodiff->isChecked());
 }
@@ -231,7 +231,7 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
     Read(WriteBytes(QStringLiteral("big.tpy"), bytes));
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->RequestedOuterSize(), QSize(1250, 1030));
     const QSize screen = form->screen()->availableGeometry().size();
     if (screen.height() < 1030) {
@@ -247,7 +247,7 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
     EXPECT_EQ(shown.pixelColor(500, 959), QColor(128, 128, 128));
     QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
                       QPoint(29 * 40 + 20, 29 * 32 + 16));
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(29, 29));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(29, 29));
 
     form->Guarded([this] { form->close1Click(); });
     EXPECT_EQ(form->Image1->size(), QSize(800, 800));
@@ -277,7 +277,8 @@ TEST_F(ShellTest, TheWindowShowsEveryMenuAndTheWholeIntroPicture) {
     ShowProgram();
     const auto everyMenuShown = [this] {
         QMenuBar* bar = form->menuBar();
-        EXPECT_LE(bar->actionGeometry(form->help->menuAction()).right(), bar->width() - 1);
+        EXPECT_LE(bar->actionGeometry(form->HelpMenu().Menu()->menuAction()).right(),
+                  bar->width() - 1);
         for (QAction* top : bar->actions()) EXPECT_FALSE(bar->actionGeometry(top).isEmpty());
         EXPECT_GE(form->minimumWidth(), bar->sizeHint().width());
     };
@@ -286,7 +287,7 @@ TEST_F(ShellTest, TheWindowShowsEveryMenuAndTheWholeIntroPicture) {
     EXPECT_LE(introRight, form->ScrollBox1->viewport()->width());
     // A narrow grid: the window still holds the whole menu bar, and no scroll bar appears.
     Read(WriteCrossword(QStringLiteral("narrow.tpy"), {"2 2", "*A", "BC", "", "__", "__"}));
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     everyMenuShown();
     EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
@@ -355,7 +356,7 @@ TEST_F(ShellTest, HelpItemsShowTheirPagesInTheHelpWindow) {
 
     // A missing page is said to be missing; the program goes on.
     QFile::remove(Path(QStringLiteral("dokument/help/about.html")));
-    form->about->trigger();
+    form->findChild<QAction*>(QStringLiteral("about"))->trigger();
     EXPECT_TRUE(help->Browser->toPlainText().contains(QStringLiteral("chýba")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_TRUE(catcher.urls.isEmpty());

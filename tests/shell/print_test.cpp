@@ -97,7 +97,7 @@ TEST_F(PrintTest, PrintAndExportChooseTheSameOrientation) {
         bytes += "\r\n";
         for (int r = 0; r < c.rows; ++r) bytes += "*" + std::string(c.cols - 1, '_') + "\r\n";
         Read(WriteBytes(QStringLiteral("grid.tpy"), bytes));
-        ASSERT_NE(openCrossword, nullptr);
+        ASSERT_NE(openCrossword(), nullptr);
         const QString printed = Path(QStringLiteral("tlac.pdf"));
         PrintTo(printed);
         printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, false});
@@ -121,11 +121,11 @@ TEST_F(PrintTest, DesignModePrintsDerivedLegendsAndStaysADesign) {
     StartProgram();
     Read(SampleCrossword());
     form->Guarded([this] { form->editClick(); });
-    ASSERT_FALSE(solvingMode);
+    ASSERT_FALSE(solvingMode());
     // A new word down in the design: its legend exists only once derived. Row 1 and column 1
     // stay the secret phrase.
-    openCrossword->At(2, 3).solution = 'M';
-    const std::string before = Saved(*openCrossword);
+    openCrossword()->At(2, 3).solution = 'M';
+    const std::string before = Saved(*openCrossword());
     const QString pdf = Path(QStringLiteral("navrh.pdf"));
     PrintTo(pdf);
     printAnswers.push_back(PrintAnswer{{true, false, QString(), false, true}, false});
@@ -133,9 +133,9 @@ TEST_F(PrintTest, DesignModePrintsDerivedLegendsAndStaysADesign) {
     const QString text = PdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("MS"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("***"))) << text.toStdString();
-    EXPECT_FALSE(solvingMode);
-    EXPECT_FALSE(shellSolving);
-    EXPECT_EQ(Saved(*openCrossword), before);
+    EXPECT_FALSE(solvingMode());
+    EXPECT_FALSE(shellSolving());
+    EXPECT_EQ(Saved(*openCrossword()), before);
     EXPECT_EQ(Usable(), Expected("design"));
 }
 

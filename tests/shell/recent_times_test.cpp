@@ -59,7 +59,7 @@ TEST_F(RecentTest, NewestFirstAtMostEightAndAFileGoneIsDroppedWhenChosen) {
     EXPECT_EQ(Offered(), expected);
 
     Offer(QStringLiteral("k8.tpy"))->trigger();
-    EXPECT_EQ(form->OpenDialog1.FileName, Crosswords() + QStringLiteral("/k8.tpy"));
+    EXPECT_EQ(form->Doc().Path(), Crosswords() + QStringLiteral("/k8.tpy"));
     EXPECT_EQ(Offered().value(0), QStringLiteral("k8.tpy"));
 
     ASSERT_TRUE(QFile::remove(Crosswords() + QStringLiteral("/k6.tpy")));
@@ -67,7 +67,7 @@ TEST_F(RecentTest, NewestFirstAtMostEightAndAFileGoneIsDroppedWhenChosen) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("k6.tpy")));
     EXPECT_FALSE(Offered().contains(QStringLiteral("k6.tpy")));
-    EXPECT_EQ(form->OpenDialog1.FileName, Crosswords() + QStringLiteral("/k8.tpy"));
+    EXPECT_EQ(form->Doc().Path(), Crosswords() + QStringLiteral("/k8.tpy"));
 
     form->clearrecent->trigger();
     EXPECT_EQ(Offered(), QStringList());
@@ -81,7 +81,7 @@ TEST_F(RecentTest, TheSolvingTimeGoesOnWhereItWasLeftForTheSameCrosswordOnly) {
     form->Guarded([this] { form->close1Click(); });
     clock += 3600 * 1000;  // the time away does not count
     Read(file);
-    EXPECT_EQ(startTime.ElapsedMilliseconds(), 100 * 1000);
+    EXPECT_EQ(startTime().ElapsedMilliseconds(), 100 * 1000);
 
     // Saved, and opened in the next run.
     clock += 20 * 1000;
@@ -90,12 +90,12 @@ TEST_F(RecentTest, TheSolvingTimeGoesOnWhereItWasLeftForTheSameCrosswordOnly) {
     form.reset();
     StartProgram();
     Read(file);
-    EXPECT_EQ(startTime.ElapsedMilliseconds(), 120 * 1000);
+    EXPECT_EQ(startTime().ElapsedMilliseconds(), 120 * 1000);
 
     // Another crossword under the same name starts from zero.
     WriteCrossword(QStringLiteral("sample.tpy"), {"1 2", "*A", "", "*_"});
     Read(file);
-    EXPECT_EQ(startTime.ElapsedMilliseconds(), 0);
+    EXPECT_EQ(startTime().ElapsedMilliseconds(), 0);
 }
 
 // The sample, 3 x 4: "*|**" "-KOS" "*ÁNO" with K and O entered; the cursor starts on K.
@@ -133,7 +133,7 @@ TEST_F(RecentTest, TheLastRightLetterTellsTheTimeOnceAndStopsTheStopwatch) {
                       QStringList{QStringLiteral("Krížovka je vylúštená. Čas: 0:06:27.")});
             EXPECT_FALSE(form->Timer1->isActive());
             clock += 60 * 1000;
-            EXPECT_EQ(startTime.ElapsedMilliseconds(), 387 * 1000);
+            EXPECT_EQ(startTime().ElapsedMilliseconds(), 387 * 1000);
         } else {
             EXPECT_EQ(messages, QStringList());
         }

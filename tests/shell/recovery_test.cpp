@@ -117,10 +117,10 @@ TEST_F(RecoveryTest, DISABLED_ChildKeepsModifiedWork) {
     while (Files(Folder()).filter(form->Recovery->Session()).isEmpty()) QTest::qWait(50);
     form->Recovery->Wait();
     ASSERT_TRUE(SaveWholeFile(qEnvironmentVariable(OUT_VARIABLE) + QStringLiteral("/expected.tpy"),
-                              Serialized(*openCrossword)) == std::nullopt);
-    const policko* cell = openCrossword->currentCell;
+                              Serialized(*openCrossword())) == std::nullopt);
+    const policko* cell = openCrossword()->currentCell;
     std::printf("READY %d %d %d %d\n", int(asked), cell->row, cell->col,
-                int(openCrossword->direction));
+                int(openCrossword()->direction));
     std::fflush(stdout);
     QTest::qWait(10 * 60 * 1000);
 }
@@ -138,14 +138,14 @@ TEST_F(RecoveryTest, AKilledProgramsWorkComesBackAsItWasAndSavesToTheSameBytes) 
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].startsWith(QUESTION + QStringLiteral("\n\nsample.tpy – ")))
         << questions[0].toStdString();
-    ASSERT_NE(openCrossword, nullptr);
-    EXPECT_EQ(form->OpenDialog1.FileName, file);
+    ASSERT_NE(openCrossword(), nullptr);
+    EXPECT_EQ(form->Doc().Path(), file);
     EXPECT_TRUE(form->IsModified());
     EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("sample.tpy*")));
-    EXPECT_EQ(openCrossword->currentCell->row, report.row);
-    EXPECT_EQ(openCrossword->currentCell->col, report.col);
-    EXPECT_EQ(openCrossword->direction, report.direction);
-    EXPECT_EQ(startTime.ElapsedMilliseconds(), 65 * 1000);
+    EXPECT_EQ(openCrossword()->currentCell->row, report.row);
+    EXPECT_EQ(openCrossword()->currentCell->col, report.col);
+    EXPECT_EQ(openCrossword()->direction, report.direction);
+    EXPECT_EQ(startTime().ElapsedMilliseconds(), 65 * 1000);
 
     form->save->trigger();
     EXPECT_EQ(ReadBytes(file), ReadBytes(Path(QStringLiteral("expected.tpy"))));
@@ -188,7 +188,7 @@ TEST_F(RecoveryTest, ThrowAwayLeavesNoCopyAndLaterAsksAgainAtTheNextStart) {
     questionAnswers = {LATER};
     form->OfferRecovery();
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(Files(folder).size(), 2);
 
     form.reset();
@@ -196,7 +196,7 @@ TEST_F(RecoveryTest, ThrowAwayLeavesNoCopyAndLaterAsksAgainAtTheNextStart) {
     questionAnswers = {THROW_AWAY};
     form->OfferRecovery();
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
 }
 
@@ -240,7 +240,7 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedInOneLineAndKeptAsideUnopened) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Poškodená kópia na obnovu")));
     EXPECT_FALSE(messages[0].contains(QLatin1Char('\n')));
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(Files(folder), QStringList());
     EXPECT_EQ(Files(folder + QStringLiteral("/poskodene")).size(), 2);
     EXPECT_FALSE(QFileInfo::exists(unfinished));
@@ -309,7 +309,7 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenGivesOneNoticeAndTheWorkGoesOn) {
         EXPECT_TRUE(questions.isEmpty());
         EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("(bez kópie na obnovu)")))
             << form->windowTitle().toStdString();
-        EXPECT_EQ(openCrossword->At(1, 3).letter, 'N');
+        EXPECT_EQ(openCrossword()->At(1, 3).letter, 'N');
 
         // Writable again: the next copy is written and the notice goes.
         Key(Qt::Key_O);
@@ -344,12 +344,12 @@ TEST_F(RecoveryTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     questionAnswers = {SAVE};
     replies = {false};
     form->Guarded([this] { form->close1Click(); });
-    EXPECT_NE(openCrossword, nullptr);
+    EXPECT_NE(openCrossword(), nullptr);
     EXPECT_EQ(ReadBytes(file), theirs);
 
     replies = {true};
     form->save->trigger();
-    EXPECT_EQ(ReadBytes(file), Serialized(*openCrossword));
+    EXPECT_EQ(ReadBytes(file), Serialized(*openCrossword()));
     EXPECT_FALSE(form->IsModified());
 }
 

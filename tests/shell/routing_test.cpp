@@ -18,7 +18,7 @@ TEST_F(ShellTest, DeleteErasesOnlyWhileSolvingAndShiftDeleteOnlyInDesign) {
     EXPECT_EQ(LetterAt(1, 1), ' ');
 
     form->Guarded([this] { form->editClick(); });
-    openCrossword->MoveCursor(&openCrossword->At(1, 1));
+    openCrossword()->MoveCursor(&openCrossword()->At(1, 1));
     ASSERT_EQ(LetterAt(1, 1), 'K');
     Key(Qt::Key_Delete);  // "Zmaž písmeno" is in the disabled menu now
     EXPECT_EQ(LetterAt(1, 1), 'K');
@@ -32,8 +32,8 @@ TEST_F(ShellTest, ShortcutsOfDisabledItemsNeverReachTheCrossword) {
     StartProgram();
     ShowProgram();
     Read(SampleCrossword());
-    openCrossword->PutLetter(' ');
-    openCrossword->MoveCursor(&openCrossword->At(1, 1));
+    openCrossword()->PutLetter(' ');
+    openCrossword()->MoveCursor(&openCrossword()->At(1, 1));
     // Ctrl+L, Ctrl+R, Ctrl+T belong to "Návrh"; F7 and F8 to disabled items of "Editovanie".
     for (const auto& [key, modifiers] :
          std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_L, Qt::ControlModifier},
@@ -43,10 +43,10 @@ TEST_F(ShellTest, ShortcutsOfDisabledItemsNeverReachTheCrossword) {
                                                                 {Qt::Key_F8, Qt::NoModifier}}) {
         Key(key, modifiers);
         EXPECT_EQ(LetterAt(1, 1), ' ') << key;
-        EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1)) << key;
+        EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 1)) << key;
     }
     EXPECT_EQ(dimensions.shown, 0);
-    EXPECT_TRUE(shellSolving);
+    EXPECT_TRUE(shellSolving());
 }
 
 TEST_F(ShellTest, EnabledShortcutsRunTheirCommands) {
@@ -55,11 +55,11 @@ TEST_F(ShellTest, EnabledShortcutsRunTheirCommands) {
     Read(SampleCrossword());
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(form->dodiff->isChecked());
-    EXPECT_TRUE(openCrossword->differencesShown);
+    EXPECT_TRUE(openCrossword()->differencesShown);
     Key(Qt::Key_F4);
-    EXPECT_FALSE(shellSolving);
+    EXPECT_FALSE(shellSolving());
     Key(Qt::Key_F9);
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
 }
 
 TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
@@ -68,19 +68,19 @@ TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
     Read(SampleCrossword());
     Key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(LetterAt(1, 1), 'B');
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 2));
     Key(Qt::Key_C, Qt::ShiftModifier);
     EXPECT_EQ(LetterAt(1, 2), 'C');
     Key(Qt::Key_Left);
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));  // typing moved it on
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 2));  // typing moved it on
     Key(Qt::Key_Left);
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 1));
     Key(Qt::Key_F11);  // no item has it; the crossword ignores it
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 1));
     // With no control holding the focus the window itself gets the key, and passes it on.
     form->Image1->clearFocus();
     QTest::keyClick(form.get(), Qt::Key_Right);
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(1, 2));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 2));
 }
 
 // Keys go to the control of the window that holds the keyboard, as from a real one.
@@ -96,7 +96,7 @@ TEST_F(ShellTest, AfterAMenuIsClosedWithEscLettersTypeIntoTheGrid) {
     ShowProgram();
     Read(SampleCrossword());
     QMenuBar* bar = form->menuBar();
-    openCrossword->KeyDown(13);  // word marking off: every letter lands on (1,1)
+    openCrossword()->KeyDown(13);  // word marking off: every letter lands on (1,1)
     for (const Qt::Key letter : {Qt::Key_K, Qt::Key_L, Qt::Key_P, Qt::Key_N}) {
         SCOPED_TRACE(letter);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
@@ -130,7 +130,7 @@ TEST_F(ShellTest, CtrlSSavesAndOtherCtrlLettersType) {
     ShowProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    openCrossword->KeyDown(13);  // word marking off
+    openCrossword()->KeyDown(13);  // word marking off
     Key(Qt::Key_X);
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(LetterAt(1, 1), 'X');
@@ -167,9 +167,9 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
         std::string written[2];
         for (const bool typing : {false, true}) {
             Create(path);
-            ASSERT_NE(openCrossword, nullptr);
+            ASSERT_NE(openCrossword(), nullptr);
             c.reach();
-            ASSERT_TRUE(openCrossword->currentCell->IsLegend());
+            ASSERT_TRUE(openCrossword()->currentCell->IsLegend());
             if (typing) {
                 Key(Qt::Key_X);
                 Key(Qt::Key_Delete, Qt::ShiftModifier);
@@ -258,40 +258,40 @@ TEST_F(ShellTest, MouseReachesTheCrosswordWithItsShiftState) {
     const auto centre = [](int row, int col) { return QPoint(col * 40 + 20, row * 32 + 16); };
 
     QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 2));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 2));
 
     // Dragging with the left button carries the cursor; with the right it does nothing.
     QTest::mousePress(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
     QMouseEvent drag(QEvent::MouseMove, centre(2, 3), form->Image1->mapToGlobal(centre(2, 3)),
                      Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(form->Image1, &drag);
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 3));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 3));
     QTest::mouseRelease(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 3));
     QMouseEvent rightDrag(QEvent::MouseMove, centre(1, 3), form->Image1->mapToGlobal(centre(1, 3)),
                           Qt::NoButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(form->Image1, &rightDrag);
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 3));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 3));
 
     // In design mode a double click switches the cell between legend and letter.
     form->Guarded([this] { form->editClick(); });
-    ASSERT_TRUE(openCrossword->At(2, 2).IsLetter());
+    ASSERT_TRUE(openCrossword()->At(2, 2).IsLetter());
     QTest::mouseDClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
-    EXPECT_TRUE(openCrossword->At(2, 2).IsLegend());
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 2));
+    EXPECT_TRUE(openCrossword()->At(2, 2).IsLegend());
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 2));
 }
 
 TEST_F(ShellTest, AWordFromTheDictionaryIsWrittenIntoTheSolutionOnlyInDesign) {
     StartProgram();
     Read(SampleCrossword());
-    openCrossword->MoveCursor(&openCrossword->At(2, 1));
+    openCrossword()->MoveCursor(&openCrossword()->At(2, 1));
     // While solving, nothing was looked up for this word: the word does not fit it.
     form->SlovnikSelectWord("abc");
     EXPECT_EQ(LetterAt(2, 1), ' ');
     EXPECT_EQ(SolutionAt(2, 1), Utf8ToCp1250("Á")[0]);
 
     form->Guarded([this] { form->editClick(); });
-    openCrossword->MoveCursor(&openCrossword->At(2, 1));
-    ASSERT_EQ(openCrossword->DictionaryPattern(), Utf8ToCp1250("áno"));
+    openCrossword()->MoveCursor(&openCrossword()->At(2, 1));
+    ASSERT_EQ(openCrossword()->DictionaryPattern(), Utf8ToCp1250("áno"));
     form->SlovnikSelectWord("kos");
     EXPECT_EQ(SolutionAt(2, 1), 'K');
     EXPECT_EQ(SolutionAt(2, 2), 'O');
@@ -308,7 +308,7 @@ TEST_F(ShellTest, AChosenWordGivesTheKeyboardBackToTheGrid) {
     dictionary.show();
     QApplication::setActiveWindow(&dictionary);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dictionary));
-    openCrossword->MoveCursor(&openCrossword->At(2, 1));
+    openCrossword()->MoveCursor(&openCrossword()->At(2, 1));
     form->SlovnikSelectWord("kos");
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), form->Image1);

@@ -20,9 +20,6 @@ QString Text(const char* utf8) { return FromCp1250(Utf8ToCp1250(utf8)); }
 
 class RozmeryTest : public GridTest {
 protected:
-    RozmeryTest() { dimensionsAsker = &dialog; }
-    ~RozmeryTest() override { dimensionsAsker = nullptr; }
-
     // Runs the steps once the dialog's modal loop has started.
     void WhileShown(std::function<void()> steps) { QTimer::singleShot(0, &dialog, steps); }
 
@@ -91,7 +88,7 @@ TEST_F(RozmeryTest, TypedSizesAndEnterResize) {
         QTest::keyClicks(dialog.SpinEdit2, "45");
         QTest::keyClick(dialog.SpinEdit2, Qt::Key_Return);
     });
-    k->Resize();
+    k->Resize(&dialog);
     EXPECT_EQ(k->cols, 42);
     EXPECT_EQ(k->rows, 45);
 }
@@ -105,7 +102,7 @@ TEST_F(RozmeryTest, OkResizesTheGridToTheFields) {
         QTest::keyClick(dialog.SpinEdit2, Qt::Key_Down);
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     });
-    k->Resize();
+    k->Resize(&dialog);
     EXPECT_EQ(Solutions(*k), "AB.");
 }
 
@@ -126,7 +123,7 @@ TEST_F(RozmeryTest, CancelEscapeOrClosingChangeNothing) {
             QTest::keyClick(dialog.SpinEdit1, Qt::Key_Up);
             c.close(dialog);
         });
-        k->Resize();
+        k->Resize(&dialog);
         EXPECT_EQ(Solutions(*k), "AB/CD");
         EXPECT_FALSE(dialog.isVisible());
     }

@@ -67,7 +67,7 @@ TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsRea
         SCOPED_TRACE(c.readOnly ? "read-only data" : "writable data");
         for (const QString& folder : {Crosswords(), Config()}) SetWritable(folder, !c.readOnly);
         StartProgram();
-        TForm4 settings;
+        TForm4 settings(form->Look());
         requests.clear();
         answers = {sample, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         form->Guarded([this] { form->readClick(); });
@@ -97,7 +97,7 @@ TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsRea
         ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     }
     {
-        TForm4 settings;
+        TForm4 settings(form->Look());
         requests.clear();
         answers = {std::nullopt, std::nullopt};
         form->Guarded([this] { form->readClick(); });
@@ -116,7 +116,7 @@ TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsRea
     // A new crossword lands where the chooser started.
     StartProgram();
     Create(Documents() + QStringLiteral("/moja"));
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     EXPECT_TRUE(QFile::exists(Documents() + QStringLiteral("/moja.tpy")));
     EXPECT_TRUE(messages.isEmpty());
 }

@@ -22,9 +22,11 @@
 #include <string>
 
 #include "app/dialogs/print_dialog.h"
+#include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
+#include "app/view_commands.h"
 #include "model/look.h"
 #include "model/text1250.h"
 #include "render/qtcanvas.h"
@@ -119,14 +121,10 @@ protected:
         SetPrinterHook([this](QPrinter& printer, bool preview) {
             return printerAnswer ? printerAnswer(printer, preview) : false;
         });
-        dimensionsAsker = &dimensions;
-        Appearance().showStopwatch = true;
-        startTime.SetClock([this] { return clock; });
     }
 
     void TearDown() override {
         form.reset();
-        openCrossword.reset();
         SetMessageBoxHook(nullptr);
         SetQuestionHook(nullptr);
         SetFileDialogHook(nullptr);
@@ -136,9 +134,6 @@ protected:
         SetProgramFolderForTesting(QString());
         qputenv("XDG_DATA_HOME", savedDataHome_);
         qputenv("XDG_CONFIG_HOME", savedConfigHome_);
-        dimensionsAsker = nullptr;
-        Appearance().showStopwatch = true;
-        startTime.SetClock(LocalTimeOfDay);
     }
 
     QString Path(const QString& relative) const {
@@ -173,10 +168,25 @@ protected:
         return file.readAll().toStdString();
     }
 
-    void StartProgram() {
+    // A new window on the fixture's dimensions answers and clock, whether it started up or not.
+    void NewWindow() {
         form = std::make_unique<TForm1>();
+        form->Look() = look;
+        form->SetDimensionsAsker(&dimensions);
+        form->Doc().startTime().SetClock([this] { return clock; });
+    }
+
+    void StartProgram() {
+        NewWindow();
         ASSERT_TRUE(form->StartedUp());
     }
+
+    // The window's document and what it holds.
+    krizovka* openCrossword() const { return form->Doc().openCrossword(); }
+    bool shellSolving() const { return form->Doc().shellSolving(); }
+    Stopwatch& startTime() const { return form->Doc().startTime(); }
+    // The mode of the open crossword itself, which follows the window's.
+    bool solvingMode() const { return openCrossword()->solvingMode; }
 
     // The program shown and active, so that its menu shortcuts work.
     void ShowProgram() {
@@ -206,14 +216,14 @@ protected:
         QTest::keyClick(form->Image1, key, modifiers);
     }
 
-    char LetterAt(int row, int col) const { return openCrossword->At(row, col).letter; }
-    char SolutionAt(int row, int col) const { return openCrossword->At(row, col).solution; }
+    char LetterAt(int row, int col) const { return openCrossword()->At(row, col).letter; }
+    char SolutionAt(int row, int col) const { return openCrossword()->At(row, col).solution; }
 
     // Whether each named item can be used: itself and its menu enabled.
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
         for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->help}) {
+                            form->design, form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.
                 if (item->isSeparator() || item == form->undo || item == form->redo) continue;
@@ -271,5 +281,7 @@ protected:
     std::deque<std::optional<PrintAnswer>> printAnswers;
     std::function<bool(QPrinter& printer, bool preview)> printerAnswer;
     FakeDimensions dimensions;
+    // The look each new window starts with.
+    AppearanceSettings look;
     int clock = 10 * 3600 * 1000;  // the injected time of day, in milliseconds
 };

@@ -17,10 +17,10 @@ protected:
     // The file "Ulož" writes now.
     std::string Saved() {
         form->save->trigger();
-        return ReadBytes(form->OpenDialog1.FileName);
+        return ReadBytes(form->Doc().Path());
     }
 
-    GridPlace Place() const { return PlaceOf(*openCrossword); }
+    GridPlace Place() const { return PlaceOf(*openCrossword()); }
 
     // A point strictly inside the cell.
     static QPoint CellPoint(int row, int col) {
@@ -137,19 +137,18 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
 
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Place(), placeBefore);
-        EXPECT_EQ(shellSolving, placeBefore.solving);
-        EXPECT_EQ(Usable(), Expected(shellSolving ? "solving" : "design"));
+        EXPECT_EQ(shellSolving(), placeBefore.solving);
+        EXPECT_EQ(Usable(), Expected(shellSolving() ? "solving" : "design"));
         EXPECT_EQ(form->redo->text(),
                   QStringLiteral("Znova: ") + QString::fromUtf8(command.caption));
         EXPECT_EQ(Saved(), before);
 
         Key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Place(), placeAfter);
-        EXPECT_EQ(Usable(), Expected(shellSolving ? "solving" : "design"));
+        EXPECT_EQ(Usable(), Expected(shellSolving() ? "solving" : "design"));
         EXPECT_EQ(Saved(), after);
         EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
         form.reset();
-        openCrossword.reset();
     }
 }
 
@@ -163,15 +162,15 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     Key(Qt::Key_U);  // a design letter
     dimensions.answer = std::make_pair(5, 4);
     Key(Qt::Key_R, Qt::ControlModifier);
-    ASSERT_EQ(openCrossword->cols, 5);
+    ASSERT_EQ(openCrossword()->cols, 5);
 
     Key(Qt::Key_Z, Qt::ControlModifier);  // the resize
-    EXPECT_EQ(openCrossword->cols, 4);
+    EXPECT_EQ(openCrossword()->cols, 4);
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 3 * CELL_HEIGHT + 70));
     Key(Qt::Key_Z, Qt::ControlModifier);  // the letter
     Key(Qt::Key_Z, Qt::ControlModifier);  // "Zmeň túto"
-    EXPECT_TRUE(shellSolving);
-    EXPECT_TRUE(solvingMode);
+    EXPECT_TRUE(shellSolving());
+    EXPECT_TRUE(solvingMode());
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(Usable(), Expected("solving"));
     EXPECT_FALSE(form->undo->isEnabled());
@@ -180,12 +179,12 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
         << "back where it was read: unmodified";
 
     Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-    EXPECT_FALSE(shellSolving);
+    EXPECT_FALSE(shellSolving());
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(Usable(), Expected("design"));
     Key(Qt::Key_Y, Qt::ControlModifier);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(openCrossword->cols, 5);
+    EXPECT_EQ(openCrossword()->cols, 5);
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 4 * CELL_HEIGHT + 70));
     EXPECT_FALSE(form->redo->isEnabled());
 }
@@ -196,22 +195,22 @@ TEST_F(UndoTest, UndoAndRedoOfAModeChangeGiveBackTheSolvingTime) {
     ShowProgram();
     Read(sample_);
     clock += 140 * 1000;
-    ASSERT_EQ(startTime.ElapsedText(), "0:02:20");
+    ASSERT_EQ(startTime().ElapsedText(), "0:02:20");
     Key(Qt::Key_F4);             // "Zmeň túto"
     clock += 60 * 1000;          // designing takes no solving time
     form->enddesign->trigger();  // "Koniec zmien": a fresh start
     clock += 5 * 1000;
-    ASSERT_EQ(startTime.ElapsedText(), "0:00:05");
+    ASSERT_EQ(startTime().ElapsedText(), "0:00:05");
     Key(Qt::Key_Z, Qt::ControlModifier);  // back to design
     clock += 30 * 1000;
     Key(Qt::Key_Z, Qt::ControlModifier);  // back to solving
-    EXPECT_TRUE(shellSolving);
-    EXPECT_EQ(startTime.ElapsedText(), "0:02:20");
+    EXPECT_TRUE(shellSolving());
+    EXPECT_EQ(startTime().ElapsedText(), "0:02:20");
     clock += 10 * 1000;
     Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);  // design again
     Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);  // the solving after it
-    EXPECT_TRUE(shellSolving);
-    EXPECT_EQ(startTime.ElapsedText(), "0:00:05");
+    EXPECT_TRUE(shellSolving());
+    EXPECT_EQ(startTime().ElapsedText(), "0:00:05");
 }
 
 TEST_F(UndoTest, TheShortcutsNeverTypeAndCursorMovesAreNoSteps) {
@@ -250,7 +249,7 @@ TEST_F(UndoTest, SavingMarksTheCleanStateAndReadingClearsTheHistory) {
     EXPECT_FALSE(form->undo->isEnabled());
     Key(Qt::Key_Q);
     Key(Qt::Key_F9);
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(form->History->count(), 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
 }
@@ -293,8 +292,8 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
             const auto& [key, modifiers] = keys[static_cast<size_t>(below(int(keys.size())))];
             Key(key, modifiers);
         } else if (roll < 92) {
-            const QPoint at(1 + below(openCrossword->PixelWidth() - 1),
-                            1 + below(openCrossword->PixelHeight() - 1));
+            const QPoint at(1 + below(openCrossword()->PixelWidth() - 1),
+                            1 + below(openCrossword()->PixelHeight() - 1));
             QTest::mouseDClick(form->Image1, below(2) ? Qt::LeftButton : Qt::RightButton,
                                Qt::NoModifier, at);
         } else if (roll < 97) {
@@ -311,7 +310,7 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
 
     while (form->History->canUndo()) Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Saved(), original);
-    EXPECT_TRUE(shellSolving);
+    EXPECT_TRUE(shellSolving());
     while (form->History->canRedo()) Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Saved(), end);
 }

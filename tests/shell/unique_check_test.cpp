@@ -14,9 +14,9 @@ protected:
 
     std::vector<std::pair<int, int>> Marked() const {
         std::vector<std::pair<int, int>> marked;
-        for (int r = 0; r < openCrossword->rows; ++r) {
-            for (int c = 0; c < openCrossword->cols; ++c) {
-                if (openCrossword->At(r, c).wrong) marked.emplace_back(r, c);
+        for (int r = 0; r < openCrossword()->rows; ++r) {
+            for (int c = 0; c < openCrossword()->cols; ++c) {
+                if (openCrossword()->At(r, c).wrong) marked.emplace_back(r, c);
             }
         }
         return marked;
@@ -52,7 +52,7 @@ TEST_F(UniqueCheckTest, ReportsTheGradeAndMarksWhereTheSolverIsStuck) {
         WriteList(c.list);
         Read(WriteCrossword(QStringLiteral("lak.tpy"),
                             {"3 4", "****", "*LAK", "**S*", "", "****", "*___", "**_*"}));
-        ASSERT_NE(openCrossword, nullptr);
+        ASSERT_NE(openCrossword(), nullptr);
         messages.clear();
         form->uniqueClick();
         ASSERT_EQ(messages.size(), 1);

@@ -61,7 +61,7 @@ TEST_F(UnsavedTest, EveryWayOfDiscardingAsksFirstAndDoesWhatTheAnswerSays) {
                 ShowProgram();
                 Read(sample_);
                 if (modified) Key(Qt::Key_Z);
-                const krizovka* open = openCrossword.get();
+                const krizovka* open = openCrossword();
                 questions.clear();
                 questionAnswers = {answer};
 
@@ -75,25 +75,24 @@ TEST_F(UnsavedTest, EveryWayOfDiscardingAsksFirstAndDoesWhatTheAnswerSays) {
                 EXPECT_EQ(ReadBytes(sample_) != original_, modified && answer == SAVE)
                     << "saved exactly when Uložiť was pressed";
                 if (kept) {
-                    EXPECT_EQ(openCrossword.get(), open);
+                    EXPECT_EQ(openCrossword(), open);
                     EXPECT_EQ(LetterAt(1, 1), 'Z');
                     EXPECT_TRUE(form->IsModified());
                     EXPECT_TRUE(form->isVisible());
-                    EXPECT_EQ(form->OpenDialog1.FileName, sample_);
+                    EXPECT_EQ(form->Doc().Path(), sample_);
                     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy*"));
                 } else if (std::string(way.then) == "closed") {
                     EXPECT_FALSE(form->isVisible());
                 } else if (std::string(way.then).empty()) {
-                    EXPECT_EQ(openCrossword, nullptr);
+                    EXPECT_EQ(openCrossword(), nullptr);
                 } else {
-                    ASSERT_NE(openCrossword, nullptr);
-                    EXPECT_EQ(QFileInfo(form->OpenDialog1.FileName).fileName(),
+                    ASSERT_NE(openCrossword(), nullptr);
+                    EXPECT_EQ(QFileInfo(form->Doc().Path()).fileName(),
                               QString::fromUtf8(way.then));
                     EXPECT_FALSE(form->IsModified());
                 }
                 EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
                 form.reset();
-                openCrossword.reset();
             }
         }
     }
@@ -108,7 +107,7 @@ TEST_F(UnsavedTest, UndoingBackToTheSavedStateAsksNothing) {
     EXPECT_FALSE(form->IsModified());
     form->close1->trigger();
     EXPECT_TRUE(questions.isEmpty());
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
 }
 
 }  // namespace

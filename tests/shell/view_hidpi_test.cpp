@@ -18,19 +18,15 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         if (HasFatalFailure()) return;
-        saved_ = Appearance();
-        UseShippedTextures(Appearance());
+        UseShippedTextures(look);
         if (HasFatalFailure()) return;
         StartProgram();
         // "*|**" "-KOS" "*ÁNO": legends with their consonants, letters K and O entered.
         Read(SampleCrossword());
-        ASSERT_NE(openCrossword, nullptr);
+        ASSERT_NE(openCrossword(), nullptr);
     }
 
-    void TearDown() override {
-        ShellTest::TearDown();
-        Appearance() = saved_;
-    }
+    void TearDown() override { ShellTest::TearDown(); }
 
     // The grid's pixels on the device, at scale device pixels to a model pixel.
     QImage GridShot(int scale) const {
@@ -58,8 +54,6 @@ protected:
         }
         return sum;
     }
-
-    AppearanceSettings saved_;
 };
 
 TEST_F(ViewHiDpiTest, LettersAndLegendsAreDrawnAtTheDeviceResolution) {

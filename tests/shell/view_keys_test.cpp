@@ -14,11 +14,11 @@ protected:
         ShowProgram();
         // "*|**" "-KOS" "*ÁNO" with K and O entered.
         Read(SampleCrossword());
-        ASSERT_NE(openCrossword, nullptr);
+        ASSERT_NE(openCrossword(), nullptr);
     }
 
     std::pair<int, int> Cursor() const {
-        return {openCrossword->currentCell->row, openCrossword->currentCell->col};
+        return {openCrossword()->currentCell->row, openCrossword()->currentCell->col};
     }
 
     // The letters the user sees on the second row and in the last column.
@@ -49,7 +49,7 @@ TEST_F(BackspaceTest, ErasingALetterIsOneStepThatUndoesLetterAndCursor) {
         Read(SampleCrossword());
         for (Qt::Key key : c.keys) Key(key);
         const std::pair<int, int> start = Cursor();
-        const int direction = openCrossword->direction;
+        const int direction = openCrossword()->direction;
         ASSERT_EQ(Letters(), std::string("K  O"));
         ASSERT_EQ(form->History->count(), 0);
 
@@ -62,7 +62,7 @@ TEST_F(BackspaceTest, ErasingALetterIsOneStepThatUndoesLetterAndCursor) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Letters(), std::string("K  O"));
         EXPECT_EQ(Cursor(), start) << "the cursor is back where Backspace was pressed";
-        EXPECT_EQ(openCrossword->direction, direction);
+        EXPECT_EQ(openCrossword()->direction, direction);
         EXPECT_FALSE(form->IsModified());
 
         Key(Qt::Key_Y, Qt::ControlModifier);

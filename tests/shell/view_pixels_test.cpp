@@ -20,14 +20,10 @@ protected:
             QFile::remove(target);
             ASSERT_TRUE(QFile::copy(images + name, target));
         }
-        saved_ = Appearance();
-        UseShippedTextures(Appearance());
+        UseShippedTextures(look);
     }
 
-    void TearDown() override {
-        ShellTest::TearDown();
-        Appearance() = saved_;
-    }
+    void TearDown() override { ShellTest::TearDown(); }
 
     QString Sample(const char* name) {
         const QString target = Crosswords() + QLatin1Char('/') + QLatin1String(name);
@@ -65,8 +61,6 @@ protected:
                                 << first.y();
         if (differing != 0) shown.save(QDir::temp().filePath(QStringLiteral("shown-") + name));
     }
-
-    AppearanceSettings saved_;
 };
 
 TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
@@ -76,7 +70,7 @@ TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
         SCOPED_TRACE(name);
         const QString base = QFileInfo(QLatin1String(name)).completeBaseName();
         Read(Sample(name));
-        ASSERT_NE(openCrossword, nullptr);
+        ASSERT_NE(openCrossword(), nullptr);
         Matches(Shown(), base + QStringLiteral("-open.png"));
         // Letters typed, some of them wrong and shown so, the highlight moved on.
         for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_Down, Qt::Key_Space, Qt::Key_W}) Key(key);

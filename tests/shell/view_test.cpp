@@ -51,12 +51,12 @@ protected:
 
     // The cursor cell lies wholly inside the scroll area's viewport.
     bool CursorInView() const {
-        const policko& cell = *openCrossword->currentCell;
+        const policko& cell = *openCrossword()->currentCell;
         return CellInView(cell.row, cell.col);
     }
 
     bool CellInView(int row, int col) const {
-        const policko& cell = openCrossword->At(row, col);
+        const policko& cell = openCrossword()->At(row, col);
         const QRect inPicture =
             form->Image1->ToView(cell.Left(), cell.Top(), cell.Right(), cell.Bottom());
         const QRect inViewport(
@@ -110,28 +110,28 @@ TEST_F(ViewTest, TheViewShowsTheLegendCellOfTheCurrentWord) {
     Read(Grid(40, 40));
     form->resize(420, 320);
     QCoreApplication::processEvents();
-    openCrossword->MoveCursor(&openCrossword->At(1, 5));
+    openCrossword()->MoveCursor(&openCrossword()->At(1, 5));
     Key(Qt::Key_End);
     QCoreApplication::processEvents();
     Key(Qt::Key_Home);
     QCoreApplication::processEvents();
-    ASSERT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+    ASSERT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 1));
     EXPECT_TRUE(CellInView(1, 0)) << "across";
 
     Key(Qt::Key_Space);  // down the column
-    openCrossword->MoveCursor(&openCrossword->At(5, 3));
+    openCrossword()->MoveCursor(&openCrossword()->At(5, 3));
     Key(Qt::Key_End);
     QCoreApplication::processEvents();
     Key(Qt::Key_Home);
     QCoreApplication::processEvents();
-    ASSERT_EQ(openCrossword->currentCell, &openCrossword->At(1, 3));
+    ASSERT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 3));
     EXPECT_TRUE(CellInView(0, 3)) << "down";
 }
 
 TEST_F(ViewTest, AtTwiceTheZoomEveryFrameLiesAtTwiceItsCoordinates) {
     StartProgram();
     Read(Grid(5, 6));
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     for (const double zoom : {1.0, 2.0}) {
         SCOPED_TRACE(zoom);
         form->ZoomAround(zoom, QPoint());
@@ -141,7 +141,7 @@ TEST_F(ViewTest, AtTwiceTheZoomEveryFrameLiesAtTwiceItsCoordinates) {
         // The last row and column are left out: the frame beside the grid is the window's.
         for (int r = 1; r < 4; ++r) {
             for (int c = 1; c < 5; ++c) {
-                const policko& cell = openCrossword->At(r, c);
+                const policko& cell = openCrossword()->At(r, c);
                 const int left = static_cast<int>(cell.Left() * zoom);
                 const int top = static_cast<int>(cell.Top() * zoom);
                 const int right = static_cast<int>(cell.Right() * zoom);
@@ -164,7 +164,7 @@ TEST_F(ViewTest, AtTwiceTheZoomEveryFrameLiesAtTwiceItsCoordinates) {
 TEST_F(ViewTest, AClickLandsOnTheCellUnderItAtEveryZoom) {
     StartProgram();
     Read(Grid(6, 7));
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     for (const double zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0}) {
         SCOPED_TRACE(zoom);
         form->ZoomAround(zoom, QPoint());
@@ -172,22 +172,22 @@ TEST_F(ViewTest, AClickLandsOnTheCellUnderItAtEveryZoom) {
         for (const auto& [row, col] : {std::pair{1, 1}, {5, 6}, {3, 2}, {2, 5}}) {
             QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
                               CellCentre(row, col, zoom));
-            EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(row, col))
+            EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(row, col))
                 << row << "," << col;
         }
         // The line between two cells hits neither, at any zoom.
-        const policko* before = openCrossword->currentCell;
+        const policko* before = openCrossword()->currentCell;
         QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
                           QPoint(static_cast<int>(120 * zoom), static_cast<int>(50 * zoom)));
-        EXPECT_EQ(openCrossword->currentCell, before);
+        EXPECT_EQ(openCrossword()->currentCell, before);
     }
 }
 
 TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
     StartProgram();
     ShowProgram();
-    EXPECT_TRUE(form->view->isEnabled());
-    EXPECT_EQ(form->menuBar()->actions().indexOf(form->view->menuAction()),
+    EXPECT_TRUE(form->ViewMenu().Menu()->isEnabled());
+    EXPECT_EQ(form->menuBar()->actions().indexOf(form->ViewMenu().Menu()->menuAction()),
               form->menuBar()->actions().indexOf(form->design->menuAction()) + 1);
     Read(Grid(4, 5));
     std::vector<double> seen;
@@ -204,7 +204,7 @@ TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
     EXPECT_EQ(form->Image1->Zoom(), 1.0);
     for (int i = 0; i < 4; ++i) Key(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(form->Image1->Zoom(), 0.5);
-    form->Guarded([this] { form->zoominClick(); });
+    form->findChild<QAction*>(QStringLiteral("zoomin"))->trigger();
     EXPECT_EQ(form->Image1->Zoom(), 0.75);
     EXPECT_EQ(form->Image1->size(), QSize(600, 600));
 }
@@ -240,7 +240,7 @@ TEST_F(ViewTest, TheViewFollowsTheCursorAcrossALargeGridInASmallWindow) {
     StartProgram();
     ShowProgram();
     Read(Grid(40, 40));
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     form->resize(420, 320);
     QCoreApplication::processEvents();
     for (const double zoom : {1.0, 2.0}) {
@@ -252,7 +252,7 @@ TEST_F(ViewTest, TheViewFollowsTheCursorAcrossALargeGridInASmallWindow) {
         EXPECT_TRUE(form->ScrollBox1->verticalScrollBar()->isVisible());
         QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2, zoom));
         Key(Qt::Key_Home);
-        ASSERT_EQ(openCrossword->currentCell, &openCrossword->At(1, 1));
+        ASSERT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 1));
         QCoreApplication::processEvents();
         for (int i = 0; i < 38; ++i) {
             Key(Qt::Key_K);
@@ -265,7 +265,7 @@ TEST_F(ViewTest, TheViewFollowsTheCursorAcrossALargeGridInASmallWindow) {
         }
         // Home goes back to the top of the word, and the view with it.
         Key(Qt::Key_Home);
-        EXPECT_EQ(openCrossword->currentCell->row, 1);
+        EXPECT_EQ(openCrossword()->currentCell->row, 1);
         EXPECT_TRUE(CursorInView());
         Key(Qt::Key_Space);
     }
@@ -293,7 +293,7 @@ TEST_F(ViewTest, AKeyRepaintsTheCellsThatChangedAndTheStopwatchNothing) {
     Key(Qt::Key_Tab);
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.painted, QRegion(40, 32, 280, 64));
-    EXPECT_EQ(openCrossword->currentCell, &openCrossword->At(2, 1));
+    EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 1));
 }
 
 }  // namespace

@@ -49,13 +49,13 @@ TEST_F(ShellTest, FilesTooLargeForAnyCrosswordAreRefusedAndChangeNothing) {
     for (const std::string& bytes : {tenMegabytes, "2 3 " + tenMegabytes}) {
         const QString sample = SampleCrossword();
         Read(sample);
-        const krizovka* before = openCrossword.get();
+        const krizovka* before = openCrossword();
         messages.clear();
         const QString path = WriteBytes(QStringLiteral("large.tpy"), bytes);
         Read(path);
         EXPECT_EQ(messages, QStringList{CannotOpenText(path, QStringLiteral("súbor je väčší ako 64 kB"))});
-        EXPECT_EQ(openCrossword.get(), before);
-        EXPECT_EQ(form->OpenDialog1.FileName, sample);
+        EXPECT_EQ(openCrossword(), before);
+        EXPECT_EQ(form->Doc().Path(), sample);
     }
 }
 
@@ -64,21 +64,21 @@ TEST_F(ShellTest, DamagedFilesOpenByTheRulesOrAreRefused) {
     for (const BadFileCase& bad : BadFileCases()) {
         SCOPED_TRACE(bad.name);
         Read(SampleCrossword());
-        ASSERT_NE(openCrossword, nullptr);
+        ASSERT_NE(openCrossword(), nullptr);
         messages.clear();
 
-        const krizovka* before = openCrossword.get();
+        const krizovka* before = openCrossword();
         const QString path = WriteBytes(QStringLiteral("damaged.tpy"), bad.bytes);
         Read(path);
         if (bad.rows < 0) {
             // Refused before anything is closed: the open crossword stays, with its file.
             EXPECT_EQ(messages, QStringList{BAD_FILE});
-            EXPECT_EQ(openCrossword.get(), before);
-            EXPECT_NE(form->OpenDialog1.FileName, path);
+            EXPECT_EQ(openCrossword(), before);
+            EXPECT_NE(form->Doc().Path(), path);
             EXPECT_EQ(Usable(), Expected("solving"));
             continue;
         }
-        EXPECT_EQ(form->OpenDialog1.FileName, path);
+        EXPECT_EQ(form->Doc().Path(), path);
         if (bad.damaged) {
             ASSERT_EQ(messages.size(), 1);
             EXPECT_TRUE(messages[0].startsWith(DAMAGED)) << messages[0].toStdString();
@@ -86,16 +86,16 @@ TEST_F(ShellTest, DamagedFilesOpenByTheRulesOrAreRefused) {
         } else {
             EXPECT_TRUE(messages.isEmpty());
         }
-        ASSERT_NE(openCrossword, nullptr);
-        EXPECT_EQ(openCrossword->rows, bad.rows);
-        EXPECT_EQ(openCrossword->cols, bad.cols);
+        ASSERT_NE(openCrossword(), nullptr);
+        EXPECT_EQ(openCrossword()->rows, bad.rows);
+        EXPECT_EQ(openCrossword()->cols, bad.cols);
         if (bad.rows > 0 && bad.cols > 0) {
-            EXPECT_EQ(openCrossword->At(0, 0).solution, bad.firstSolution);
+            EXPECT_EQ(openCrossword()->At(0, 0).solution, bad.firstSolution);
         } else {
-            EXPECT_EQ(openCrossword->currentCell, nullptr);
+            EXPECT_EQ(openCrossword()->currentCell, nullptr);
         }
-        EXPECT_TRUE(shellSolving);
-        EXPECT_TRUE(solvingMode);
+        EXPECT_TRUE(shellSolving());
+        EXPECT_TRUE(solvingMode());
         EXPECT_EQ(Usable(), Expected("solving"));
     }
 }
@@ -104,13 +104,13 @@ TEST_F(ShellTest, AFolderChosenAsTheFileIsRefusedAndChangesNothing) {
     StartProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    const krizovka* before = openCrossword.get();
+    const krizovka* before = openCrossword();
     const QString folder = Crosswords() + QStringLiteral("/folder.tpy");
     ASSERT_TRUE(QDir().mkpath(folder));
     Read(folder);
     EXPECT_EQ(messages, QStringList{CannotOpenText(folder, QStringLiteral("nie je to súbor"))});
-    EXPECT_EQ(openCrossword.get(), before);
-    EXPECT_EQ(form->OpenDialog1.FileName, sample);
+    EXPECT_EQ(openCrossword(), before);
+    EXPECT_EQ(form->Doc().Path(), sample);
     EXPECT_EQ(Usable(), Expected("solving"));
 }
 }  // namespace

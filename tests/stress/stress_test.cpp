@@ -117,7 +117,6 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         if (HasFatalFailure()) return;
-        savedAppearance_ = Appearance();
         QDir(Path(QString())).mkpath(QStringLiteral("aplikacia/config"));
         QDir(Path(QString())).mkpath(QStringLiteral("aplikacia/dictionary"));
         const QDir samples(QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/crosswords"));
@@ -139,19 +138,19 @@ protected:
         StartProgram();
         if (HasFatalFailure()) return;
         dimensionsDialog_ = std::make_unique<TForm2>(form.get());
-        Form2 = dimensionsDialog_.get();
-        dimensionsAsker = Form2;
+        form->SetDimensionsAsker(dimensionsDialog_.get());
         dictionaryWindow_ = std::make_unique<TForm3>();
-        Form3 = dictionaryWindow_.get();
-        Form3->slovakListPath = Path(QStringLiteral("aplikacia/dictionary/slovak"));
-        Form3->englishListPath = Path(QStringLiteral("aplikacia/dictionary/english"));
-        Form3->onSelectWord = [this](const std::string& word) {
+        form->SetDictionaryWindow(dictionaryWindow_.get());
+        dictionaryWindow_->slovakListPath = Path(QStringLiteral("aplikacia/dictionary/slovak"));
+        dictionaryWindow_->englishListPath = Path(QStringLiteral("aplikacia/dictionary/english"));
+        dictionaryWindow_->onSelectWord = [this](const std::string& word) {
             form->Guarded([this, &word] { form->SlovnikSelectWord(word); });
         };
-        settingsDialog_ = std::make_unique<TForm4>(form.get());
-        Form4 = settingsDialog_.get();
+        settingsDialog_ = std::make_unique<TForm4>(form->Look(), form.get());
+        form->SetSettingsDialog(settingsDialog_.get());
 
-        SetMessageSink([](const std::string& text) { ShowMessageBox(Form1, FromCp1250(text)); });
+        form->Doc().SetMessageSink(
+            [this](const std::string& text) { ShowMessageBox(form.get(), FromCp1250(text)); });
         SetFileDialogHook(
             [this](const FileDialogRequest& request) { return AnswerFileDialog(request); });
         SetChoiceHook([this](const QString& text, const QStringList& buttons) {
@@ -170,15 +169,10 @@ protected:
     void TearDown() override {
         dialogAnswer_.stop();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        SetMessageSink(nullptr);
-        Form2 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
         settingsDialog_.reset();
         dictionaryWindow_.reset();
         dimensionsDialog_.reset();
         ShellTest::TearDown();
-        Appearance() = savedAppearance_;
     }
 
     void WriteWordList(const QString& name, std::initializer_list<const char*> words) {
@@ -233,25 +227,26 @@ protected:
             return;
         }
         ++dialogsAnswered_;
-        if (modal == Form2) {
+        if (modal == dimensionsDialog_.get()) {
             const int width = dice_->Chance(2) ? dice_->Between(1, 60) : dice_->Between(1, 14);
             const int height = dice_->Chance(2) ? dice_->Between(1, 60) : dice_->Between(1, 14);
-            Form2->SpinEdit1->setValue(width);
-            Form2->SpinEdit2->setValue(height);
+            dimensionsDialog_->SpinEdit1->setValue(width);
+            dimensionsDialog_->SpinEdit2->setValue(height);
             const bool ok = dice_->Chance(80);
             lastDialog_ = QStringLiteral("dimensions %1 x %2 %3")
                               .arg(width)
                               .arg(height)
                               .arg(ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
-            QTest::mouseClick(ok ? Form2->Button1 : Form2->Button2, Qt::LeftButton);
-        } else if (modal == Form4) {
-            if (dice_->Chance(30)) Form4->CheckBox1->click();
-            const QList<QAbstractButton*> radios = Form4->RadioGroup1Buttons->buttons();
+            QTest::mouseClick(ok ? dimensionsDialog_->Button1 : dimensionsDialog_->Button2,
+                              Qt::LeftButton);
+        } else if (modal == settingsDialog_.get()) {
+            if (dice_->Chance(30)) settingsDialog_->CheckBox1->click();
+            const QList<QAbstractButton*> radios = settingsDialog_->RadioGroup1Buttons->buttons();
             if (!radios.isEmpty() && dice_->Chance(30)) {
                 radios[dice_->Below(static_cast<int>(radios.size()))]->click();
             }
             lastDialog_ = QStringLiteral("settings OK");
-            QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+            QTest::mouseClick(settingsDialog_->Button1, Qt::LeftButton);
         } else if (auto* fill = qobject_cast<FillDialog*>(modal)) {
             // A fill would outlast many steps; the dialog itself is what is tried here.
             lastDialog_ = QStringLiteral("fill Cancel");
@@ -267,7 +262,7 @@ protected:
 
     void EnsureActive() {
         if (QApplication::activeWindow() != form.get()) {
-            if (Form3->isVisible() && dice_->Chance(50)) Form3->hide();
+            if (dictionaryWindow_->isVisible() && dice_->Chance(50)) dictionaryWindow_->hide();
             QApplication::setActiveWindow(form.get());
         }
         if (QApplication::focusWidget() != form->Image1) form->Image1->setFocus();
@@ -297,10 +292,10 @@ protected:
             return "accented key " + text.toStdString() + to;
         }
         const Qt::Key key = dice_->Pick(MOVES);
-        const policko* before = openCrossword ? openCrossword->currentCell : nullptr;
+        const policko* before = openCrossword() ? openCrossword()->currentCell : nullptr;
         QTest::keyClick(target, key);
         const std::string what = "key " + QKeySequence(key).toString().toStdString() + to;
-        if (openCrossword && openCrossword->currentCell != before && !CursorInView()) {
+        if (openCrossword() && openCrossword()->currentCell != before && !CursorInView()) {
             followProblem_ = "the cursor moved out of sight by " + what;
         }
         return what;
@@ -308,7 +303,7 @@ protected:
 
     // The cursor cell lies inside the viewport, where the viewport can hold a cell at all.
     bool CursorInView() const {
-        const policko* cell = openCrossword->currentCell;
+        const policko* cell = openCrossword()->currentCell;
         if (cell == nullptr || !form->isVisible()) return true;
         const QRect inPicture =
             form->Image1->ToView(cell->Left(), cell->Top(), cell->Right(), cell->Bottom());
@@ -383,7 +378,7 @@ protected:
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
         for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->view, form->help}) {
+                            form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -410,8 +405,8 @@ protected:
 
     std::string MouseAction() {
         EnsureActive();
-        const int gridWidth = openCrossword ? openCrossword->PixelWidth() : 200;
-        const int gridHeight = openCrossword ? openCrossword->PixelHeight() : 200;
+        const int gridWidth = openCrossword() ? openCrossword()->PixelWidth() : 200;
+        const int gridHeight = openCrossword() ? openCrossword()->PixelHeight() : 200;
         const double zoom = form->Image1->Zoom();
         const auto point = [&] {
             return QPoint(qRound(dice_->Between(-3, std::min(gridWidth, 900) + 30) * zoom),
@@ -485,24 +480,24 @@ protected:
     }
 
     std::string DictionaryChoice() {
-        if (!Form3->isVisible() || Form3->ListBox1->count() == 0) {
+        if (!dictionaryWindow_->isVisible() || dictionaryWindow_->ListBox1->count() == 0) {
             return "dictionary: nothing to choose";
         }
-        const int row = dice_->Below(Form3->ListBox1->count());
-        Form3->ListBox1->setCurrentRow(row);
-        Form3->ListBox1->item(row)->setSelected(true);
-        Form3->chooseClick();
-        return "dictionary: choose " + Form3->ListBox1->item(row)->text().toStdString();
+        const int row = dice_->Below(dictionaryWindow_->ListBox1->count());
+        dictionaryWindow_->ListBox1->setCurrentRow(row);
+        dictionaryWindow_->ListBox1->item(row)->setSelected(true);
+        dictionaryWindow_->chooseClick();
+        return "dictionary: choose " + dictionaryWindow_->ListBox1->item(row)->text().toStdString();
     }
 
     // Saves the open crossword under a new name and reads it back.
     std::string SaveAndReread(std::string& problem) {
-        if (!openCrossword) return "save and reread: nothing open";
-        const bool wasSolving = solvingMode;
-        const int rows = openCrossword->rows;
-        const int cols = openCrossword->cols;
+        if (!openCrossword()) return "save and reread: nothing open";
+        const bool wasSolving = solvingMode();
+        const int rows = openCrossword()->rows;
+        const int cols = openCrossword()->cols;
         std::vector<StoredCell> before;
-        for (const auto& line : openCrossword->grid) {
+        for (const auto& line : openCrossword()->grid) {
             for (const auto& cell : line) {
                 before.push_back({cell->IsLegend(), cell->solution, cell->letter});
             }
@@ -515,18 +510,18 @@ protected:
         forcedAnswer_.reset();
         const std::string what =
             std::string("save and reread in ") + (wasSolving ? "solving" : "design") + " mode";
-        if (!openCrossword) {
+        if (!openCrossword()) {
             problem = "the saved crossword did not open again";
             return what;
         }
-        if (openCrossword->rows != rows || openCrossword->cols != cols) {
+        if (openCrossword()->rows != rows || openCrossword()->cols != cols) {
             problem = "the saved crossword came back with other dimensions";
             return what;
         }
         for (int r = 0; r < rows && problem.empty(); ++r) {
             for (int c = 0; c < cols && problem.empty(); ++c) {
                 const StoredCell& old = before[static_cast<size_t>(r * cols + c)];
-                const policko& cell = openCrossword->At(r, c);
+                const policko& cell = openCrossword()->At(r, c);
                 const std::string at =
                     " at row " + std::to_string(r) + ", column " + std::to_string(c);
                 if (old.legend && IsMarker(old.solution)) {
@@ -549,12 +544,12 @@ protected:
 
     // What undo and redo must bring back exactly: the file's bytes, the size, the mode. (The
     // cursor may move between steps without a step of its own.)
-    static std::string Content() {
-        if (!openCrossword) return "none";
+    std::string Content() const {
+        if (!openCrossword()) return "none";
         std::ostringstream out(std::ios::binary);
-        openCrossword->SaveTo(out);
-        out << '|' << openCrossword->rows << ' ' << openCrossword->cols << ' ' << solvingMode << ' '
-            << shellSolving;
+        openCrossword()->SaveTo(out);
+        out << '|' << openCrossword()->rows << ' ' << openCrossword()->cols << ' ' << solvingMode()
+            << ' ' << shellSolving();
         return out.str();
     }
 
@@ -586,7 +581,7 @@ protected:
 
     std::string RandomAction(std::string& problem) {
         // Most of a user's time goes to an open crossword; with none, one is soon opened.
-        if (!openCrossword && dice_->Chance(30)) {
+        if (!openCrossword() && dice_->Chance(30)) {
             return TriggerAction(dice_->Chance(80) ? form->read : form->create, problem);
         }
         // Creating, reading and whole-grid commands cost the most; typing and the mouse,
@@ -608,12 +603,12 @@ protected:
     // Everything a command could change, as text.
     std::string Snapshot() const {
         std::ostringstream out;
-        out << openCrossword.get() << shellSolving << solvingMode
+        out << openCrossword() << shellSolving() << (openCrossword() && solvingMode())
             << form->windowTitle().toStdString() << form->dodiff->isChecked()
-            << form->OpenDialog1.FileName.toStdString() << messages.size();
+            << form->Doc().Path().toStdString() << messages.size();
         for (const auto& [name, usable] : Usable()) out << name << usable;
-        if (openCrossword) {
-            const krizovka& k = *openCrossword;
+        if (openCrossword()) {
+            const krizovka& k = *openCrossword();
             out << k.rows << k.cols << k.currentCell << int(k.direction) << k.wordMarking
                 << k.differencesShown;
             for (const auto& line : k.grid) {
@@ -663,8 +658,8 @@ protected:
         }
         messages.clear();
 
-        const bool open = openCrossword != nullptr;
-        const std::string state = !open ? "none" : shellSolving ? "solving" : "design";
+        const bool open = openCrossword() != nullptr;
+        const std::string state = !open ? "none" : shellSolving() ? "solving" : "design";
         static const std::map<std::string, std::map<std::string, bool>> expected = {
             {"none", Expected("none")},
             {"solving", Expected("solving")},
@@ -679,8 +674,8 @@ protected:
             {form->options, state == "solving"},
             {form->Editovanie, true},
             {form->design, state == "design"},
-            {form->view, true},
-            {form->help, true},
+            {form->ViewMenu().Menu(), true},
+            {form->HelpMenu().Menu(), true},
         };
         for (const auto& [menu, enabled] : menus) {
             if (menu->menuAction()->isEnabled() != enabled) {
@@ -694,7 +689,7 @@ protected:
         // "Tichopisy – name.tpy*": the document's name and its modified mark, then the time.
         QString plainTitle = QStringLiteral("Tichopisy");
         if (open) {
-            plainTitle += QStringLiteral(" – ") + QFileInfo(form->OpenDialog1.FileName).fileName();
+            plainTitle += QStringLiteral(" – ") + QFileInfo(form->Doc().Path()).fileName();
             if (!form->History->isClean()) plainTitle += QLatin1Char('*');
         }
         if (!form->Timer1->isActive() && form->windowTitle() != plainTitle) {
@@ -712,14 +707,14 @@ protected:
             return "a history is kept with no crossword open";
         }
         // The window asks for the size of what it shows: the grid, or the intro picture.
-        const QSize wanted = open ? QSize(std::max(openCrossword->PixelWidth() + 50, 350),
-                                          openCrossword->PixelHeight() + 70)
+        const QSize wanted = open ? QSize(std::max(openCrossword()->PixelWidth() + 50, 350),
+                                          openCrossword()->PixelHeight() + 70)
                                   : QSize(std::max(INTRO_WIDTH + 35, 350), INTRO_HEIGHT + 75);
         if (form->RequestedOuterSize() != wanted) return "the window is not sized to what it shows";
         if (!open) return {};
 
-        const krizovka& k = *openCrossword;
-        if (shellSolving != solvingMode) return "shellSolving and solvingMode disagree";
+        const krizovka& k = *openCrossword();
+        if (shellSolving() != solvingMode()) return "shellSolving and solvingMode disagree";
         if (form->dodiff->isChecked() != k.differencesShown) {
             return "the mark of \"Rozdiely\" does not tell whether differences are shown";
         }
@@ -799,14 +794,14 @@ protected:
         for (int step = 0; step < steps; ++step) {
             std::string problem;
             std::string action = RandomAction(problem);
-            if (openCrossword) {
-                action += "  [" + std::to_string(openCrossword->rows) + "x" +
-                          std::to_string(openCrossword->cols) +
-                          (shellSolving ? " solving]" : " design]");
+            if (openCrossword()) {
+                action += "  [" + std::to_string(openCrossword()->rows) + "x" +
+                          std::to_string(openCrossword()->cols) +
+                          (shellSolving() ? " solving]" : " design]");
             }
             recent.push_back(std::to_string(step) + ": " + action);
             if (recent.size() > 12) recent.pop_front();
-            ++statesSeen_[!openCrossword ? 0 : shellSolving ? 1 : 2];
+            ++statesSeen_[!openCrossword() ? 0 : shellSolving() ? 1 : 2];
             if (problem.empty()) problem = CheckInvariants();
             if (!problem.empty()) {
                 dice_ = nullptr;
@@ -823,7 +818,6 @@ protected:
             statesSeen_[2], dialogsAnswered_, help_.opened);
     }
 
-    AppearanceSettings savedAppearance_;
     std::unique_ptr<TForm2> dimensionsDialog_;
     std::unique_ptr<TForm3> dictionaryWindow_;
     std::unique_ptr<TForm4> settingsDialog_;

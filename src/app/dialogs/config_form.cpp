@@ -27,8 +27,6 @@
 #include "render/qtext.h"
 #include "render/textures.h"
 
-TForm4* Form4 = nullptr;
-
 namespace {
 
 constexpr int TILE_WIDTH = 40;
@@ -78,7 +76,7 @@ QLabel* MakeSwatch(QWidget* parent, int left, int top) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+TForm4::TForm4(AppearanceSettings& look, QWidget* parent) : QDialog(parent), look_(look) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(Text("Nastavenia"));
     setModal(true);
@@ -103,7 +101,7 @@ void TForm4::BuildControls() {
     }
     connect(RadioGroup1Buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (!checked) return;
-        Appearance().textureIndex = id;
+        look_.textureIndex = id;
         RadioGroup1Click();
     });
 
@@ -138,7 +136,7 @@ void TForm4::BuildControls() {
                            std::max(17, CheckBox1->sizeHint().height()));
     CheckBox1->setChecked(true);
     connect(CheckBox1, &QCheckBox::toggled, this,
-            [](bool checked) { Appearance().showStopwatch = checked; });
+            [this](bool checked) { look_.showStopwatch = checked; });
 
     Label5 = MakeLabel(this, "Zvýraznenie:", 108, 216);
     Image3 = MakeSwatch(this, 117, 246);
@@ -162,7 +160,7 @@ void TForm4::BuildControls() {
 }
 
 void TForm4::FormCreate() {
-    AppearanceSettings& settings = Appearance();
+    AppearanceSettings& settings = look_;
     settings = AppearanceSettings{};
 
     Image1->resize(7 * TILE_WIDTH, TILE_HEIGHT);
@@ -183,7 +181,7 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::ShowChoices() {
-    const AppearanceSettings& settings = Appearance();
+    const AppearanceSettings& settings = look_;
     if (settings.textureIndex >= 0 && settings.textureIndex < TEXTURE_COUNT) {
         RadioGroup1Buttons->button(settings.textureIndex)->setChecked(true);
     } else if (QAbstractButton* checked = RadioGroup1Buttons->checkedButton()) {
@@ -195,23 +193,23 @@ void TForm4::ShowChoices() {
     CheckBox1->setChecked(settings.showStopwatch);
 }
 
-void TForm4::RadioGroup1Click() { Appearance().ApplyTexture(); }
+void TForm4::RadioGroup1Click() { look_.ApplyTexture(); }
 
 void TForm4::Button1Click() { accept(); }
 
 void TForm4::showEvent(QShowEvent* event) {
-    shownWith_ = Appearance();
+    shownWith_ = look_;
     QDialog::showEvent(event);
 }
 
 void TForm4::Button10Click() {
-    Appearance() = shownWith_;
+    look_ = shownWith_;
     RefreshDialog();
     done(QDialog::Rejected);
 }
 
 void TForm4::Button2Click(QObject* sender) {
-    AppearanceSettings& settings = Appearance();
+    AppearanceSettings& settings = look_;
     if (sender != this) {
         if (auto font = RunFontChooser(this, settings.letterFont)) settings.letterFont = *font;
     }
@@ -239,25 +237,17 @@ void TForm4::ChangeColor(QObject* sender, Color& color, QLabel* swatch) {
     swatch->setPixmap(fill);
 }
 
-void TForm4::Button5Click(QObject* sender) {
-    ChangeColor(sender, Appearance().backgroundColor, Image2);
-}
+void TForm4::Button5Click(QObject* sender) { ChangeColor(sender, look_.backgroundColor, Image2); }
 
-void TForm4::Button6Click(QObject* sender) {
-    ChangeColor(sender, Appearance().highlightColor, Image3);
-}
+void TForm4::Button6Click(QObject* sender) { ChangeColor(sender, look_.highlightColor, Image3); }
 
-void TForm4::Button7Click(QObject* sender) {
-    ChangeColor(sender, Appearance().currentColor, Image4);
-}
+void TForm4::Button7Click(QObject* sender) { ChangeColor(sender, look_.currentColor, Image4); }
 
-void TForm4::Button8Click(QObject* sender) {
-    ChangeColor(sender, Appearance().secretColor, Image5);
-}
+void TForm4::Button8Click(QObject* sender) { ChangeColor(sender, look_.secretColor, Image5); }
 
 void TForm4::Button9Click(QObject*) {
-    if (auto chosen = RunColorChooser(this, Appearance().letterColor)) {
-        Appearance().letterColor = *chosen;
+    if (auto chosen = RunColorChooser(this, look_.letterColor)) {
+        look_.letterColor = *chosen;
     }
     Button2Click(this);
 }
@@ -285,7 +275,7 @@ void TForm4::Button3Click(QObject*) {
     const QString& name = *chosen;
     saveDialogFileName_ = name;
 
-    if (const auto failure = SaveWholeFile(name, FormatSettingsFile(Appearance()))) {
+    if (const auto failure = SaveWholeFile(name, FormatSettingsFile(look_))) {
         ShowMessageBox(MessageParent(), *failure);
     }
 }
@@ -315,7 +305,7 @@ void TForm4::Button4Click(QObject*) {
         return;
     }
     try {
-        LoadSettingsFile(in, Appearance());
+        LoadSettingsFile(in, look_);
     } catch (const SettingsFileError&) {
         ShowMessageBox(MessageParent(), Text("Chybný konfiguračný súbor!"));
         // The values read before the fault are in effect; show them, not the old ones.

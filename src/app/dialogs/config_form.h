@@ -16,13 +16,14 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-// The dialog shows Appearance() and writes every change into it at once; "OK" closes it,
-// "Zrušiť" puts back the look it had when it was opened.
+// The dialog shows the look it is given and writes every change into it at once; "OK" closes
+// it, "Zrušiť" puts back the look it had when it was opened.
 class TForm4 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    // The look is the window's, edited in place; it must outlive the dialog.
+    explicit TForm4(AppearanceSettings& look, QWidget* parent = nullptr);
 
     // Loads the textures, resets the settings to their defaults and shows them.
     void FormCreate();
@@ -96,9 +97,8 @@ private:
 
     QImage strip_;
     // The look when the dialog was shown, for "Zrušiť".
+    AppearanceSettings& look_;
     AppearanceSettings shownWith_;
     QString saveDialogFileName_;
     QString openDialogFileName_;
 };
-
-extern TForm4* Form4;

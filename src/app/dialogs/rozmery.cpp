@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -35,4 +35,3 @@ public:
 };
 
 // Created by the shell at start-up, which also hands it to the model as dimensionsAsker.
-extern TForm2* Form2;

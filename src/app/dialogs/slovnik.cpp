@@ -31,8 +31,6 @@
 #include "render/qtext.h"
 #include "render/word_list.h"
 
-TForm3* Form3 = nullptr;
-
 namespace {
 
 // A search by pattern lists at most this many words; the designer narrows the pattern instead.
@@ -135,9 +133,7 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TForm3::~TForm3() {
-    if (Form3 == this) Form3 = nullptr;
-}
+TForm3::~TForm3() = default;
 
 void TForm3::LayOut(QWidget* client) {
     // The field, "!" and the list keep their places; the two rows of the search by legend

@@ -117,4 +117,3 @@ private:
 };
 
 // The one dictionary window; the shell creates it at start-up.
-extern TForm3* Form3;

@@ -1,0 +1,16 @@
+// Menus and items of the main window's menu bar, each named as tests and icons know it.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// A menu at the end of the bar; the menu and its title item carry the name.
+QMenu* AddNamedMenu(QMenuBar* bar, const char* name, const QString& caption);
+// An item with its icon and shortcut (none when empty).
+QAction* AddNamedItem(QMenu* menu, const char* name, const QString& caption,
+                      const QKeySequence& shortcut = {});
+QAction* AddNamedSeparator(QMenu* menu, const char* name);

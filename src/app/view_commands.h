@@ -1,0 +1,26 @@
+// The menu "Zobrazenie": zoom in and out by steps, or back to 100 %.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QMenu;
+class QMenuBar;
+
+class ViewCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Zooms by steps (negative: out; 0: back to 100 %), keeping the cursor cell in view.
+    using Zoom = std::function<void(int steps)>;
+    // Runs a command so that an exception escaping it ends it with a message box.
+    using Guard = std::function<void(const std::function<void()>&)>;
+
+    // Adds the menu to the bar, owned by parent.
+    ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, Guard guarded);
+
+    QMenu* Menu() const { return menu_; }
+
+private:
+    QMenu* menu_;
+};
