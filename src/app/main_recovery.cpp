@@ -107,9 +107,10 @@ void TForm1::WriteRecoveryCopyNow() {
 
 void TForm1::OfferRecovery() {
     // A save killed at its rename left its new file beside a recent document: it goes when
-    // it adds nothing. The ones that hold more are left for the user (not offered yet).
-    RemoveSaveLeftovers(Recent->Paths());
+    // it adds nothing, and is offered with the copies when it holds more.
+    const std::vector<SaveLeftover> leftovers = RemoveSaveLeftovers(Recent->Paths());
     OrphanScan scan = FindOrphanCopies(Recovery->Folder());
+    AddSaveLeftovers(scan, leftovers);
     QStringList damaged;
     for (const DamagedCopy& copy : scan.damaged) damaged << DamagedLine(copy);
     if (scan.copies.empty()) {

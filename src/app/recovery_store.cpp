@@ -213,7 +213,29 @@ OrphanScan FindOrphanCopies(const QString& folderPath) {
     return scan;
 }
 
+void AddSaveLeftovers(OrphanScan& scan, const std::vector<SaveLeftover>& leftovers) {
+    for (const SaveLeftover& leftover : leftovers) {
+        GatedRead read =
+            ReadGatedFile(QFile::encodeName(leftover.path).toStdString(), kCrosswordFileLimit);
+        if (!read.Ok()) continue;
+        OrphanCopy copy;
+        copy.bytes = std::move(read.bytes);
+        copy.leftover = leftover.path;
+        const QFileInfo file(leftover.path);
+        copy.record.originalPath = file.path() + QLatin1Char('/') + file.completeBaseName();
+        copy.record.written = file.lastModified().toUTC();
+        scan.copies.push_back(std::move(copy));
+    }
+    std::sort(scan.copies.begin(), scan.copies.end(), [](const OrphanCopy& a, const OrphanCopy& b) {
+        return a.record.written > b.record.written;
+    });
+}
+
 void DeleteOrphanCopy(const QString& folderPath, OrphanCopy& copy) {
+    if (!copy.leftover.isEmpty()) {
+        QFile::remove(copy.leftover);
+        return;
+    }
     QDir folder(folderPath);
     folder.remove(copy.session + QStringLiteral(".json"));
     for (const QString& name : FilesOf(folder, copy.session)) folder.remove(name);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "render/document_guard.h"
+
 // What a copy needs beside the crossword's bytes to put the work back as it was.
 struct RecoveryRecord {
     QString originalPath;
@@ -61,6 +63,9 @@ struct OrphanCopy {
     RecoveryRecord record;
     std::string bytes;
     std::shared_ptr<QLockFile> lock;
+    // Not a copy of the folder but the new file a save cut at its rename left beside the
+    // crossword; deleting the copy removes it.
+    QString leftover;
 };
 
 // A copy that cannot be trusted: moved to keptAt, never opened.
@@ -78,5 +83,8 @@ struct OrphanScan {
 // The copies left by programs that are no longer running. Copies of running programs are left
 // alone; damaged copies are moved to the folder's "poskodene" and reported.
 OrphanScan FindOrphanCopies(const QString& folder);
+// Offers the leftovers of saves cut at their rename with the copies, newest first: each is the
+// unsaved work of the crossword it lies beside.
+void AddSaveLeftovers(OrphanScan& scan, const std::vector<SaveLeftover>& leftovers);
 // Deletes an orphan's files and its lock.
 void DeleteOrphanCopy(const QString& folder, OrphanCopy& copy);
