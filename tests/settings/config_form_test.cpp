@@ -551,7 +551,7 @@ TEST_F(SettingsDialogTest, MissingFileChangesNothingSilently) {
 
 // A fifo, a folder or a look far larger than ten lines: one message, and nothing applied.
 TEST_F(SettingsDialogTest, WhatIsNoLookFileIsRefusedWithNothingApplied) {
-    TForm4 form;
+    TForm4 form(look);
     const QString fifo = ConfigPath("fifo.cfg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString folder = ConfigPath("folder.cfg");
@@ -559,14 +559,14 @@ TEST_F(SettingsDialogTest, WhatIsNoLookFileIsRefusedWithNothingApplied) {
     const QString huge = ConfigPath("huge.cfg");
     WriteAll(huge, "3\r\n");
     ASSERT_TRUE(QFile::resize(huge, qint64{2} << 30));
-    const std::string before = FormatSettingsFile(Appearance());
+    const std::string before = FormatSettingsFile(look);
     for (const QString& path : {fifo, folder, huge}) {
         messages_.clear();
         answers_ = {path};
         form.Button4Click(nullptr);
         ASSERT_EQ(messages_.size(), 1u) << path.toStdString();
         EXPECT_TRUE(messages_[0].startsWith(Text("Súbor sa nedá otvoriť: "))) << path.toStdString();
-        EXPECT_EQ(FormatSettingsFile(Appearance()), before) << path.toStdString();
+        EXPECT_EQ(FormatSettingsFile(look), before) << path.toStdString();
     }
     QFile::remove(fifo);
     QFile::remove(huge);

@@ -57,15 +57,15 @@ TEST_F(ShellTest, ACrosswordOpenElsewhereIsAskedAboutAndMayBeOpenedToReadOnly) {
     questionAnswers.push_back(2);
     Read(sample);
     EXPECT_EQ(questions, QStringList{kHeld});
-    EXPECT_EQ(openCrossword, nullptr);
+    EXPECT_EQ(openCrossword(), nullptr);
 
     // "Len na čítanie": open, and "Ulož" asks for another name instead of writing the file.
     questions.clear();
     questionAnswers.push_back(1);
     Read(sample);
     EXPECT_EQ(questions, QStringList{kHeld});
-    ASSERT_NE(openCrossword, nullptr);
-    form->UndoableEdit(QStringLiteral("x"), [] { openCrossword->PutLetter('X'); });
+    ASSERT_NE(openCrossword(), nullptr);
+    form->UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
     const std::size_t chooserRequests = requests.size();
     answers.push_back(std::nullopt);
     form->Guarded([this] { form->saveClick(); });
@@ -78,7 +78,7 @@ TEST_F(ShellTest, ACrosswordOpenElsewhereIsAskedAboutAndMayBeOpenedToReadOnly) {
     other.End();
     questions.clear();
     Read(sample);
-    ASSERT_NE(openCrossword, nullptr);
+    ASSERT_NE(openCrossword(), nullptr);
     EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('|')).toStdString();
     // Opened here, it is this program's: opening it again asks nothing either.
     Read(sample);

@@ -11,8 +11,8 @@ TEST_F(ShellTest, ASameSizeChangeWithItsTimeKeptIsAskedAbout) {
     StartProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    ASSERT_NE(openCrossword, nullptr);
-    form->UndoableEdit(QStringLiteral("x"), [] { openCrossword->PutLetter('X'); });
+    ASSERT_NE(openCrossword(), nullptr);
+    form->UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
 
     std::string theirs = ReadBytes(sample);
     theirs.replace(theirs.rfind("*__O"), 4, "*A_O");
