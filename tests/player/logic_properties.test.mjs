@@ -153,10 +153,14 @@ function play(seed, steps) {
       done.push(name);
       const letters = [...game.letters];
       const cursor = game.cursor;
+      // Right after typing, the diacritic accents the letter just typed, which the cursor left.
+      const justTyped = game.typed && game.typed.at === cursor && letters[game.typed.cell] !== ' '
+        ? game.typed.cell : cursor;
+      const changed = name === 'diacritic' ? justTyped : cursor;
       step();
-      // Typing, erasing and the diacritic change one cell, the cursor's or the one before it.
+      // Typing, erasing and the diacritic change one cell, the cursor's or the one just typed.
       if (/^(type|space|diacritic)/.test(name)) {
-        game.letters.forEach((l, i) => { if (i !== cursor) assert.equal(l, letters[i], `cell ${i}`); });
+        game.letters.forEach((l, i) => { if (i !== changed) assert.equal(l, letters[i], `cell ${i}`); });
       }
       // Backspace empties one cell, the cursor's after it moved there if it did.
       if (name === 'backspace' && cursor >= 0) {
@@ -175,8 +179,8 @@ function play(seed, steps) {
         if (starts.length > 0) assert.ok(starts.includes(game.cursor), `tab to ${game.cursor}`);
         else assert.equal(game.cursor, cursor);
       }
-      if (name === 'diacritic' && cursor >= 0 && letters[cursor] !== ' ') {
-        assert.equal(groupOf(game.letters[cursor]), groupOf(letters[cursor]));
+      if (name === 'diacritic' && changed >= 0 && letters[changed] !== ' ') {
+        assert.equal(groupOf(game.letters[changed]), groupOf(letters[changed]));
       }
       checkInvariants(game, twin);
     }
