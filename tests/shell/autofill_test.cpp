@@ -1,5 +1,6 @@
 // "Vyplň automaticky..." as a designer uses it: the dialog answered with its OK button, the
 // search on its worker, the words in the saved grid, and one "Späť" taking the whole fill back.
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -32,6 +33,11 @@ protected:
             if (!buttons) return;
             poll->deleteLater();
             ++dialogsAccepted;
+            // Three words in a 3×4 grid are all an easy puzzle can be: that is the grade asked.
+            for (auto* box : dialog->findChildren<QComboBox*>()) {
+                const int easy = box->findText(QStringLiteral("ľahká"));
+                if (easy >= 0) box->setCurrentIndex(easy);
+            }
             buttons->button(QDialogButtonBox::Ok)->click();
         });
         poll->start(10);
@@ -60,7 +66,9 @@ TEST_F(AutofillTest, FillsTheDesignOnItsWorkerAndOneUndoTakesItBack) {
     AcceptTheNextDialog();
     Action("autofill")->trigger();
     EXPECT_EQ(dialogsAccepted, 1);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    // The fill's summary, as the command line prints it, and nothing else.
+    ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("3×4, 5 slov,"))) << messages[0].toStdString();
     EXPECT_EQ(Action("undo")->text(), QStringLiteral("Späť: automatické vyplnenie"));
     const std::string filled = SaveAndRead(path);
     EXPECT_NE(filled.find("\r\n*AKO\r\n*SEN\r\n"), std::string::npos) << filled;
