@@ -646,7 +646,12 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s));
     };
     const Clock::time_point deadline = begin + seconds(options.timeoutSeconds);
-    // What no layout can mend is told before any search.
+    // What no search can mend is told before any begins.
+    if (options.freeLayout && NoWordLeft(words)) {
+        FillResult result;
+        result.outcome = FillResult::Outcome::NoWordLeft;
+        return result;
+    }
     if (options.freeLayout) {
         if (const std::optional<PhraseLetter> letter = UncrossablePhraseLetter(start, words)) {
             FillResult result;
@@ -672,6 +677,7 @@ FillResult Fill(const Grid& start, const FillWords& words, const WordIndex& inde
             case FillResult::Outcome::Cancelled:
             case FillResult::Outcome::SecretUnbound:
             case FillResult::Outcome::PhraseUncrossable:
+            case FillResult::Outcome::NoWordLeft:
                 return result;
             case FillResult::Outcome::NotFound:
             case FillResult::Outcome::NoWordFits:

@@ -92,7 +92,8 @@ struct FillResult {
         SecretUnbound,
         LayoutImpossible,
         LayoutTooTight,
-        PhraseUncrossable
+        PhraseUncrossable,
+        NoWordLeft
     };
     Outcome outcome = Outcome::NotFound;
     Grid grid;         // the filled grid when Filled
@@ -133,6 +134,9 @@ class FillWords;
 // nothing but legends beside it); nothing when every letter can be crossed. Quick: made for
 // telling the designer before a search begins.
 std::optional<PhraseLetter> UncrossablePhraseLetter(const Grid& start, const FillWords& words);
+
+// Whether the options (lowest score, avoided words) left no word of the list at all.
+bool NoWordLeft(const FillWords& words);
 
 // The words of a filled grid (runs of two or more letters), lower case, in run order.
 std::vector<std::string> WordsOf(const Grid& grid);

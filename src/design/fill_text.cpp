@@ -29,6 +29,10 @@ std::string FillFailureText(const FillResult& result) {
                                 " s nenašlo ani jedno vyplnenie: dlhé slová sa v ňom krížia "
                                 "príliš husto. Pridajte políčka s legendou alebo zvoľte voľné "
                                 "rozloženie.");
+        case FillResult::Outcome::NoWordLeft:
+            return Utf8ToCp1250(
+                "So zvolenými voľbami nezostalo zo zoznamu ani jedno slovo: znížte najnižšie "
+                "skóre slova alebo vynechajte menej slov.");
         case FillResult::Outcome::PhraseUncrossable:
             return Utf8ToCp1250("Písmeno ") + std::string(1, result.phraseLetter) +
                    Utf8ToCp1250(" slova ") + result.phraseWord +

@@ -1,7 +1,8 @@
-// Why a free fill cannot succeed, found before any search: a letter of the secret phrase that
-// no word across it can ever fix, whatever the layout.
+// Why a free fill cannot succeed, found before any search: no word left by the options, or a
+// letter of the secret phrase that no word across it can ever fix, whatever the layout.
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "design/fill.h"
 #include "design/fill_search.h"
@@ -89,6 +90,12 @@ std::vector<int> SecretRunsThrough(const Grid& start, const std::vector<Run>& ru
 }
 
 }  // namespace
+
+bool NoWordLeft(const FillWords& words) {
+    return std::all_of(
+        words.byLength.begin(), words.byLength.end(),
+        [](const std::unique_ptr<Dict>& dict) { return dict == nullptr || dict->Count() == 0; });
+}
 
 std::optional<PhraseLetter> UncrossablePhraseLetter(const Grid& start, const FillWords& words) {
     const std::vector<std::uint64_t> domains = TypedDomains(start, words);

@@ -446,6 +446,22 @@ TEST(FillTest, SmallGridsFillWithDefaults) {
     }
 }
 
+// Options that leave no word of the list are told before any search, not at the time limit.
+TEST(FillTest, NoWordLeftIsToldAtOnce) {
+    const design::WordIndex index = design_support::IndexOf({"pes", "osa"});
+    design::FillPreferences preferences;
+    preferences.avoided = {"pes", "osa"};
+    const auto words = design::MakeFillWords(index, preferences);
+    FillOptions options;
+    options.freeLayout = true;
+    options.timeoutSeconds = 600;
+    const FillResult result =
+        design::Fill(GridOf({"****", "*...", "*...", "*..."}), *words, index, options);
+    EXPECT_EQ(result.outcome, FillResult::Outcome::NoWordLeft);
+    EXPECT_EQ(result.attempts, 0);
+    EXPECT_FALSE(design::FillFailureText(result).empty());
+}
+
 // A phrase letter that no word can cross in any layout is named before a search begins;
 // one that some layout can cross is not.
 TEST(FillTest, PhraseLetterNoWordCanCrossIsNamedAtOnce) {
