@@ -28,6 +28,7 @@ class QScrollArea;
 class QTimer;
 class PictureBox;
 class HelpCommands;
+class SettingsCommands;
 class ViewCommands;
 class HelpWindow;
 class RecoveryWriter;
@@ -88,11 +89,6 @@ public:
     // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
-
-    // Settings commands.
-    void Nastavenie1Click();
-    void taj1Click();
-    void Ulodosboru1Click();
 
     // Solving commands.
     void selectClick();
@@ -194,9 +190,6 @@ public:
     QAction* print1 = nullptr;
     QAction* export1 = nullptr;
     QAction* N2 = nullptr;
-    QAction* Nastavenie1 = nullptr;
-    QAction* taj1 = nullptr;
-    QAction* Ulodosboru1 = nullptr;
     QAction* N4 = nullptr;
     QAction* close1 = nullptr;
     QAction* exit1 = nullptr;
@@ -285,6 +278,9 @@ private:
                  const QKeySequence& shortcut, MenuHandler handler);
     void AddSeparator(QMenu* menu, QAction*& item, const char* name);
     void BuildHistory();
+    // The settings may have changed the look: every cell is drawn again, and the stopwatch
+    // follows its option when asked.
+    void LookChanged(bool withStopwatch);
     bool ImagesPresent() const;
     void ShowIntroScreen();
     // Enables or disables a menu together with its items, which follow their menu.
@@ -346,9 +342,9 @@ private:
     Document* document_ = nullptr;
     AppearanceSettings look_;
     DimensionsAsker* dimensionsAsker_ = nullptr;
-    // Either window may go before this one.
+    // The dictionary window may go before this one.
     QPointer<TForm3> dictionary_;
-    QPointer<TForm4> settings_;
+    SettingsCommands* settingsCommands_ = nullptr;
     // The picture of the intro screen, loaded at start-up.
     QImage introPicture_;
     // The folder of the program with its trailing separator; the data folders lie beside it.

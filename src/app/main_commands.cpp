@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/dialogs/config_form.h"
 #include "app/dialogs/slovnik.h"
 #include "app/main.h"
 #include "app/platform.h"
@@ -133,24 +132,11 @@ void TForm1::secretClick() {
     UndoableEdit(QStringLiteral("Tajnička"), [this] { openCrossword()->SecretPhrase(); });
 }
 
-void TForm1::Nastavenie1Click() {
-    if (settings_) settings_->exec();
-    // Colours, font and texture are the settings': every cell may look different now.
+void TForm1::LookChanged(bool withStopwatch) {
     Image1->update();
-    if (openCrossword()) {
-        openCrossword()->DrawCells();
-        ZapniStopky();
-    }
-}
-
-void TForm1::taj1Click() {
-    if (settings_) settings_->Button3Click(nullptr);
-}
-
-void TForm1::Ulodosboru1Click() {
-    if (settings_) settings_->Button4Click(nullptr);
-    Image1->update();
-    if (openCrossword()) openCrossword()->DrawCells();
+    if (!openCrossword()) return;
+    openCrossword()->DrawCells();
+    if (withStopwatch) ZapniStopky();
 }
 
 void TForm1::dictionaryClick() {

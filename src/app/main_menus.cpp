@@ -6,6 +6,7 @@
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_items.h"
+#include "app/settings_commands.h"
 #include "app/view_commands.h"
 
 void TForm1::AddMenu(QMenu*& menu, const char* name, const QString& caption) {
@@ -65,11 +66,9 @@ void TForm1::BuildCrossMenu() {
             &TForm1::printClick);
     AddItem(cross, export1, "export1", QStringLiteral("Exportuj..."), none, &TForm1::exportClick);
     AddSeparator(cross, N2, "N2");
-    AddItem(cross, Nastavenie1, "Nastavenie1", QStringLiteral("Nastavenia..."),
-            Qt::CTRL | Qt::Key_N, &TForm1::Nastavenie1Click);
-    AddItem(cross, taj1, "taj1", QStringLiteral("Ulož nast..."), none, &TForm1::taj1Click);
-    AddItem(cross, Ulodosboru1, "Ulodosboru1", QStringLiteral("Čítaj nast..."), none,
-            &TForm1::Ulodosboru1Click);
+    settingsCommands_ = new SettingsCommands(
+        this, cross, [this](bool withStopwatch) { LookChanged(withStopwatch); },
+        [this](const std::function<void()>& command) { Guarded(command); });
     AddSeparator(cross, N4, "N4");
     AddItem(cross, close1, "close1", QStringLiteral("Zavri"), Qt::Key_F9, &TForm1::close1Click);
     AddItem(cross, exit1, "exit1", QStringLiteral("&Koniec"), Qt::Key_F10, &TForm1::exit1Click);

@@ -13,7 +13,6 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "app/dialogs/config_form.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/help_commands.h"
@@ -22,6 +21,7 @@
 #include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
+#include "app/settings_commands.h"
 #include "app/solving_times.h"
 #include "app/view/picture.h"
 #include "render/qtext.h"
@@ -68,7 +68,7 @@ HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
 
 void TForm1::SetDictionaryWindow(TForm3* dictionary) { dictionary_ = dictionary; }
 
-void TForm1::SetSettingsDialog(TForm4* settings) { settings_ = settings; }
+void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(settings); }
 
 void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));

@@ -216,6 +216,11 @@ protected:
         QTest::keyClick(form->Image1, key, modifiers);
     }
 
+    // A menu item of the window, by its name.
+    QAction* Action(const char* name) const {
+        return form->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
     char LetterAt(int row, int col) const { return openCrossword()->At(row, col).letter; }
     char SolutionAt(int row, int col) const { return openCrossword()->At(row, col).solution; }
 
