@@ -29,6 +29,7 @@ class QTimer;
 class PictureBox;
 class HelpCommands;
 class SettingsCommands;
+class SolvingCommands;
 class ViewCommands;
 class HelpWindow;
 class RecoveryWriter;
@@ -73,7 +74,8 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menus "Zobrazenie" and "Nápoveda".
+    // The menus "Lúštenie", "Zobrazenie" and "Nápoveda".
+    SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
@@ -90,13 +92,7 @@ public:
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
 
-    // Solving commands.
-    void selectClick();
-    void wayClick();
-    void Diakritika1Click();
-    void eraseClick();
-    void eraseallClick();
-    void checkallClick();
+    // Solving aids.
     void dodiffClick();
     void hintClick();
     void solveClick();
@@ -194,16 +190,6 @@ public:
     QAction* close1 = nullptr;
     QAction* exit1 = nullptr;
 
-    QMenu* solving = nullptr;
-    QAction* select = nullptr;
-    QAction* way = nullptr;
-    QAction* Diakritika1 = nullptr;
-    QAction* N5 = nullptr;
-    QAction* erase = nullptr;
-    QAction* eraseall = nullptr;
-    QAction* N6 = nullptr;
-    QAction* checkall = nullptr;
-
     QMenu* options = nullptr;
     QAction* dodiff = nullptr;
     QAction* hint = nullptr;
@@ -267,7 +253,6 @@ private:
     void BuildMenus();
     // One menu each, in the menu bar's order (main_menus.cpp).
     void BuildCrossMenu();
-    void BuildSolvingMenu();
     void BuildOptionsMenu();
     void BuildEditMenu();
     void BuildDesignMenu();
@@ -337,6 +322,7 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
+    SolvingCommands* solvingCommands_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;

@@ -5,40 +5,10 @@
 #include "app/dialogs/slovnik.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/solving_commands.h"
 #include "app/view/picture.h"
 #include "model/text1250.h"
 #include "render/qtext.h"
-
-void TForm1::selectClick() {
-    if (openCrossword()) openCrossword()->ToggleWordMarking();
-}
-
-void TForm1::wayClick() {
-    if (openCrossword()) openCrossword()->ToggleDirection();
-}
-
-void TForm1::Diakritika1Click() {
-    if (!openCrossword() || openCrossword()->currentCell == nullptr) return;
-    UndoableEdit(QStringLiteral("Diakritika"),
-                 [this] { openCrossword()->CycleDiacriticAt(*openCrossword()->currentCell); });
-}
-
-void TForm1::eraseClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Zmaž písmeno"), [this] { openCrossword()->PutLetter(' '); });
-}
-
-void TForm1::eraseallClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Zmaž všetko"), [this] { openCrossword()->EraseLetters(); });
-}
-
-void TForm1::checkallClick() {
-    if (!openCrossword()) return;
-    const std::string report =
-        openCrossword()->Check() + Utf8ToCp1250(" Čas: ") + startTime().ElapsedText();
-    ShowMessageBox(this, FromCp1250(report));
-}
 
 void TForm1::dodiffClick() {
     if (!openCrossword()) return;
@@ -90,7 +60,7 @@ void TForm1::sizeClick() {
     UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
         openCrossword()->Resize(dimensionsAsker_);
         NovaKrizovka();
-        SetMenuEnabled(solving, false);
+        SetMenuEnabled(solvingCommands_->Menu(), false);
         SetMenuEnabled(options, false);
         SwitchMode(false);
         openCrossword()->DrawCells();

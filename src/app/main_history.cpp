@@ -9,6 +9,7 @@
 #include "app/grid_step.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/solving_commands.h"
 #include "app/view/picture.h"
 
 void TForm1::BuildHistory() {
@@ -118,14 +119,14 @@ void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<
 void TForm1::ShowSolvingMenus() {
     SetMenuEnabled(design, false);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(false);
-    SetMenuEnabled(solving, true);
+    SetMenuEnabled(solvingCommands_->Menu(), true);
     SetMenuEnabled(options, true);
 }
 
 void TForm1::ShowDesignMenus() {
     SetMenuEnabled(design, true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
-    SetMenuEnabled(solving, false);
+    SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(options, false);
 }
 

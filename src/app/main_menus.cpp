@@ -7,6 +7,7 @@
 #include "app/main.h"
 #include "app/menu_items.h"
 #include "app/settings_commands.h"
+#include "app/solving_commands.h"
 #include "app/view_commands.h"
 
 void TForm1::AddMenu(QMenu*& menu, const char* name, const QString& caption) {
@@ -27,7 +28,12 @@ void TForm1::AddSeparator(QMenu* menu, QAction*& item, const char* name) {
 
 void TForm1::BuildMenus() {
     BuildCrossMenu();
-    BuildSolvingMenu();
+    solvingCommands_ = new SolvingCommands(
+        this, menuBar(), *document_,
+        [this](const QString& text, const std::function<void()>& edit) {
+            UndoableEdit(text, edit);
+        },
+        [this](const std::function<void()>& command) { Guarded(command); });
     BuildOptionsMenu();
     BuildEditMenu();
     BuildDesignMenu();
@@ -40,7 +46,8 @@ void TForm1::BuildMenus() {
     // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
     // that is an access letter (K, L, P, N) would open a menu instead of typing. The
     // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu : {cross, solving, options, Editovanie, design, helpCommands_->Menu()}) {
+    for (QMenu* menu :
+         {cross, solvingCommands_->Menu(), options, Editovanie, design, helpCommands_->Menu()}) {
         connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
                 Qt::QueuedConnection);
     }
@@ -72,25 +79,6 @@ void TForm1::BuildCrossMenu() {
     AddSeparator(cross, N4, "N4");
     AddItem(cross, close1, "close1", QStringLiteral("Zavri"), Qt::Key_F9, &TForm1::close1Click);
     AddItem(cross, exit1, "exit1", QStringLiteral("&Koniec"), Qt::Key_F10, &TForm1::exit1Click);
-}
-
-// "Lúštenie": the word, the direction, erasing, the check.
-void TForm1::BuildSolvingMenu() {
-    const QKeySequence none;
-    AddMenu(solving, "solving", QStringLiteral("&Lúštenie"));
-    AddItem(solving, select, "select", QStringLiteral("Vyznačovanie slova"), none,
-            &TForm1::selectClick);
-    AddItem(solving, way, "way", QStringLiteral("Zmeň smer"), none, &TForm1::wayClick);
-    AddItem(solving, Diakritika1, "Diakritika1", QStringLiteral("Diakritika"), none,
-            &TForm1::Diakritika1Click);
-    AddSeparator(solving, N5, "N5");
-    AddItem(solving, erase, "erase", QStringLiteral("Zmaž písmeno"), Qt::Key_Delete,
-            &TForm1::eraseClick);
-    AddItem(solving, eraseall, "eraseall", QStringLiteral("Zmaž všetko"), Qt::CTRL | Qt::Key_Delete,
-            &TForm1::eraseallClick);
-    AddSeparator(solving, N6, "N6");
-    AddItem(solving, checkall, "checkall", QStringLiteral("&Skontrolovať"), Qt::CTRL | Qt::Key_X,
-            &TForm1::checkallClick);
 }
 
 // "Pomôcky": the solving aids.
@@ -139,7 +127,10 @@ void TForm1::BuildDesignMenu() {
     const QKeySequence none;
     AddMenu(design, "design", QStringLiteral("Ná&vrh"));
     AddItem(design, Vyznaovanieslova1, "Vyznaovanieslova1", QStringLiteral("Vyznačovanie slova"),
-            none, &TForm1::selectClick);
+            none, nullptr);
+    // The same command as in "Lúštenie".
+    connect(Vyznaovanieslova1, &QAction::triggered, this,
+            [this] { Guarded([this] { solvingCommands_->selectClick(); }); });
     AddItem(design, size, "size", QStringLiteral("Zmeň rozmery..."), Qt::CTRL | Qt::Key_R,
             &TForm1::sizeClick);
     AddItem(design, legenda, "legenda", QStringLiteral("Legenda/Krížovka"), Qt::CTRL | Qt::Key_L,

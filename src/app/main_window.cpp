@@ -22,6 +22,7 @@
 #include "app/recent_files.h"
 #include "app/recovery.h"
 #include "app/settings_commands.h"
+#include "app/solving_commands.h"
 #include "app/solving_times.h"
 #include "app/view/picture.h"
 #include "render/qtext.h"
@@ -159,7 +160,7 @@ void TForm1::ZavriKrizovku() {
     document_->Discard();
     VypniStopky();
     SetMenuEnabled(options, false);
-    SetMenuEnabled(solving, false);
+    SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(design, false);
     for (QAction* item :
          {save, saveas, print1, export1, close1, edit, enddesign, searchdict, dictionary}) {
@@ -182,7 +183,7 @@ void TForm1::NovaKrizovka() {
     FitPictureToGrid();
     StartSolvingTime();
     SetMenuEnabled(options, true);
-    SetMenuEnabled(solving, true);
+    SetMenuEnabled(solvingCommands_->Menu(), true);
     for (QAction* item : {save, saveas, print1, export1, close1, edit}) item->setEnabled(true);
     // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
     const QSize wanted = WantedOuterSize(1.0);

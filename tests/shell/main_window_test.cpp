@@ -191,7 +191,7 @@ TEST_F(ShellTest, TheCheckReportsTheSolvingTimeAlsoWithTheStopwatchHidden) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
 
     clock = 30 * 1000;  // a minute later, past midnight
-    form->Guarded([this] { form->checkallClick(); });
+    form->Guarded([this] { form->SolvingMenu().checkallClick(); });
     EXPECT_EQ(messages, QStringList{QStringLiteral(
                             "V tajničke sú chyby. V ostatných písmenách sú chyby. Čas: 0:01:00")});
 }

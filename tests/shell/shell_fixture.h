@@ -25,6 +25,7 @@
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/solving_commands.h"
 #include "app/view/picture.h"
 #include "app/view_commands.h"
 #include "model/look.h"
@@ -227,8 +228,8 @@ protected:
     // Whether each named item can be used: itself and its menu enabled.
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
-        for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->HelpMenu().Menu()}) {
+        for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->options,
+                            form->Editovanie, form->design, form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.
                 if (item->isSeparator() || item == form->undo || item == form->redo) continue;

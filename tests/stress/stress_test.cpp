@@ -377,8 +377,9 @@ protected:
 
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
-        for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
+        for (QMenu* menu :
+             {form->cross, form->SolvingMenu().Menu(), form->options, form->Editovanie,
+              form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -479,13 +480,13 @@ protected:
                                                 form->eraseall2,
                                                 form->size,
                                                 form->size,
-                                                form->select,
-                                                form->way,
-                                                form->Diakritika1,
+                                                Action("select"),
+                                                Action("way"),
+                                                Action("Diakritika1"),
                                                 form->solve,
                                                 form->hint,
                                                 form->dodiff,
-                                                form->checkall,
+                                                Action("checkall"),
                                                 form->searchdict,
                                                 form->dictionary,
                                                 Action("taj1"),
@@ -496,7 +497,7 @@ protected:
                                                 form->save,
                                                 form->Vyznaovanieslova1,
                                                 form->erasechar,
-                                                form->eraseall,
+                                                Action("eraseall"),
                                                 form->Vynulstopky1,
                                                 form->legendwords,
                                                 form->legendwords};
@@ -694,7 +695,7 @@ protected:
         }
         const std::pair<QMenu*, bool> menus[] = {
             {form->cross, true},
-            {form->solving, state == "solving"},
+            {form->SolvingMenu().Menu(), state == "solving"},
             {form->options, state == "solving"},
             {form->Editovanie, true},
             {form->design, state == "design"},
