@@ -118,7 +118,7 @@ public:
     void autofillClick();
     void uniqueClick();
 
-    // View commands.
+    // The zoom.
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
     // point of the scroll area's viewport, where it is.
     void ZoomSteps(int steps, QPoint at);
