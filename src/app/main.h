@@ -27,6 +27,7 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class PictureBox;
+class AidsCommands;
 class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
@@ -74,8 +75,9 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menus "Lúštenie", "Zobrazenie" and "Nápoveda".
+    // The menus "Lúštenie", "Pomôcky", "Zobrazenie" and "Nápoveda".
     SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
+    AidsCommands& AidsMenu() const { return *aidsCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
@@ -91,14 +93,6 @@ public:
     // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
-
-    // Solving aids.
-    void dodiffClick();
-    void hintClick();
-    void solveClick();
-    void Vynulstopky1Click();
-    // Opens the dictionary window on the marked word's legend, length and entered letters.
-    void legendwordsClick();
 
     // Editing and design commands.
     void createClick();
@@ -190,14 +184,6 @@ public:
     QAction* close1 = nullptr;
     QAction* exit1 = nullptr;
 
-    QMenu* options = nullptr;
-    QAction* dodiff = nullptr;
-    QAction* hint = nullptr;
-    QAction* solve = nullptr;
-    QAction* Vynulstopky1 = nullptr;
-    QAction* unique2 = nullptr;
-    QAction* legendwords = nullptr;
-
     QMenu* Editovanie = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
@@ -253,7 +239,6 @@ private:
     void BuildMenus();
     // One menu each, in the menu bar's order (main_menus.cpp).
     void BuildCrossMenu();
-    void BuildOptionsMenu();
     void BuildEditMenu();
     void BuildDesignMenu();
     using MenuHandler = void (TForm1::*)();
@@ -323,6 +308,7 @@ private:
 
     bool startedUp_ = false;
     SolvingCommands* solvingCommands_ = nullptr;
+    AidsCommands* aidsCommands_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;

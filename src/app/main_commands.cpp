@@ -1,7 +1,8 @@
-// The commands of the menus "Lúštenie", "Pomôcky", "Editovanie", "Návrh" and the settings items.
+// The commands of the menus "Editovanie" and "Návrh", and the dictionary's word.
 #include <QAction>
 #include <QMenu>
 
+#include "app/aids_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/main.h"
 #include "app/platform.h"
@@ -9,29 +10,6 @@
 #include "app/view/picture.h"
 #include "model/text1250.h"
 #include "render/qtext.h"
-
-void TForm1::dodiffClick() {
-    if (!openCrossword()) return;
-    if (!dodiff->isChecked()) {
-        openCrossword()->ShowDifferences();
-        dodiff->setChecked(true);
-    } else {
-        openCrossword()->HideDifferences();
-        dodiff->setChecked(false);
-    }
-}
-
-void TForm1::hintClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Doplň písmeno"), [this] { openCrossword()->HintLetter(); });
-}
-
-void TForm1::solveClick() {
-    if (!openCrossword()) return;
-    // Shown the solution, the solver has not solved it.
-    solvedTold_ = true;
-    UndoableEdit(QStringLiteral("Vyrieš"), [this] { openCrossword()->Solve(); });
-}
 
 void TForm1::editClick() {
     if (!openCrossword()) return;
@@ -61,7 +39,7 @@ void TForm1::sizeClick() {
         openCrossword()->Resize(dimensionsAsker_);
         NovaKrizovka();
         SetMenuEnabled(solvingCommands_->Menu(), false);
-        SetMenuEnabled(options, false);
+        SetMenuEnabled(aidsCommands_->Menu(), false);
         SwitchMode(false);
         openCrossword()->DrawCells();
     });
@@ -120,28 +98,6 @@ void TForm1::searchdictClick() {
     if (!openCrossword()) return;
     const std::string pattern = openCrossword()->DictionaryPattern();
     if (!pattern.empty() && dictionary_) dictionary_->zistislovo(pattern);
-}
-
-void TForm1::legendwordsClick() {
-    if (!openCrossword()) return;
-    using Refusal = krizovka::LegendQuery::Refusal;
-    const krizovka::LegendQuery query = openCrossword()->LegendWordQuery();
-    switch (query.refusal) {
-        case Refusal::NoWord:
-            return;
-        case Refusal::NotMarked:
-            ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
-            return;
-        case Refusal::NoLegend:
-            ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
-            return;
-        case Refusal::SecretWord:
-            ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
-            return;
-        case Refusal::None:
-            break;
-    }
-    if (dictionary_) dictionary_->zistilegendu(query.legend, query.pattern);
 }
 
 void TForm1::SlovnikSelectWord(const std::string& word) {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QUndoStack>
 
+#include "app/aids_commands.h"
 #include "app/document.h"
 #include "app/grid_step.h"
 #include "app/main.h"
@@ -120,14 +121,14 @@ void TForm1::ShowSolvingMenus() {
     SetMenuEnabled(design, false);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(false);
     SetMenuEnabled(solvingCommands_->Menu(), true);
-    SetMenuEnabled(options, true);
+    SetMenuEnabled(aidsCommands_->Menu(), true);
 }
 
 void TForm1::ShowDesignMenus() {
     SetMenuEnabled(design, true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
     SetMenuEnabled(solvingCommands_->Menu(), false);
-    SetMenuEnabled(options, false);
+    SetMenuEnabled(aidsCommands_->Menu(), false);
 }
 
 bool TForm1::MayDiscard() {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/aids_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_items.h"
@@ -34,7 +35,13 @@ void TForm1::BuildMenus() {
             UndoableEdit(text, edit);
         },
         [this](const std::function<void()>& command) { Guarded(command); });
-    BuildOptionsMenu();
+    aidsCommands_ = new AidsCommands(
+        this, menuBar(), *document_,
+        [this](const QString& text, const std::function<void()>& edit) {
+            UndoableEdit(text, edit);
+        },
+        [this](const std::function<void()>& command) { Guarded(command); },
+        {[this] { solvedTold_ = true; }, [this] { uniqueClick(); }});
     BuildEditMenu();
     BuildDesignMenu();
     const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
@@ -46,18 +53,11 @@ void TForm1::BuildMenus() {
     // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
     // that is an access letter (K, L, P, N) would open a menu instead of typing. The
     // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu :
-         {cross, solvingCommands_->Menu(), options, Editovanie, design, helpCommands_->Menu()}) {
+    for (QMenu* menu : {cross, solvingCommands_->Menu(), aidsCommands_->Menu(), Editovanie, design,
+                        helpCommands_->Menu()}) {
         connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
                 Qt::QueuedConnection);
     }
-
-    // A checkable action flips its own mark before it reports the click; dodiffClick sets
-    // the mark itself, after the differences are shown or hidden, so the flip is undone.
-    connect(dodiff, &QAction::triggered, this, [this] {
-        dodiff->setChecked(!dodiff->isChecked());
-        Guarded([this] { dodiffClick(); });
-    });
 }
 
 // "Krížovka": documents, printing, settings, the end.
@@ -79,24 +79,6 @@ void TForm1::BuildCrossMenu() {
     AddSeparator(cross, N4, "N4");
     AddItem(cross, close1, "close1", QStringLiteral("Zavri"), Qt::Key_F9, &TForm1::close1Click);
     AddItem(cross, exit1, "exit1", QStringLiteral("&Koniec"), Qt::Key_F10, &TForm1::exit1Click);
-}
-
-// "Pomôcky": the solving aids.
-void TForm1::BuildOptionsMenu() {
-    const QKeySequence none;
-    AddMenu(options, "options", QStringLiteral("&Pomôcky"));
-    AddItem(options, dodiff, "dodiff", QStringLiteral("&Rozdiely"), Qt::CTRL | Qt::Key_D, nullptr);
-    dodiff->setCheckable(true);
-    AddItem(options, hint, "hint", QStringLiteral("&Doplň písmeno"), Qt::SHIFT | Qt::Key_Insert,
-            &TForm1::hintClick);
-    AddItem(options, solve, "solve", QStringLiteral("Vyrieš"), Qt::CTRL | Qt::Key_A,
-            &TForm1::solveClick);
-    AddItem(options, Vynulstopky1, "Vynulstopky1", QStringLiteral("Vynuluj stopky"),
-            Qt::CTRL | Qt::Key_O, &TForm1::Vynulstopky1Click);
-    AddItem(options, unique2, "unique2", QStringLiteral("Over jednoznačnosť"), none,
-            &TForm1::uniqueClick);
-    AddItem(options, legendwords, "legendwords", QStringLiteral("Slová pre legendu"), Qt::Key_F5,
-            &TForm1::legendwordsClick);
 }
 
 // "Editovanie": undo, the designs and the dictionary.

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "app/aids_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/help_commands.h"
@@ -67,7 +68,10 @@ void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
 
 HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
 
-void TForm1::SetDictionaryWindow(TForm3* dictionary) { dictionary_ = dictionary; }
+void TForm1::SetDictionaryWindow(TForm3* dictionary) {
+    dictionary_ = dictionary;
+    aidsCommands_->SetDictionaryWindow(dictionary);
+}
 
 void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(settings); }
 
@@ -159,7 +163,7 @@ void TForm1::ZavriKrizovku() {
     StopHistory();
     document_->Discard();
     VypniStopky();
-    SetMenuEnabled(options, false);
+    SetMenuEnabled(aidsCommands_->Menu(), false);
     SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(design, false);
     for (QAction* item :
@@ -167,7 +171,7 @@ void TForm1::ZavriKrizovku() {
         item->setEnabled(false);
     }
     // A crossword read or created next starts with its differences hidden; the mark says so.
-    dodiff->setChecked(false);
+    aidsCommands_->ForgetDifferences();
     ShowIntroScreen();
 }
 
@@ -182,7 +186,7 @@ void TForm1::ShowIntroScreen() {
 void TForm1::NovaKrizovka() {
     FitPictureToGrid();
     StartSolvingTime();
-    SetMenuEnabled(options, true);
+    SetMenuEnabled(aidsCommands_->Menu(), true);
     SetMenuEnabled(solvingCommands_->Menu(), true);
     for (QAction* item : {save, saveas, print1, export1, close1, edit}) item->setEnabled(true);
     // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.

@@ -233,7 +233,7 @@ TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
         QObject::connect(form.get(), &TForm1::Closed, [&closed] { ++closed; });
         Read(sample_);
         if (!openCrossword()) return int(NOT_STARTED);
-        form->Guarded([this] { form->solveClick(); });
+        form->Guarded([this] { form->AidsMenu().solveClick(); });
         const krizovka* crossword = openCrossword();
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};

@@ -54,7 +54,7 @@ TEST_F(ShellTest, EnabledShortcutsRunTheirCommands) {
     ShowProgram();
     Read(SampleCrossword());
     Key(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(form->dodiff->isChecked());
+    EXPECT_TRUE(Action("dodiff")->isChecked());
     EXPECT_TRUE(openCrossword()->differencesShown);
     Key(Qt::Key_F4);
     EXPECT_FALSE(shellSolving());

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "app/aids_commands.h"
 #include "app/dialogs/print_dialog.h"
 #include "app/help_commands.h"
 #include "app/main.h"
@@ -228,7 +229,7 @@ protected:
     // Whether each named item can be used: itself and its menu enabled.
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
-        for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->options,
+        for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
                             form->Editovanie, form->design, form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.

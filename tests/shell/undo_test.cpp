@@ -281,7 +281,7 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
         {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_L, Qt::ControlModifier},
         {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_F4, Qt::NoModifier},
     };
-    const std::vector<QAction*> rare = {Action("eraseall"), form->solve,     form->legendaAll,
+    const std::vector<QAction*> rare = {Action("eraseall"), Action("solve"), form->legendaAll,
                                         form->crossAll,     form->eraseall2, form->doplnlegendu,
                                         form->enddesign,    form->edit};
     SetMessageBoxHook([](const QString&) {});  // the refusals of "Tajnička" and the like

@@ -378,7 +378,7 @@ protected:
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
         for (QMenu* menu :
-             {form->cross, form->SolvingMenu().Menu(), form->options, form->Editovanie,
+             {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(), form->Editovanie,
               form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
@@ -483,9 +483,9 @@ protected:
                                                 Action("select"),
                                                 Action("way"),
                                                 Action("Diakritika1"),
-                                                form->solve,
-                                                form->hint,
-                                                form->dodiff,
+                                                Action("solve"),
+                                                Action("hint"),
+                                                Action("dodiff"),
                                                 Action("checkall"),
                                                 form->searchdict,
                                                 form->dictionary,
@@ -498,9 +498,9 @@ protected:
                                                 form->Vyznaovanieslova1,
                                                 form->erasechar,
                                                 Action("eraseall"),
-                                                form->Vynulstopky1,
-                                                form->legendwords,
-                                                form->legendwords};
+                                                Action("Vynulstopky1"),
+                                                Action("legendwords"),
+                                                Action("legendwords")};
         return TriggerAction(dice_->Pick(commands), problem);
     }
 
@@ -629,7 +629,7 @@ protected:
     std::string Snapshot() const {
         std::ostringstream out;
         out << openCrossword() << shellSolving() << (openCrossword() && solvingMode())
-            << form->windowTitle().toStdString() << form->dodiff->isChecked()
+            << form->windowTitle().toStdString() << Action("dodiff")->isChecked()
             << form->Doc().Path().toStdString() << messages.size();
         for (const auto& [name, usable] : Usable()) out << name << usable;
         if (openCrossword()) {
@@ -696,7 +696,7 @@ protected:
         const std::pair<QMenu*, bool> menus[] = {
             {form->cross, true},
             {form->SolvingMenu().Menu(), state == "solving"},
-            {form->options, state == "solving"},
+            {form->AidsMenu().Menu(), state == "solving"},
             {form->Editovanie, true},
             {form->design, state == "design"},
             {form->ViewMenu().Menu(), true},
@@ -740,7 +740,7 @@ protected:
 
         const krizovka& k = *openCrossword();
         if (shellSolving() != solvingMode()) return "shellSolving and solvingMode disagree";
-        if (form->dodiff->isChecked() != k.differencesShown) {
+        if (Action("dodiff")->isChecked() != k.differencesShown) {
             return "the mark of \"Rozdiely\" does not tell whether differences are shown";
         }
         if (k.rows < 0 || k.cols < 0 || static_cast<int>(k.grid.size()) != k.rows) {
