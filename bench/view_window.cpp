@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "app/aids_commands.h"
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
@@ -134,7 +135,7 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     const double ms = open.WallMs();
     const double cpuMs = open.CpuMs();
     if (!shot.isEmpty()) {
-        form1.Guarded([&] { form1.solveClick(); });
+        form1.Guarded([&] { form1.AidsMenu().solveClick(); });
         form1.ZoomAround(zoom, QPoint());
         SettleFor(300);
         return form1.grab().save(shot) ? 0 : 1;

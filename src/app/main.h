@@ -28,7 +28,10 @@ class QMenu;
 class QScrollArea;
 class QTimer;
 class PictureBox;
+class AidsCommands;
 class HelpCommands;
+class SettingsCommands;
+class SolvingCommands;
 class ViewCommands;
 class HelpWindow;
 class RecoveryWriter;
@@ -73,7 +76,9 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menus "Zobrazenie" and "Nápoveda".
+    // The menus "Lúštenie", "Pomôcky", "Zobrazenie" and "Nápoveda".
+    SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
+    AidsCommands& AidsMenu() const { return *aidsCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
@@ -89,25 +94,6 @@ public:
     // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
-
-    // Settings commands.
-    void Nastavenie1Click();
-    void taj1Click();
-    void Ulodosboru1Click();
-
-    // Solving commands.
-    void selectClick();
-    void wayClick();
-    void Diakritika1Click();
-    void eraseClick();
-    void eraseallClick();
-    void checkallClick();
-    void dodiffClick();
-    void hintClick();
-    void solveClick();
-    void Vynulstopky1Click();
-    // Opens the dictionary window on the marked word's legend, length and entered letters.
-    void legendwordsClick();
 
     // Editing and design commands.
     void createClick();
@@ -127,7 +113,7 @@ public:
     void autofillClick();
     void uniqueClick();
 
-    // View commands.
+    // The zoom.
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
     // point of the scroll area's viewport, where it is.
     void ZoomSteps(int steps, QPoint at);
@@ -195,30 +181,9 @@ public:
     QAction* print1 = nullptr;
     QAction* export1 = nullptr;
     QAction* N2 = nullptr;
-    QAction* Nastavenie1 = nullptr;
-    QAction* taj1 = nullptr;
-    QAction* Ulodosboru1 = nullptr;
     QAction* N4 = nullptr;
     QAction* close1 = nullptr;
     QAction* exit1 = nullptr;
-
-    QMenu* solving = nullptr;
-    QAction* select = nullptr;
-    QAction* way = nullptr;
-    QAction* Diakritika1 = nullptr;
-    QAction* N5 = nullptr;
-    QAction* erase = nullptr;
-    QAction* eraseall = nullptr;
-    QAction* N6 = nullptr;
-    QAction* checkall = nullptr;
-
-    QMenu* options = nullptr;
-    QAction* dodiff = nullptr;
-    QAction* hint = nullptr;
-    QAction* solve = nullptr;
-    QAction* Vynulstopky1 = nullptr;
-    QAction* unique2 = nullptr;
-    QAction* legendwords = nullptr;
 
     QMenu* Editovanie = nullptr;
     QAction* undo = nullptr;
@@ -275,8 +240,6 @@ private:
     void BuildMenus();
     // One menu each, in the menu bar's order (main_menus.cpp).
     void BuildCrossMenu();
-    void BuildSolvingMenu();
-    void BuildOptionsMenu();
     void BuildEditMenu();
     void BuildDesignMenu();
     using MenuHandler = void (TForm1::*)();
@@ -286,6 +249,9 @@ private:
                  const QKeySequence& shortcut, MenuHandler handler);
     void AddSeparator(QMenu* menu, QAction*& item, const char* name);
     void BuildHistory();
+    // The settings may have changed the look: every cell is drawn again, and the stopwatch
+    // follows its option when asked.
+    void LookChanged(bool withStopwatch);
     bool ImagesPresent() const;
     void ShowIntroScreen();
     // Enables or disables a menu together with its items, which follow their menu.
@@ -348,14 +314,16 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
+    SolvingCommands* solvingCommands_ = nullptr;
+    AidsCommands* aidsCommands_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;
     DimensionsAsker* dimensionsAsker_ = nullptr;
-    // Either window may go before this one.
+    // The dictionary window may go before this one.
     QPointer<TForm3> dictionary_;
-    QPointer<TForm4> settings_;
+    SettingsCommands* settingsCommands_ = nullptr;
     // The picture of the intro screen, loaded at start-up.
     QImage introPicture_;
     // The folder of the program with its trailing separator; the data folders lie beside it.

@@ -1,68 +1,15 @@
-// The commands of the menus "Lúštenie", "Pomôcky", "Editovanie", "Návrh" and the settings items.
+// The commands of the menus "Editovanie" and "Návrh", and the dictionary's word.
 #include <QAction>
 #include <QMenu>
 
-#include "app/dialogs/config_form.h"
+#include "app/aids_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/solving_commands.h"
 #include "app/view/picture.h"
 #include "model/text1250.h"
 #include "render/qtext.h"
-
-void TForm1::selectClick() {
-    if (openCrossword()) openCrossword()->ToggleWordMarking();
-}
-
-void TForm1::wayClick() {
-    if (openCrossword()) openCrossword()->ToggleDirection();
-}
-
-void TForm1::Diakritika1Click() {
-    if (!openCrossword() || openCrossword()->currentCell == nullptr) return;
-    UndoableEdit(QStringLiteral("Diakritika"),
-                 [this] { openCrossword()->CycleDiacriticAt(*openCrossword()->currentCell); });
-}
-
-void TForm1::eraseClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Zmaž písmeno"), [this] { openCrossword()->PutLetter(' '); });
-}
-
-void TForm1::eraseallClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Zmaž všetko"), [this] { openCrossword()->EraseLetters(); });
-}
-
-void TForm1::checkallClick() {
-    if (!openCrossword()) return;
-    const std::string report =
-        openCrossword()->Check() + Utf8ToCp1250(" Čas: ") + startTime().ElapsedText();
-    ShowMessageBox(this, FromCp1250(report));
-}
-
-void TForm1::dodiffClick() {
-    if (!openCrossword()) return;
-    if (!dodiff->isChecked()) {
-        openCrossword()->ShowDifferences();
-        dodiff->setChecked(true);
-    } else {
-        openCrossword()->HideDifferences();
-        dodiff->setChecked(false);
-    }
-}
-
-void TForm1::hintClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Doplň písmeno"), [this] { openCrossword()->HintLetter(); });
-}
-
-void TForm1::solveClick() {
-    if (!openCrossword()) return;
-    // Shown the solution, the solver has not solved it.
-    solvedTold_ = true;
-    UndoableEdit(QStringLiteral("Vyrieš"), [this] { openCrossword()->Solve(); });
-}
 
 void TForm1::editClick() {
     if (!openCrossword()) return;
@@ -91,8 +38,8 @@ void TForm1::sizeClick() {
     UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
         openCrossword()->Resize(dimensionsAsker_);
         NovaKrizovka();
-        SetMenuEnabled(solving, false);
-        SetMenuEnabled(options, false);
+        SetMenuEnabled(solvingCommands_->Menu(), false);
+        SetMenuEnabled(aidsCommands_->Menu(), false);
         SwitchMode(false);
         openCrossword()->DrawCells();
     });
@@ -133,24 +80,11 @@ void TForm1::secretClick() {
     UndoableEdit(QStringLiteral("Tajnička"), [this] { openCrossword()->SecretPhrase(); });
 }
 
-void TForm1::Nastavenie1Click() {
-    if (settings_) settings_->exec();
-    // Colours, font and texture are the settings': every cell may look different now.
+void TForm1::LookChanged(bool withStopwatch) {
     Image1->update();
-    if (openCrossword()) {
-        openCrossword()->DrawCells();
-        ZapniStopky();
-    }
-}
-
-void TForm1::taj1Click() {
-    if (settings_) settings_->Button3Click(nullptr);
-}
-
-void TForm1::Ulodosboru1Click() {
-    if (settings_) settings_->Button4Click(nullptr);
-    Image1->update();
-    if (openCrossword()) openCrossword()->DrawCells();
+    if (!openCrossword()) return;
+    openCrossword()->DrawCells();
+    if (withStopwatch) ZapniStopky();
 }
 
 void TForm1::dictionaryClick() {
@@ -164,28 +98,6 @@ void TForm1::searchdictClick() {
     if (!openCrossword()) return;
     const std::string pattern = openCrossword()->DictionaryPattern();
     if (!pattern.empty() && dictionary_) dictionary_->zistislovo(pattern);
-}
-
-void TForm1::legendwordsClick() {
-    if (!openCrossword()) return;
-    using Refusal = krizovka::LegendQuery::Refusal;
-    const krizovka::LegendQuery query = openCrossword()->LegendWordQuery();
-    switch (query.refusal) {
-        case Refusal::NoWord:
-            return;
-        case Refusal::NotMarked:
-            ShowMessageBox(this, QStringLiteral("Nie je vyznačené žiadne slovo."));
-            return;
-        case Refusal::NoLegend:
-            ShowMessageBox(this, QStringLiteral("Chýba políčko s legendou."));
-            return;
-        case Refusal::SecretWord:
-            ShowMessageBox(this, QStringLiteral("Slovo tajničky nemá legendu."));
-            return;
-        case Refusal::None:
-            break;
-    }
-    if (dictionary_) dictionary_->zistilegendu(query.legend, query.pattern);
 }
 
 void TForm1::SlovnikSelectWord(const std::string& word) {

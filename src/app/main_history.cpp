@@ -5,10 +5,12 @@
 #include <QMenu>
 #include <QUndoStack>
 
+#include "app/aids_commands.h"
 #include "app/document.h"
 #include "app/grid_step.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/solving_commands.h"
 #include "app/view/picture.h"
 
 void TForm1::BuildHistory() {
@@ -118,15 +120,15 @@ void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<
 void TForm1::ShowSolvingMenus() {
     SetMenuEnabled(design, false);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(false);
-    SetMenuEnabled(solving, true);
-    SetMenuEnabled(options, true);
+    SetMenuEnabled(solvingCommands_->Menu(), true);
+    SetMenuEnabled(aidsCommands_->Menu(), true);
 }
 
 void TForm1::ShowDesignMenus() {
     SetMenuEnabled(design, true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
-    SetMenuEnabled(solving, false);
-    SetMenuEnabled(options, false);
+    SetMenuEnabled(solvingCommands_->Menu(), false);
+    SetMenuEnabled(aidsCommands_->Menu(), false);
 }
 
 bool TForm1::MayDiscard() {

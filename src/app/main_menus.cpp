@@ -3,9 +3,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/aids_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_items.h"
+#include "app/settings_commands.h"
+#include "app/solving_commands.h"
 #include "app/view_commands.h"
 
 void TForm1::AddMenu(QMenu*& menu, const char* name, const QString& caption) {
@@ -26,8 +29,19 @@ void TForm1::AddSeparator(QMenu* menu, QAction*& item, const char* name) {
 
 void TForm1::BuildMenus() {
     BuildCrossMenu();
-    BuildSolvingMenu();
-    BuildOptionsMenu();
+    solvingCommands_ = new SolvingCommands(
+        this, menuBar(), *document_,
+        [this](const QString& text, const std::function<void()>& edit) {
+            UndoableEdit(text, edit);
+        },
+        [this](const std::function<void()>& command) { Guarded(command); });
+    aidsCommands_ = new AidsCommands(
+        this, menuBar(), *document_,
+        [this](const QString& text, const std::function<void()>& edit) {
+            UndoableEdit(text, edit);
+        },
+        [this](const std::function<void()>& command) { Guarded(command); },
+        {[this] { solvedTold_ = true; }, [this] { uniqueClick(); }});
     BuildEditMenu();
     BuildDesignMenu();
     const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
@@ -39,17 +53,11 @@ void TForm1::BuildMenus() {
     // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
     // that is an access letter (K, L, P, N) would open a menu instead of typing. The
     // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu : {cross, solving, options, Editovanie, design, helpCommands_->Menu()}) {
+    for (QMenu* menu : {cross, solvingCommands_->Menu(), aidsCommands_->Menu(), Editovanie, design,
+                        helpCommands_->Menu()}) {
         connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
                 Qt::QueuedConnection);
     }
-
-    // A checkable action flips its own mark before it reports the click; dodiffClick sets
-    // the mark itself, after the differences are shown or hidden, so the flip is undone.
-    connect(dodiff, &QAction::triggered, this, [this] {
-        dodiff->setChecked(!dodiff->isChecked());
-        Guarded([this] { dodiffClick(); });
-    });
 }
 
 // "Krížovka": documents, printing, settings, the end.
@@ -65,51 +73,12 @@ void TForm1::BuildCrossMenu() {
             &TForm1::printClick);
     AddItem(cross, export1, "export1", QStringLiteral("Exportuj..."), none, &TForm1::exportClick);
     AddSeparator(cross, N2, "N2");
-    AddItem(cross, Nastavenie1, "Nastavenie1", QStringLiteral("Nastavenia..."),
-            Qt::CTRL | Qt::Key_N, &TForm1::Nastavenie1Click);
-    AddItem(cross, taj1, "taj1", QStringLiteral("Ulož nast..."), none, &TForm1::taj1Click);
-    AddItem(cross, Ulodosboru1, "Ulodosboru1", QStringLiteral("Čítaj nast..."), none,
-            &TForm1::Ulodosboru1Click);
+    settingsCommands_ = new SettingsCommands(
+        this, cross, [this](bool withStopwatch) { LookChanged(withStopwatch); },
+        [this](const std::function<void()>& command) { Guarded(command); });
     AddSeparator(cross, N4, "N4");
     AddItem(cross, close1, "close1", QStringLiteral("Zavri"), Qt::Key_F9, &TForm1::close1Click);
     AddItem(cross, exit1, "exit1", QStringLiteral("&Koniec"), Qt::Key_F10, &TForm1::exit1Click);
-}
-
-// "Lúštenie": the word, the direction, erasing, the check.
-void TForm1::BuildSolvingMenu() {
-    const QKeySequence none;
-    AddMenu(solving, "solving", QStringLiteral("&Lúštenie"));
-    AddItem(solving, select, "select", QStringLiteral("Vyznačovanie slova"), none,
-            &TForm1::selectClick);
-    AddItem(solving, way, "way", QStringLiteral("Zmeň smer"), none, &TForm1::wayClick);
-    AddItem(solving, Diakritika1, "Diakritika1", QStringLiteral("Diakritika"), none,
-            &TForm1::Diakritika1Click);
-    AddSeparator(solving, N5, "N5");
-    AddItem(solving, erase, "erase", QStringLiteral("Zmaž písmeno"), Qt::Key_Delete,
-            &TForm1::eraseClick);
-    AddItem(solving, eraseall, "eraseall", QStringLiteral("Zmaž všetko"), Qt::CTRL | Qt::Key_Delete,
-            &TForm1::eraseallClick);
-    AddSeparator(solving, N6, "N6");
-    AddItem(solving, checkall, "checkall", QStringLiteral("&Skontrolovať"), Qt::CTRL | Qt::Key_X,
-            &TForm1::checkallClick);
-}
-
-// "Pomôcky": the solving aids.
-void TForm1::BuildOptionsMenu() {
-    const QKeySequence none;
-    AddMenu(options, "options", QStringLiteral("&Pomôcky"));
-    AddItem(options, dodiff, "dodiff", QStringLiteral("&Rozdiely"), Qt::CTRL | Qt::Key_D, nullptr);
-    dodiff->setCheckable(true);
-    AddItem(options, hint, "hint", QStringLiteral("&Doplň písmeno"), Qt::SHIFT | Qt::Key_Insert,
-            &TForm1::hintClick);
-    AddItem(options, solve, "solve", QStringLiteral("Vyrieš"), Qt::CTRL | Qt::Key_A,
-            &TForm1::solveClick);
-    AddItem(options, Vynulstopky1, "Vynulstopky1", QStringLiteral("Vynuluj stopky"),
-            Qt::CTRL | Qt::Key_O, &TForm1::Vynulstopky1Click);
-    AddItem(options, unique2, "unique2", QStringLiteral("Over jednoznačnosť"), none,
-            &TForm1::uniqueClick);
-    AddItem(options, legendwords, "legendwords", QStringLiteral("Slová pre legendu"), Qt::Key_F5,
-            &TForm1::legendwordsClick);
 }
 
 // "Editovanie": undo, the designs and the dictionary.
@@ -140,7 +109,10 @@ void TForm1::BuildDesignMenu() {
     const QKeySequence none;
     AddMenu(design, "design", QStringLiteral("Ná&vrh"));
     AddItem(design, Vyznaovanieslova1, "Vyznaovanieslova1", QStringLiteral("Vyznačovanie slova"),
-            none, &TForm1::selectClick);
+            none, nullptr);
+    // The same command as in "Lúštenie".
+    connect(Vyznaovanieslova1, &QAction::triggered, this,
+            [this] { Guarded([this] { solvingCommands_->selectClick(); }); });
     AddItem(design, size, "size", QStringLiteral("Zmeň rozmery..."), Qt::CTRL | Qt::Key_R,
             &TForm1::sizeClick);
     AddItem(design, legenda, "legenda", QStringLiteral("Legenda/Krížovka"), Qt::CTRL | Qt::Key_L,

@@ -34,5 +34,3 @@ void TForm1::Timer1Timer() {
     shownTime_ = QString::fromStdString(startTime().ElapsedText());
     UpdateTitle();
 }
-
-void TForm1::Vynulstopky1Click() { startTime().Reset(); }

@@ -13,7 +13,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "app/dialogs/config_form.h"
+#include "app/aids_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/help_commands.h"
@@ -22,6 +22,8 @@
 #include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
+#include "app/settings_commands.h"
+#include "app/solving_commands.h"
 #include "app/solving_times.h"
 #include "app/view/picture.h"
 #include "render/qtext.h"
@@ -66,9 +68,12 @@ void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
 
 HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
 
-void TForm1::SetDictionaryWindow(TForm3* dictionary) { dictionary_ = dictionary; }
+void TForm1::SetDictionaryWindow(TForm3* dictionary) {
+    dictionary_ = dictionary;
+    aidsCommands_->SetDictionaryWindow(dictionary);
+}
 
-void TForm1::SetSettingsDialog(TForm4* settings) { settings_ = settings; }
+void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(settings); }
 
 void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));
@@ -160,15 +165,15 @@ void TForm1::ZavriKrizovku() {
     StopHistory();
     document_->Discard();
     VypniStopky();
-    SetMenuEnabled(options, false);
-    SetMenuEnabled(solving, false);
+    SetMenuEnabled(aidsCommands_->Menu(), false);
+    SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(design, false);
     for (QAction* item :
          {save, saveas, print1, export1, close1, edit, enddesign, searchdict, dictionary}) {
         item->setEnabled(false);
     }
     // A crossword read or created next starts with its differences hidden; the mark says so.
-    dodiff->setChecked(false);
+    aidsCommands_->ForgetDifferences();
     ShowIntroScreen();
 }
 
@@ -183,8 +188,8 @@ void TForm1::ShowIntroScreen() {
 void TForm1::NovaKrizovka() {
     FitPictureToGrid();
     StartSolvingTime();
-    SetMenuEnabled(options, true);
-    SetMenuEnabled(solving, true);
+    SetMenuEnabled(aidsCommands_->Menu(), true);
+    SetMenuEnabled(solvingCommands_->Menu(), true);
     for (QAction* item : {save, saveas, print1, export1, close1, edit}) item->setEnabled(true);
     // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
     const QSize wanted = WantedOuterSize(1.0);

@@ -123,7 +123,7 @@ protected:
         form->saveas->trigger();
         if (messages.size() != 2) faults |= NOT_TOLD_SAVE_AS;
         answers.push_back(settings_);
-        form->taj1->trigger();
+        form->findChild<QAction*>(QStringLiteral("taj1"))->trigger();
         if (messages.size() != 3) faults |= NOT_TOLD_SETTINGS;
         if (openCrossword() != crossword || openCrossword()->At(1, 1).solution != 'Q' ||
             shellSolving() || !form->design->isEnabled()) {
@@ -233,7 +233,7 @@ TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
         QObject::connect(form.get(), &TForm1::Closed, [&closed] { ++closed; });
         Read(sample_);
         if (!openCrossword()) return int(NOT_STARTED);
-        form->Guarded([this] { form->solveClick(); });
+        form->Guarded([this] { form->AidsMenu().solveClick(); });
         const krizovka* crossword = openCrossword();
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};

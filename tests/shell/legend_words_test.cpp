@@ -156,9 +156,9 @@ TEST_F(LegendWordsTest, AChosenWordIsEnteredAsOneStepAndTheSolutionStays) {
 
 TEST_F(LegendWordsTest, F5BelongsToTheSolvingAidsOnly) {
     Read(SampleCrossword());
-    EXPECT_EQ(form->legendwords->shortcut(), QKeySequence(Qt::Key_F5));
-    EXPECT_EQ(form->legendwords->text(), QString::fromUtf8("Slová pre legendu"));
-    EXPECT_EQ(form->legendwords->parent(), form->options);
+    EXPECT_EQ(Action("legendwords")->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(Action("legendwords")->text(), QString::fromUtf8("Slová pre legendu"));
+    EXPECT_EQ(Action("legendwords")->parent(), form->AidsMenu().Menu());
     // In design the menu is disabled and F5 does nothing, neither does it reach the grid.
     Press(Qt::Key_F4);
     Mark(2, 1, DIRECTION_ACROSS);

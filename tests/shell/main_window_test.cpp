@@ -18,7 +18,7 @@ TEST_F(ShellTest, StartsOnTheIntroScreenWithTheDocumentItemsDisabled) {
     EXPECT_EQ(Usable(), Expected("none"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_FALSE(form->dodiff->isChecked());
+    EXPECT_FALSE(Action("dodiff")->isChecked());
     EXPECT_EQ(openCrossword(), nullptr);
     // The intro picture is 200 wide: 235 would be too narrow, so the window is 350.
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, INTRO_HEIGHT + 75));
@@ -176,7 +176,7 @@ TEST_F(ShellTest, TheCaptionShowsTheTimeAtEachTick) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:01]"));
 
     clock += 3600 * 1000;
-    form->Guarded([this] { form->Vynulstopky1Click(); });
+    form->Guarded([this] { form->AidsMenu().Vynulstopky1Click(); });
     clock += 2000;
     form->Timer1Timer();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:02]"));
@@ -191,7 +191,7 @@ TEST_F(ShellTest, TheCheckReportsTheSolvingTimeAlsoWithTheStopwatchHidden) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
 
     clock = 30 * 1000;  // a minute later, past midnight
-    form->Guarded([this] { form->checkallClick(); });
+    form->Guarded([this] { form->SolvingMenu().checkallClick(); });
     EXPECT_EQ(messages, QStringList{QStringLiteral(
                             "V tajničke sú chyby. V ostatných písmenách sú chyby. Čas: 0:01:00")});
 }
@@ -200,22 +200,22 @@ TEST_F(ShellTest, TheDifferencesMarkIsClearedWithTheCrossword) {
     StartProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    form->Guarded([this] { form->dodiffClick(); });
-    EXPECT_TRUE(form->dodiff->isChecked());
+    form->Guarded([this] { form->AidsMenu().dodiffClick(); });
+    EXPECT_TRUE(Action("dodiff")->isChecked());
     EXPECT_TRUE(openCrossword()->differencesShown);
-    form->dodiff->trigger();  // through the menu item, as a click
-    EXPECT_FALSE(form->dodiff->isChecked());
+    Action("dodiff")->trigger();  // through the menu item, as a click
+    EXPECT_FALSE(Action("dodiff")->isChecked());
     EXPECT_FALSE(openCrossword()->differencesShown);
-    form->dodiff->trigger();
-    EXPECT_TRUE(form->dodiff->isChecked());
+    Action("dodiff")->trigger();
+    EXPECT_TRUE(Action("dodiff")->isChecked());
     EXPECT_TRUE(openCrossword()->differencesShown);
 
     Read(sample);
-    EXPECT_FALSE(form->dodiff->isChecked());
-    form->Guarded([this] { form->dodiffClick(); });
+    EXPECT_FALSE(Action("dodiff")->isChecked());
+    form->Guarded([this] { form->AidsMenu().dodiffClick(); });
     EXPECT_TRUE(openCrossword()->differencesShown);  // the first click shows them
     form->Guarded([this] { form->close1Click(); });
-    EXPECT_FALSE(form->dodiff->isChecked());
+    EXPECT_FALSE(Action("dodiff")->isChecked());
 }
 
 TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {

@@ -118,7 +118,7 @@ TEST_F(RecentTest, TheLastRightLetterTellsTheTimeOnceAndStopsTheStopwatch) {
         Read(SampleCrossword());
         const QPoint rowTwo(CELL_WIDTH + 5, 2 * CELL_HEIGHT + 5);
         if (ending.solveFirst) {
-            form->solve->trigger();
+            Action("solve")->trigger();
             QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, rowTwo);
             Key(Qt::Key_Delete);
             Key(Qt::Key_Delete);

@@ -113,7 +113,7 @@ TEST_F(RecoveryTest, DISABLED_ChildKeepsModifiedWork) {
     clock += 65 * 1000;
     Key(Qt::Key_K);
     Key(Qt::Key_A);
-    form->wayClick();
+    form->SolvingMenu().wayClick();
     while (Files(Folder()).filter(form->Recovery->Session()).isEmpty()) QTest::qWait(50);
     form->Recovery->Wait();
     ASSERT_TRUE(SaveWholeFile(qEnvironmentVariable(OUT_VARIABLE) + QStringLiteral("/expected.tpy"),

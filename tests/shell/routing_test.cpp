@@ -54,7 +54,7 @@ TEST_F(ShellTest, EnabledShortcutsRunTheirCommands) {
     ShowProgram();
     Read(SampleCrossword());
     Key(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(form->dodiff->isChecked());
+    EXPECT_TRUE(Action("dodiff")->isChecked());
     EXPECT_TRUE(openCrossword()->differencesShown);
     Key(Qt::Key_F4);
     EXPECT_FALSE(shellSolving());
@@ -115,8 +115,8 @@ TEST_F(ShellTest, AfterAMenuIsClosedWithEscLettersTypeIntoTheGrid) {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     TypeWhereTheKeyboardIs(form.get(), Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(form->solving->isVisible());
-    QTest::keyClick(form->solving, Qt::Key_Escape);
+    EXPECT_TRUE(form->SolvingMenu().Menu()->isVisible());
+    QTest::keyClick(form->SolvingMenu().Menu(), Qt::Key_Escape);
     QCoreApplication::processEvents();
 
     // With the menu bar holding the keyboard, a crossword shown takes it back.

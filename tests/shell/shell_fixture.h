@@ -21,10 +21,12 @@
 #include <optional>
 #include <string>
 
+#include "app/aids_commands.h"
 #include "app/dialogs/print_dialog.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/solving_commands.h"
 #include "app/view/picture.h"
 #include "app/view_commands.h"
 #include "model/look.h"
@@ -216,14 +218,19 @@ protected:
         QTest::keyClick(form->Image1, key, modifiers);
     }
 
+    // A menu item of the window, by its name.
+    QAction* Action(const char* name) const {
+        return form->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
     char LetterAt(int row, int col) const { return openCrossword()->At(row, col).letter; }
     char SolutionAt(int row, int col) const { return openCrossword()->At(row, col).solution; }
 
     // Whether each named item can be used: itself and its menu enabled.
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
-        for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->HelpMenu().Menu()}) {
+        for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
+                            form->Editovanie, form->design, form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.
                 if (item->isSeparator() || item == form->undo || item == form->redo) continue;

@@ -37,6 +37,7 @@ protected:
 class UndoCommandTest : public UndoTest {
 public:
     TForm1& Form() { return *form; }
+    using ShellTest::Action;
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Key(key, modifiers);
     }
@@ -71,7 +72,7 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
          [](UndoCommandTest& t) {
              for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) t.Press(key);
          },
-         [](UndoCommandTest& t) { t.Form().Diakritika1->trigger(); }},
+         [](UndoCommandTest& t) { t.Action("Diakritika1")->trigger(); }},
         {"Doplň písmeno", false, [](UndoCommandTest& t) { t.Click(1, 2); },
          [](UndoCommandTest& t) { t.Press(Qt::Key_Insert, Qt::ShiftModifier); }},
         {"Vyrieš", false, none,
@@ -280,9 +281,9 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
         {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_L, Qt::ControlModifier},
         {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_F4, Qt::NoModifier},
     };
-    const std::vector<QAction*> rare = {form->eraseall,  form->solve,     form->legendaAll,
-                                        form->crossAll,  form->eraseall2, form->doplnlegendu,
-                                        form->enddesign, form->edit};
+    const std::vector<QAction*> rare = {Action("eraseall"), Action("solve"), form->legendaAll,
+                                        form->crossAll,     form->eraseall2, form->doplnlegendu,
+                                        form->enddesign,    form->edit};
     SetMessageBoxHook([](const QString&) {});  // the refusals of "Tajnička" and the like
     for (int edit = 0; edit < 2000; ++edit) {
         const int roll = below(100);

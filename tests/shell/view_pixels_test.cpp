@@ -74,10 +74,10 @@ TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
         Matches(Shown(), base + QStringLiteral("-open.png"));
         // Letters typed, some of them wrong and shown so, the highlight moved on.
         for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_Down, Qt::Key_Space, Qt::Key_W}) Key(key);
-        form->Guarded([this] { form->dodiffClick(); });
+        form->Guarded([this] { form->AidsMenu().dodiffClick(); });
         Matches(Shown(), base + QStringLiteral("-typed.png"));
-        form->Guarded([this] { form->dodiffClick(); });
-        form->Guarded([this] { form->solveClick(); });
+        form->Guarded([this] { form->AidsMenu().dodiffClick(); });
+        form->Guarded([this] { form->AidsMenu().solveClick(); });
         Matches(Shown(), base + QStringLiteral("-solved.png"));
         form->Guarded([this] { form->editClick(); });
         Matches(Shown(), base + QStringLiteral("-design.png"));

@@ -377,8 +377,9 @@ protected:
 
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
-        for (QMenu* menu : {form->cross, form->solving, form->options, form->Editovanie,
-                            form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
+        for (QMenu* menu :
+             {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(), form->Editovanie,
+              form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -462,20 +463,44 @@ protected:
 
     // The commands of the modes, more often than a pick among all items would give them.
     std::string ModeCommand(std::string& problem) {
-        const std::vector<QAction*> commands = {
-            form->create,      form->edit,         form->edit,
-            form->enddesign,   form->enddesign,    form->legenda,
-            form->legenda,     form->legenda,      form->secret,
-            form->secret,      form->secret,       form->legendaAll,
-            form->crossAll,    form->doplnlegendu, form->eraseall2,
-            form->size,        form->size,         form->select,
-            form->way,         form->Diakritika1,  form->solve,
-            form->hint,        form->dodiff,       form->checkall,
-            form->searchdict,  form->dictionary,   form->taj1,
-            form->Ulodosboru1, form->Nastavenie1,  form->close1,
-            form->read,        form->save,         form->Vyznaovanieslova1,
-            form->erasechar,   form->eraseall,     form->Vynulstopky1,
-            form->legendwords, form->legendwords};
+        const std::vector<QAction*> commands = {form->create,
+                                                form->edit,
+                                                form->edit,
+                                                form->enddesign,
+                                                form->enddesign,
+                                                form->legenda,
+                                                form->legenda,
+                                                form->legenda,
+                                                form->secret,
+                                                form->secret,
+                                                form->secret,
+                                                form->legendaAll,
+                                                form->crossAll,
+                                                form->doplnlegendu,
+                                                form->eraseall2,
+                                                form->size,
+                                                form->size,
+                                                Action("select"),
+                                                Action("way"),
+                                                Action("Diakritika1"),
+                                                Action("solve"),
+                                                Action("hint"),
+                                                Action("dodiff"),
+                                                Action("checkall"),
+                                                form->searchdict,
+                                                form->dictionary,
+                                                Action("taj1"),
+                                                Action("Ulodosboru1"),
+                                                Action("Nastavenie1"),
+                                                form->close1,
+                                                form->read,
+                                                form->save,
+                                                form->Vyznaovanieslova1,
+                                                form->erasechar,
+                                                Action("eraseall"),
+                                                Action("Vynulstopky1"),
+                                                Action("legendwords"),
+                                                Action("legendwords")};
         return TriggerAction(dice_->Pick(commands), problem);
     }
 
@@ -604,7 +629,7 @@ protected:
     std::string Snapshot() const {
         std::ostringstream out;
         out << openCrossword() << shellSolving() << (openCrossword() && solvingMode())
-            << form->windowTitle().toStdString() << form->dodiff->isChecked()
+            << form->windowTitle().toStdString() << Action("dodiff")->isChecked()
             << form->Doc().Path().toStdString() << messages.size();
         for (const auto& [name, usable] : Usable()) out << name << usable;
         if (openCrossword()) {
@@ -670,8 +695,8 @@ protected:
         }
         const std::pair<QMenu*, bool> menus[] = {
             {form->cross, true},
-            {form->solving, state == "solving"},
-            {form->options, state == "solving"},
+            {form->SolvingMenu().Menu(), state == "solving"},
+            {form->AidsMenu().Menu(), state == "solving"},
             {form->Editovanie, true},
             {form->design, state == "design"},
             {form->ViewMenu().Menu(), true},
@@ -715,7 +740,7 @@ protected:
 
         const krizovka& k = *openCrossword();
         if (shellSolving() != solvingMode()) return "shellSolving and solvingMode disagree";
-        if (form->dodiff->isChecked() != k.differencesShown) {
+        if (Action("dodiff")->isChecked() != k.differencesShown) {
             return "the mark of \"Rozdiely\" does not tell whether differences are shown";
         }
         if (k.rows < 0 || k.cols < 0 || static_cast<int>(k.grid.size()) != k.rows) {
