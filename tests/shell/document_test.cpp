@@ -87,13 +87,13 @@ TEST(DocumentTest, TheFileStampNoticesAnotherWriter) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     };
-    EXPECT_TRUE(FileStamp{}.Matches(path)) << "no file, nothing to lose";
+    Document document;
+    EXPECT_FALSE(document.Stamp().Known()) << "no file, nothing to compare";
     write("one");
-    const FileStamp stamp = FileStamp::Of(path);
-    EXPECT_TRUE(stamp.Matches(path));
-    EXPECT_TRUE(FileStamp{}.Matches(path)) << "a stamp of no file compares with nothing";
+    document.SetStamp(StampOfFile(path));
+    EXPECT_FALSE(ChangedOnDisk(document.Stamp(), path));
     write("longer");
-    EXPECT_FALSE(stamp.Matches(path));
+    EXPECT_TRUE(ChangedOnDisk(document.Stamp(), path));
 }
 
 }  // namespace
