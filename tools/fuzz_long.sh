@@ -38,8 +38,8 @@ max_len() {
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The sanitizer's quarantine of freed blocks is what a long run's memory grows by (the export
-# frees pictures of megabytes each input): a smaller one keeps a run's memory about flat.
+# The sanitizer's quarantine of freed blocks (256 MB by default) is most of what a long run's
+# memory grew by; the harnesses leak nothing. A smaller one still catches a use soon after a free.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=32
 
 run() {
@@ -48,7 +48,10 @@ run() {
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
   cp tests/fuzz/corpus/"$name"/* "$work/corpus/" 2>/dev/null || true
-  "$build/fuzzbin/${name}_fuzzer" -max_len="${len:-20000}" -timeout=10 -rss_limit_mb=2048 \
+  # Short inputs at every length from the start, as tests/fuzz/run_fuzzer.sh tries them.
+  local len_control=()
+  ((${len:-20000} > 100)) || len_control=(-len_control=0)
+  "$build/fuzzbin/${name}_fuzzer" -max_len="${len:-20000}" "${len_control[@]}" -timeout=10 -rss_limit_mb=2048 \
     -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
     "$work/corpus" > "$work/log" 2>&1 || true
 }

@@ -47,9 +47,9 @@ struct FillOptions {
     double timeoutSeconds = kDefaultFillSeconds;
     // A kept layout: how long the first fill may take before the layout is called too tight.
     double firstFillSeconds = 10;
-    // Rounds of a layout each (a free layout's new layouts, a kept layout's one) at most, -1
-    // for no limit: with a bound on searches through the progress, the work of a fill is then
-    // the same on every machine, whatever the time allowed.
+    // At most this many rounds of one layout each (a free layout makes a new one each round),
+    // -1 for no limit. With the searches bounded too (a cancel from the progress), a fill does
+    // the same work on every machine, whatever time it is given.
     int maxRounds = -1;
 };
 

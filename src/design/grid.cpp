@@ -40,9 +40,11 @@ Run RunStartingAt(const Grid& grid, bool across, int line, int& i) {
         const char marker = grid.cells[run.legend];
         run.secret = marker == '+' || marker == (across ? '-' : '|');
     }
-    const int after = WalkWord(run.row, run.col, across, [&grid](int r, int c) {
-                          return r >= 0 && c >= 0 && r < grid.rows && c < grid.cols &&
-                                 !grid.IsLegend(r * grid.cols + c);
+    // Along the line itself, place by place: the walk of a row, whichever way the line runs.
+    const int length = across ? grid.cols : grid.rows;
+    const int after = WalkWord(0, i, true, [&](int, int at) {
+                          return at >= 0 && at < length &&
+                                 !grid.IsLegend(CellOfLine(grid, across, line, at));
                       }).after;
     for (const int end = i + after; i <= end; ++i) {
         run.cells.push_back(CellOfLine(grid, across, line, i));

@@ -20,8 +20,8 @@ std::string ConsonantKey(std::string_view word) {
     return key;
 }
 
-// From the consonants in the word's order: bytes the alphabet ranks alike keep the order they
-// come in, so the text of a legend is what it has always been.
+// Sorted from the consonants in the word's order, not from the key: bytes the alphabet ranks
+// alike then come out as they always have, so no legend's text changes.
 std::string LegendText(std::string_view word) { return SortLetters(LegendConsonants(word)); }
 
 std::string KeyOfLegendText(std::string_view consonants) {
