@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "model/cross.h"
 
@@ -233,6 +234,20 @@ void WriteLetters(const Solver& solver, const Alphabet& alphabet, const std::vec
     }
 }
 
+// Words whose legend few others share leave a solver less to guess.
+float RarityWeight(const SearchSetup& setup) {
+    if (setup.sharedLegendsFirst) return -2.0f;
+    return setup.unique ? 2.0f : 0.5f;
+}
+
+// What one search of a layout ends the attempt with; none when the search restarts.
+std::optional<Attempt::Result> ResultOfSearch(Solver::Outcome outcome, bool cancelled) {
+    if (cancelled || outcome == Solver::Outcome::Cancelled) return Attempt::Result::Cancelled;
+    if (outcome == Solver::Outcome::Stopped) return Attempt::Result::Found;
+    if (outcome == Solver::Outcome::Exhausted) return Attempt::Result::Impossible;
+    return std::nullopt;
+}
+
 }  // namespace
 
 Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>& runsOut,
@@ -252,8 +267,7 @@ Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>&
     }
     Solver solver = SolverFor(domains, slots, FreeCells(base, runs), fixedWords, setup);
     solver.SetRandom(&setup.rng, 1.5f);
-    // Words whose legend few others share leave a solver less to guess.
-    solver.SetRarityWeight(setup.sharedLegendsFirst ? -2.0f : setup.unique ? 2.0f : 0.5f);
+    solver.SetRarityWeight(RarityWeight(setup));
     solver.SetCancel(setup.cancel);
     solver.SetDeadline(setup.deadline);
     const std::vector<char> written = LimitToBand(base, slots, band, solver);
@@ -262,18 +276,12 @@ Attempt FillLayout(const Grid& base, const SearchSetup& setup, std::vector<Run>&
         const Solver::Outcome outcome =
             solver.Search(kFailuresPerRestart * Luby(i), [] { return false; });
         if (setup.onSearch) setup.onSearch();
-        if (cancelled() || outcome == Solver::Outcome::Cancelled) {
-            attempt.result = Attempt::Result::Cancelled;
-            return attempt;
-        }
-        if (outcome == Solver::Outcome::Stopped) {
-            attempt.result = Attempt::Result::Found;
-            attempt.grid = base;
-            WriteLetters(solver, alphabet, written, setup.unique, setup.rng, attempt.grid);
-            return attempt;
-        }
-        if (outcome == Solver::Outcome::Exhausted) {
-            attempt.result = Attempt::Result::Impossible;
+        if (const auto result = ResultOfSearch(outcome, cancelled())) {
+            attempt.result = *result;
+            if (*result == Attempt::Result::Found) {
+                attempt.grid = base;
+                WriteLetters(solver, alphabet, written, setup.unique, setup.rng, attempt.grid);
+            }
             return attempt;
         }
         if (Clock::now() >= setup.deadline) break;

@@ -277,6 +277,23 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The grade the passes give; a puzzle the reader's words leave open is solved with the whole
+// list (what wholeListSolved counts) only when it comes to that.
+template <typename WholeListSolved>
+Grade GradeOf(const Grading& grading, WholeListSolved wholeListSolved) {
+    if (grading.singlesSolved == grading.letterCells) return Grade::Easy;
+    if (grading.solved == grading.letterCells) {
+        return Percent(grading.singlesSolved, grading.letterCells) >= kMediumSinglesPercent
+                   ? Grade::Medium
+                   : Grade::Hard;
+    }
+    return wholeListSolved() == grading.letterCells ? Grade::Hard : Grade::NeedsGuessing;
+}
+
+}  // namespace
+
 Grading GradePuzzle(const Puzzle& puzzle, const WordIndex& index, const Vocabulary& common) {
     const std::unique_ptr<Setup> setup = Prepare(puzzle, index, common);
     Grading grading;
@@ -306,20 +323,13 @@ Grading GradePuzzle(const Puzzle& puzzle, const WordIndex& index, const Vocabula
     }
     grading.stuck = pass.Stuck(open);
 
-    if (grading.singlesSolved == grading.letterCells) {
-        grading.grade = Grade::Easy;
-    } else if (grading.solved == grading.letterCells) {
-        grading.grade = Percent(grading.singlesSolved, grading.letterCells) >= kMediumSinglesPercent
-                            ? Grade::Medium
-                            : Grade::Hard;
-    } else {
+    grading.grade = GradeOf(grading, [&] {
         Pass whole(*setup, puzzle, kWholeList);
         whole.LimitVowels();
         while (whole.Crossings()) {
         }
-        grading.grade =
-            whole.SolvedCount() == grading.letterCells ? Grade::Hard : Grade::NeedsGuessing;
-    }
+        return whole.SolvedCount();
+    });
     return grading;
 }
 

@@ -49,6 +49,26 @@ struct SearchResult {
     std::vector<std::string> words;
 };
 
+SearchOutcome OutcomeOf(std::size_t found, bool limited) {
+    if (limited && found >= kWordLimit) return SearchOutcome::AtLimit;
+    return found == 0 ? SearchOutcome::NoMatch : SearchOutcome::Found;
+}
+
+QString StatusOf(const SearchResult& result) {
+    switch (result.outcome) {
+        case SearchOutcome::AtLimit:
+            return QStringLiteral("Našlo sa aspoň 10 slov.");
+        case SearchOutcome::NoMatch:
+            return QStringLiteral("Nebolo nájdené žiadne slovo.");
+        case SearchOutcome::Found:
+            return QStringLiteral("Počet slov: ") +
+                   QString::number(static_cast<qsizetype>(result.words.size()));
+        case SearchOutcome::ReadError:
+            break;
+    }
+    return QStringLiteral("Chyba pri čítaní slovníka.");
+}
+
 constexpr int kClientWidth = 167;
 constexpr int kClientHeight = 204;
 constexpr int kWordRole = Qt::UserRole;
@@ -347,25 +367,19 @@ void TForm3::RunSearch(
     // The list is read once into an index and again only when its file changes; the index
     // answers as the scan of the list would.
     CloseWordList();
+    const QString& path = listLanguage == 0 ? englishListPath : slovakListPath;
     SearchResult result;
     try {
-        const QString& path = listLanguage == 0 ? englishListPath : slovakListPath;
         const auto index = LoadWordList(path);
         for (std::uint32_t id : find(*index)) result.words.emplace_back(index->Word(id));
-        result.outcome = limited && result.words.size() >= kWordLimit ? SearchOutcome::AtLimit
-                         : result.words.empty()                       ? SearchOutcome::NoMatch
-                                                                      : SearchOutcome::Found;
+        result.outcome = OutcomeOf(result.words.size(), limited);
     } catch (const design::WordScoreError& error) {
         result.outcome = SearchOutcome::ReadError;
-        ShowMessageBox(this, WordListErrorText(error, listLanguage == 0 ? englishListPath
-                                                                         : slovakListPath));
+        ShowMessageBox(this, WordListErrorText(error, path));
     } catch (const design::WordListError& error) {
         result.outcome = SearchOutcome::ReadError;
         // A file beside the list that is there but refused is named, with why.
-        if (!error.SideFile().empty()) {
-            ShowMessageBox(this, WordListErrorText(error, listLanguage == 0 ? englishListPath
-                                                                             : slovakListPath));
-        }
+        if (!error.SideFile().empty()) ShowMessageBox(this, WordListErrorText(error, path));
     }
 
     for (const std::string& word : result.words) {
@@ -373,21 +387,7 @@ void TForm3::RunSearch(
         item->setData(kWordRole, QByteArray(word.data(), static_cast<qsizetype>(word.size())));
         ListBox1->addItem(item);
     }
-    switch (result.outcome) {
-        case SearchOutcome::AtLimit:
-            SetStatus(QStringLiteral("Našlo sa aspoň 10 slov."));
-            break;
-        case SearchOutcome::NoMatch:
-            SetStatus(QStringLiteral("Nebolo nájdené žiadne slovo."));
-            break;
-        case SearchOutcome::Found:
-            SetStatus(QStringLiteral("Počet slov: ") +
-                      QString::number(static_cast<qsizetype>(result.words.size())));
-            break;
-        case SearchOutcome::ReadError:
-            SetStatus(QStringLiteral("Chyba pri čítaní slovníka."));
-            break;
-    }
+    SetStatus(StatusOf(result));
 }
 
 bool TForm3::LegendMode() const { return byLegend->isChecked(); }
