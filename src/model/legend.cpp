@@ -14,9 +14,17 @@ std::string LegendConsonants(std::string_view word) {
     return consonants;
 }
 
+namespace {
+
+// Keys are stored in index files and must sort alike on every machine: as signed bytes, which
+// is how they have always sorted here, whether the compiler's char is signed or not.
+bool KeyOrder(char a, char b) { return static_cast<signed char>(a) < static_cast<signed char>(b); }
+
+}  // namespace
+
 std::string ConsonantKey(std::string_view word) {
     std::string key = LegendConsonants(word);
-    std::sort(key.begin(), key.end());
+    std::sort(key.begin(), key.end(), KeyOrder);
     return key;
 }
 
@@ -29,6 +37,6 @@ std::string KeyOfLegendText(std::string_view consonants) {
     for (const char c : consonants) {
         if (c != ' ') key.push_back(UpperChar(c));
     }
-    std::sort(key.begin(), key.end());
+    std::sort(key.begin(), key.end(), KeyOrder);
     return key;
 }

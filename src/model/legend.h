@@ -10,7 +10,7 @@ std::string LegendConsonants(std::string_view word);
 
 // The same consonants in the two orders they are needed in. Both hold the same letters; only
 // here do they differ:
-// - the key, by char value (signed here, so the accented letters come first): what index
+// - the key, by signed byte value (so the accented letters come first): what index
 //   files store and lookups compare, so it must never change;
 // - the text a legend cell shows, by the Slovak alphabet (Č after C), as a reader expects.
 std::string ConsonantKey(std::string_view word);
