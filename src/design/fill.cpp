@@ -292,7 +292,9 @@ public:
     }
 
     FillResult Search() {
-        for (int round = 0; Clock::now() < deadline_ && !Cancelled(); ++round) {
+        for (int round = 0; Clock::now() < deadline_ && !Cancelled() &&
+                            (options_.maxRounds < 0 || round < options_.maxRounds);
+             ++round) {
             if (HuntOver(round)) return GiveUp();
             Grid base = start_;
             switch (NextLayout(base)) {

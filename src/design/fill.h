@@ -33,6 +33,10 @@ struct FillOptions {
     double timeoutSeconds = 60;
     // A kept layout: how long the first fill may take before the layout is called too tight.
     double firstFillSeconds = 10;
+    // Rounds of a layout each (a free layout's new layouts, a kept layout's one) at most, -1
+    // for no limit: with a bound on searches through the progress, the work of a fill is then
+    // the same on every machine, whatever the time allowed.
+    int maxRounds = -1;
 };
 
 // The lowest score a fill takes by default: the common words, since a word the solver of a
