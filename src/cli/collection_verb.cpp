@@ -11,6 +11,7 @@
 #include "cli/commandline.h"
 #include "cli/design_verbs.h"
 #include "model/cross.h"
+#include "render/collection_files.h"
 #include "render/fill_fair_options.h"
 #include "render/outside_file.h"
 #include "render/qtext.h"
@@ -18,15 +19,13 @@
 
 namespace {
 
-constexpr int kMostPuzzles = 999;
-
 std::optional<QString> ReadCount(const QString& value, CollectionJob& job) {
     bool ok = false;
     job.count = value.toInt(&ok);
-    if (!ok || job.count < 1 || job.count > kMostPuzzles) {
+    if (!ok || job.count < 1 || job.count > kMostCollectionPuzzles) {
         return QStringLiteral("Počet tichopisov %1 nie je od 1 do %2.")
             .arg(value)
-            .arg(kMostPuzzles);
+            .arg(kMostCollectionPuzzles);
     }
     return std::nullopt;
 }
@@ -68,73 +67,6 @@ std::optional<QString> ReadSeed(const QString& value, CollectionJob& job) {
     return std::nullopt;
 }
 
-// A proverb's line as rows of words: "/" ends the first row; anything but letters goes.
-std::vector<std::vector<std::string>> PhraseLines(const QString& line) {
-    std::vector<std::vector<std::string>> lines;
-    for (const QString& part : line.split(QLatin1Char('/'))) {
-        std::vector<std::string> words;
-        for (const QString& word :
-             part.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            QString letters;
-            for (const QChar ch : word.toUpper()) {
-                if (ch.isLetter()) letters += ch;
-            }
-            if (!letters.isEmpty()) words.push_back(ToCp1250(letters));
-        }
-        if (!words.empty()) lines.push_back(words);
-    }
-    return lines;
-}
-
-// Every line must fit the grid before the first fill: the author is told the line at once.
-std::optional<QString> ReadProverbs(const QString& path, CollectionJob& job) {
-    if (path.isEmpty()) return std::nullopt;
-    std::istringstream in(ReadOutsideFile(path, WORD_LIST_BYTE_LIMIT), std::ios::binary);
-    std::string raw;
-    for (int number = 1; std::getline(in, raw); ++number) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty()) continue;
-        const auto lines = PhraseLines(line);
-        const bool letters = std::all_of(lines.begin(), lines.end(), [](const auto& words) {
-            return std::none_of(words.begin(), words.end(), [](const std::string& word) {
-                return word.find('?') != std::string::npos;
-            });
-        });
-        if (lines.empty() || !letters || !design::PhraseGrid(job.rows, job.cols, lines)) {
-            return QStringLiteral(
-                       "Príslovie na riadku %1 súboru %2 („%3“) sa do mriežky %4×%5 "
-                       "nezmestí.")
-                .arg(number)
-                .arg(path, line)
-                .arg(job.rows)
-                .arg(job.cols);
-        }
-        job.phrases.push_back(lines);
-    }
-    return std::nullopt;
-}
-
-// The folder must take the files: an existing folder we may write in, or one we can make.
-std::optional<QString> CheckFolder(const QString& path) {
-    if (path.isEmpty())
-        return QStringLiteral(
-            "Chýba priečinok zbierky: tichopisy --collection N PRIEČINOK --size RxS");
-    QFileInfo info(path);
-    if (info.exists() && !info.isDir()) {
-        return QStringLiteral("%1 je súbor, nie priečinok zbierky.").arg(path);
-    }
-    // The nearest folder that exists decides whether the rest can be made.
-    while (!info.exists()) {
-        const QString parent = info.absolutePath();
-        if (parent == info.absoluteFilePath()) break;
-        info = QFileInfo(parent);
-    }
-    if (!info.isDir() || !info.isWritable()) {
-        return QStringLiteral("Do priečinka %1 sa nedá zapisovať.").arg(info.absoluteFilePath());
-    }
-    return std::nullopt;
-}
-
 std::optional<QString> ReadJob(const QCommandLineParser& parser, CollectionJob& job) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return QStringLiteral("Nadbytočný argument %1.").arg(files[1]);
@@ -143,7 +75,7 @@ std::optional<QString> ReadJob(const QCommandLineParser& parser, CollectionJob& 
         return parser.value(QString::fromLatin1(name));
     };
     if (auto failure = ReadCount(value("collection"), job)) return failure;
-    if (auto failure = CheckFolder(job.folder)) return failure;
+    if (auto failure = CheckCollectionFolder(job.folder)) return failure;
     if (auto failure = ReadSize(value("size"), job)) return failure;
     if (auto failure = ReadGrades(value("grade"), job)) return failure;
     if (auto failure = ReadSeed(value("seed"), job)) return failure;
@@ -153,45 +85,31 @@ std::optional<QString> ReadJob(const QCommandLineParser& parser, CollectionJob& 
     job.wordsPath = value("words").isEmpty() ? DefaultWordListPath() : value("words");
     try {
         if (!value("avoid").isEmpty()) job.avoided = ReadAvoidedWords(value("avoid"));
-        if (auto failure = ReadProverbs(value("proverbs"), job)) return failure;
+        if (auto failure = ReadCollectionProverbs(value("proverbs"), job)) return failure;
     } catch (const OutsideFileError& error) {
         return QString::fromStdString(error.what());
     }
     return std::nullopt;
 }
 
+int RunCollection(CollectionJob job) {
+    const CollectionReport report = MakeCollection(
+        std::move(job), nullptr, [](const QString& line, int) { PrintLine(stdout, line); });
+    switch (report.outcome) {
+        case CollectionReport::Outcome::Done:
+            PrintLine(stdout, report.text);
+            return 0;
+        case CollectionReport::Outcome::BadInput:
+            return Fail(report.text);
+        case CollectionReport::Outcome::NotFilled:
+        case CollectionReport::Outcome::Cancelled:
+            break;
+    }
+    ErrorLine(report.text);
+    return 1;
+}
+
 }  // namespace
-
-std::string RecipeWithoutSeed(const CollectionJob& job, const design::ShortWordBound& bound) {
-    std::ostringstream recipe;
-    recipe << job.count << ' ' << job.rows << 'x' << job.cols << ' ' << bound.twoLetters << ' '
-           << bound.threeLetters << " g";
-    for (const design::Grade grade : job.grades) recipe << static_cast<int>(grade);
-    std::vector<std::string> avoided(job.avoided.begin(), job.avoided.end());
-    std::sort(avoided.begin(), avoided.end());
-    for (const std::string& word : avoided) recipe << ' ' << word;
-    recipe << " |";
-    for (const auto& phrase : job.phrases) {
-        for (const auto& line : phrase) {
-            for (const std::string& word : line) recipe << ' ' << word;
-            recipe << " /";
-        }
-        recipe << " |";
-    }
-    recipe << ' ' << WordListFile(job.wordsPath);
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char ch : recipe.str()) {
-        hash ^= static_cast<unsigned char>(ch);
-        hash *= 0x100000001b3ULL;
-    }
-    std::ostringstream key;
-    key << "tichopisy-zbierka 1 " << std::hex << hash << std::dec << " semienko ";
-    return key.str();
-}
-
-std::string RecipeKey(const CollectionJob& job, const design::ShortWordBound& bound) {
-    return RecipeWithoutSeed(job, bound) + std::to_string(job.seed);
-}
 
 CommandLineVerb CollectionVerb() {
     CommandLineVerb verb;

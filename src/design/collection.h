@@ -50,12 +50,12 @@ private:
 
 // The budget of one fill of a collection, in counts: where it ends does not depend on the
 // machine. The seconds only guard against a search that would never end. A 15×15 "ľahká"
-// among a series' avoided words may need some 10,000 searches; the layouts were never the
+// among a series' avoided words may need over a hundred layouts; the searches were never the
 // bound that ended one.
 struct SeriesLimits {
-    int attempts = 12;     // seeds tried per puzzle
-    int rounds = 40;       // layouts per seed
-    int searches = 20000;  // searches per seed
+    int attempts = 12;    // seeds tried per puzzle
+    int rounds = 200;     // layouts per seed
+    int searches = 4000;  // searches per seed
     double guardSeconds = 600;
 };
 

@@ -1,15 +1,16 @@
 // Making a collection: the puzzles one by one, each kept as soon as it is whole, then the
 // words, the summary, the booklet and the web page.
+#include "render/collection_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <sstream>
 
-#include "cli/collection_verb.h"
-#include "cli/output.h"
 #include "design/fill.h"
 #include "design/grid.h"
 #include "model/cross.h"
@@ -17,13 +18,13 @@
 #include "render/booklet.h"
 #include "render/collection_html.h"
 #include "render/files.h"
+#include "render/outside_file.h"
 #include "render/qtext.h"
 #include "render/textures.h"
 #include "render/word_list.h"
 
 namespace {
 
-constexpr int kExitNotFound = 1;
 const char* const kStateFile = "zbierka.stav";
 
 std::uint64_t Fnv64(const std::string& bytes) {
@@ -204,74 +205,199 @@ std::optional<QString> WriteClosingFiles(const CollectionJob& job, const QDir& f
     return save("zbierka.html", CollectionHtml(entries, job.title).toStdString());
 }
 
+// A proverb's line as rows of words: "/" ends the first row; anything but letters goes.
+std::vector<std::vector<std::string>> PhraseLines(const QString& line) {
+    std::vector<std::vector<std::string>> lines;
+    for (const QString& part : line.split(QLatin1Char('/'))) {
+        std::vector<std::string> words;
+        for (const QString& word :
+             part.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            QString letters;
+            for (const QChar ch : word.toUpper()) {
+                if (ch.isLetter()) letters += ch;
+            }
+            if (!letters.isEmpty()) words.push_back(ToCp1250(letters));
+        }
+        if (!words.empty()) lines.push_back(words);
+    }
+    return lines;
+}
+
 }  // namespace
 
-int RunCollection(CollectionJob job) {
-    QString error;
-    std::shared_ptr<const design::WordIndex> index;
-    try {
-        index = LoadWordList(job.wordsPath);
-    } catch (const design::WordListError& failure) {
-        return Fail(WordListErrorText(failure, job.wordsPath));
+std::optional<QString> ReadCollectionProverbs(const QString& path, CollectionJob& job) {
+    if (path.isEmpty()) return std::nullopt;
+    std::istringstream in(ReadOutsideFile(path, WORD_LIST_BYTE_LIMIT), std::ios::binary);
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty()) continue;
+        const auto lines = PhraseLines(line);
+        const bool letters = std::all_of(lines.begin(), lines.end(), [](const auto& words) {
+            return std::none_of(words.begin(), words.end(), [](const std::string& word) {
+                return word.find('?') != std::string::npos;
+            });
+        });
+        if (lines.empty() || !letters || !design::PhraseGrid(job.rows, job.cols, lines)) {
+            return QStringLiteral(
+                       "Príslovie na riadku %1 súboru %2 („%3“) sa do mriežky %4×%5 "
+                       "nezmestí.")
+                .arg(number)
+                .arg(path, line)
+                .arg(job.rows)
+                .arg(job.cols);
+        }
+        job.phrases.push_back(lines);
     }
-    const design::Grid frame = design::EmptyFrame(job.rows, job.cols);
-    const design::ShortWordBound bound = design::ShortWordBoundFor(*index, job.count, frame);
-    if (!job.seedGiven) AdoptSeed(job, RecipeWithoutSeed(job, bound));
-    const std::string key = RecipeKey(job, bound);
-    if (auto failure = OtherCollection(job, key)) return Fail(*failure);
-    if (!QDir().mkpath(job.folder)) {
-        return Fail(CannotSaveText(job.folder, QStringLiteral("priečinok sa nedá vytvoriť")));
-    }
-    const QDir folder(job.folder);
-    std::vector<Finished> finished = ReadFinished(folder, key, job.count);
-    design::SeriesWords series(bound);
-    for (const Finished& done : finished) series.Add(done.puzzle.grid);
-    if (!finished.empty()) {
-        PrintLine(stdout,
-                  QStringLiteral("Pokračujem za %1 hotovými tichopismi.").arg(finished.size()));
-    }
+    return std::nullopt;
+}
 
+// The folder must take the files: an existing folder we may write in, or one we can make.
+std::optional<QString> CheckCollectionFolder(const QString& path) {
+    if (path.isEmpty())
+        return QStringLiteral(
+            "Chýba priečinok zbierky: tichopisy --collection N PRIEČINOK --size RxS");
+    QFileInfo info(path);
+    if (info.exists() && !info.isDir()) {
+        return QStringLiteral("%1 je súbor, nie priečinok zbierky.").arg(path);
+    }
+    // The nearest folder that exists decides whether the rest can be made.
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath()) break;
+        info = QFileInfo(parent);
+    }
+    if (!info.isDir() || !info.isWritable()) {
+        return QStringLiteral("Do priečinka %1 sa nedá zapisovať.").arg(info.absoluteFilePath());
+    }
+    return std::nullopt;
+}
+
+std::string RecipeWithoutSeed(const CollectionJob& job, const design::ShortWordBound& bound) {
+    std::ostringstream recipe;
+    recipe << job.count << ' ' << job.rows << 'x' << job.cols << ' ' << bound.twoLetters << ' '
+           << bound.threeLetters << " g";
+    for (const design::Grade grade : job.grades) recipe << static_cast<int>(grade);
+    std::vector<std::string> avoided(job.avoided.begin(), job.avoided.end());
+    std::sort(avoided.begin(), avoided.end());
+    for (const std::string& word : avoided) recipe << ' ' << word;
+    recipe << " |";
+    for (const auto& phrase : job.phrases) {
+        for (const auto& line : phrase) {
+            for (const std::string& word : line) recipe << ' ' << word;
+            recipe << " /";
+        }
+        recipe << " |";
+    }
+    recipe << ' ' << WordListFile(job.wordsPath);
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char ch : recipe.str()) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= 0x100000001b3ULL;
+    }
+    std::ostringstream key;
+    key << "tichopisy-zbierka 1 " << std::hex << hash << std::dec << " semienko ";
+    return key.str();
+}
+
+std::string RecipeKey(const CollectionJob& job, const design::ShortWordBound& bound) {
+    return RecipeWithoutSeed(job, bound) + std::to_string(job.seed);
+}
+
+namespace {
+
+using Outcome = CollectionReport::Outcome;
+
+CollectionReport Report(Outcome outcome, const QString& text) { return {outcome, text}; }
+
+// The puzzles after the finished ones, each written whole with the state that names it
+// before the next begins.
+CollectionReport FillTheRest(const CollectionJob& job, const QDir& folder, const std::string& key,
+                             const design::WordIndex& index, design::SeriesWords& series,
+                             std::vector<Finished>& finished, const std::atomic<bool>* cancel,
+                             const CollectionProgress& progress) {
     design::FillPreferences preferences = design::LoadFillPreferences(WordListFile(job.wordsPath));
     preferences.minScore = design::kDefaultFillMinScore;
-    const auto words = design::MakeFillWords(*index, preferences, std::max(job.rows, job.cols));
+    const auto words = design::MakeFillWords(index, preferences, std::max(job.rows, job.cols));
     const design::SeriesLimits limits;
     for (int i = static_cast<int>(finished.size()); i < job.count; ++i) {
         const bool phrase = i < static_cast<int>(job.phrases.size());
-        const design::Grid start =
-            phrase ? *design::PhraseGrid(job.rows, job.cols, job.phrases[i]) : frame;
+        const design::Grid start = phrase ? *design::PhraseGrid(job.rows, job.cols, job.phrases[i])
+                                          : design::EmptyFrame(job.rows, job.cols);
         design::PuzzleRequest request;
         request.grade = job.grades[i % job.grades.size()];
         request.phrase = phrase;
         request.avoided = job.avoided;
         bool cancelled = false;
         const std::optional<design::SeriesPuzzle> made = design::MakeSeriesPuzzle(
-            start, *words, *index, series, request, job.seed, i, limits, nullptr, cancelled);
+            start, *words, index, series, request, job.seed, i, limits, cancel, cancelled);
+        if (cancelled) {
+            return Report(Outcome::Cancelled,
+                          QStringLiteral("Zbierka prerušená po %1 tichopisoch; ten istý príkaz "
+                                         "v nej pokračuje.")
+                              .arg(i));
+        }
         if (!made) {
-            ErrorLine(QStringLiteral("Tichopis %1 (obťažnosť %2) sa nepodarilo vyplniť ani na "
-                                     "%3 pokusov; hotové tichopisy zostali v %4.")
-                          .arg(PuzzleName(i), FromCp1250(design::GradeName(request.grade)))
-                          .arg(limits.attempts)
-                          .arg(job.folder));
-            return kExitNotFound;
+            return Report(Outcome::NotFilled,
+                          QStringLiteral("Tichopis %1 (obťažnosť %2) sa nepodarilo vyplniť ani "
+                                         "na %3 pokusov; hotové tichopisy zostali v %4.")
+                              .arg(PuzzleName(i), FromCp1250(design::GradeName(request.grade)))
+                              .arg(limits.attempts)
+                              .arg(job.folder));
         }
         const std::string bytes = design::PuzzleFileText(made->grid);
         if (auto failure = SaveWholeFile(folder.filePath(PuzzleName(i)), bytes)) {
-            return Fail(*failure);
+            return Report(Outcome::BadInput, *failure);
         }
         finished.push_back({*made, Fnv64(bytes)});
         series.Add(made->grid);
         const QString statePath = folder.filePath(QString::fromLatin1(kStateFile));
         if (auto failure = SaveWholeFile(statePath, StateText(key, finished))) {
-            return Fail(*failure);
+            return Report(Outcome::BadInput, *failure);
         }
-        PrintLine(stdout, QStringLiteral("%1: obťažnosť %2, semienko %3")
-                              .arg(PuzzleName(i), FromCp1250(design::GradeName(made->grade)))
-                              .arg(made->seed));
+        if (progress) {
+            progress(QStringLiteral("%1: obťažnosť %2, semienko %3")
+                         .arg(PuzzleName(i), FromCp1250(design::GradeName(made->grade)))
+                         .arg(made->seed),
+                     i + 1);
+        }
     }
+    return Report(Outcome::Done, {});
+}
+
+}  // namespace
+
+CollectionReport MakeCollection(CollectionJob job, const std::atomic<bool>* cancel,
+                                const CollectionProgress& progress) {
+    std::shared_ptr<const design::WordIndex> index;
+    try {
+        index = LoadWordList(job.wordsPath);
+    } catch (const design::WordListError& failure) {
+        return Report(Outcome::BadInput, WordListErrorText(failure, job.wordsPath));
+    }
+    const design::ShortWordBound bound =
+        design::ShortWordBoundFor(*index, job.count, design::EmptyFrame(job.rows, job.cols));
+    if (!job.seedGiven) AdoptSeed(job, RecipeWithoutSeed(job, bound));
+    const std::string key = RecipeKey(job, bound);
+    if (auto failure = OtherCollection(job, key)) return Report(Outcome::BadInput, *failure);
+    if (!QDir().mkpath(job.folder)) {
+        return Report(Outcome::BadInput,
+                      CannotSaveText(job.folder, QStringLiteral("priečinok sa nedá vytvoriť")));
+    }
+    const QDir folder(job.folder);
+    std::vector<Finished> finished = ReadFinished(folder, key, job.count);
+    design::SeriesWords series(bound);
+    for (const Finished& done : finished) series.Add(done.puzzle.grid);
+    if (!finished.empty() && progress) {
+        progress(QStringLiteral("Pokračujem za %1 hotovými tichopismi.").arg(finished.size()),
+                 static_cast<int>(finished.size()));
+    }
+    CollectionReport report =
+        FillTheRest(job, folder, key, *index, series, finished, cancel, progress);
+    if (report.outcome != Outcome::Done) return report;
     if (auto failure = WriteClosingFiles(job, folder, bound, series, finished)) {
-        return Fail(*failure);
+        return Report(Outcome::BadInput, *failure);
     }
-    PrintLine(stdout,
-              QStringLiteral("Zbierka %1 tichopisov je v %2.").arg(job.count).arg(job.folder));
-    return 0;
+    return Report(Outcome::Done,
+                  QStringLiteral("Zbierka %1 tichopisov je v %2.").arg(job.count).arg(job.folder));
 }
