@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/dialogs/collection_dialog.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 
@@ -127,6 +128,9 @@ void TForm1::BuildEditMenu() {
     AddSeparator(Editovanie, N7, "N7");
     AddItem(Editovanie, create, "create", QStringLiteral("Vytvor novú"), Qt::Key_F6,
             &TForm1::createClick);
+    QAction* collection = Editovanie->addAction(QStringLiteral("Vytvor zbierku..."));
+    collection->setObjectName(QStringLiteral("collection"));
+    connect(collection, &QAction::triggered, this, [this] { RunCollectionDialog(this); });
     AddItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4, &TForm1::editClick);
     AddItem(Editovanie, enddesign, "enddesign", QStringLiteral("Koniec zmien"), none,
             &TForm1::enddesignClick);
