@@ -130,6 +130,8 @@ void TForm1::BuildEditMenu() {
             &TForm1::createClick);
     QAction* collection = Editovanie->addAction(QStringLiteral("Vytvor zbierku..."));
     collection->setObjectName(QStringLiteral("collection"));
+    collection->setIcon(MenuIcon(collection->objectName()));
+    collection->setIconVisibleInMenu(true);
     connect(collection, &QAction::triggered, this, [this] { RunCollectionDialog(this); });
     AddItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4, &TForm1::editClick);
     AddItem(Editovanie, enddesign, "enddesign", QStringLiteral("Koniec zmien"), none,

@@ -32,10 +32,13 @@ QFont BookletFont(qreal points, bool bold) {
 }
 
 void Line(QPainter& painter, const QRectF& box, const QString& text, qreal points, bool bold,
-          Qt::Alignment align = Qt::AlignLeft) {
+          bool centred = false) {
     painter.setFont(BookletFont(points, bold));
     painter.setPen(Qt::black);
-    painter.drawText(box, align | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(box,
+                     centred ? Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine
+                             : Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     text);
 }
 
 class BookletPainter {
@@ -64,10 +67,9 @@ public:
 private:
     void TitlePage(const QString& title, int count) {
         const qreal top = page_.height() / 3;
-        Line(painter_, QRectF(0, top, page_.width(), Points(40)), title, 28, true,
-             Qt::AlignHCenter);
+        Line(painter_, QRectF(0, top, page_.width(), Points(40)), title, 28, true, true);
         Line(painter_, QRectF(0, top + Points(48), page_.width(), Points(20)),
-             QStringLiteral("%1 tichopisov").arg(count), 14, false, Qt::AlignHCenter);
+             QStringLiteral("%1 tichopisov").arg(count), 14, false, true);
     }
 
     void PuzzlePage(const krizovka& crossword, int number) {
@@ -92,7 +94,8 @@ private:
         const qreal label = Points(18);
         const qreal gap = Points(8);
         for (int k = 0; k < perPage && first + k < puzzles.size(); ++k) {
-            const QRectF cell(width * (k % columns), top + height * (k / columns), width, height);
+            const int row = k / columns;
+            const QRectF cell(width * (k % columns), top + height * row, width, height);
             Line(painter_, QRectF(cell.left(), cell.top(), cell.width() - gap, label),
                  QStringLiteral("%1.").arg(first + k + 1), 10, true);
             const std::unique_ptr<krizovka> copy = puzzles[first + k]->PrintCopy(true);

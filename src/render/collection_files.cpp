@@ -190,6 +190,7 @@ std::optional<QString> WriteClosingFiles(const CollectionJob& job, const QDir& f
     if (auto failure = save("zbierka.txt", SummaryText(job, bound, finished))) return failure;
     const std::vector<std::unique_ptr<krizovka>> owned = Crosswords(finished);
     std::vector<const krizovka*> crosswords;
+    crosswords.reserve(owned.size());
     for (const auto& crossword : owned) crosswords.push_back(crossword.get());
     AppearanceSettings look;
     LoadTextureTiles(look);

@@ -231,7 +231,8 @@ protected:
         const bool designState = state == "design";
         std::map<std::string, bool> expected;
         for (const char* name :
-             {"read", "recent", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create", "helpindex",
+             {"read", "recent", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create", "collection",
+              "helpindex",
               "whatis", "howto", "tips", "Rieenie1", "Navrhovanie1", "about"}) {
             expected[name] = true;
         }

@@ -31,6 +31,7 @@ class CollectionDialog : public QDialog {
 public:
     explicit CollectionDialog(QWidget* parent) : QDialog(parent) {
         setWindowTitle(QStringLiteral("Vytvor zbierku"));
+        setObjectName(QStringLiteral("collectionDialog"));
         auto* form = new QFormLayout;
         count_ = Spin(1, kMostCollectionPuzzles, 52);
         count_->setObjectName(QStringLiteral("count"));
