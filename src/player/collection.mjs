@@ -71,6 +71,8 @@ class Collection {
     });
     byId('puzzles').replaceChildren(items);
     byId('totals').textContent = totalsText(progresses);
+    // How long the list took to show can be measured from outside.
+    performance.mark('tichopisy-list');
   }
 
   open(i) {
