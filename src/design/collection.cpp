@@ -16,8 +16,11 @@ namespace {
 // word per that many (15×15 fair fills: 8-12 and 20-29 of them over 225 cells).
 constexpr double kCellsPerTwoLetterWord = 22.0;
 constexpr double kCellsPerThreeLetterWord = 10.0;
-// The fills do not spread their short words evenly: the best-known ones come first.
-constexpr double kSpreadSlack = 1.3;
+// The fills do not spread their short words evenly: a few (ťa, os) come in most puzzles,
+// and of the 396 common three-letter words a 15×15 series used only 210 in 16 puzzles. With
+// room for 1.3 times the even share, 16 puzzles had spent the bound of most three-letter words
+// and the next "ľahká" found none it needed; twice the share leaves it enough.
+constexpr double kSpreadSlack = 2.0;
 
 int CommonWordsOfLength(const WordIndex& index, std::size_t length) {
     int count = 0;
