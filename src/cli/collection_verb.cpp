@@ -130,10 +130,13 @@ CommandLineVerb CollectionVerb() {
                            QStringLiteral("Obťažnosť, alebo viac oddelených čiarkou, ktoré sa "
                                           "striedajú (stredna)."),
                            QStringLiteral("OBŤAŽNOSŤ")),
-        QCommandLineOption(QStringLiteral("title"), QStringLiteral("Nadpis nad krížovkou."),
+        QCommandLineOption(QStringLiteral("title"),
+                           QStringLiteral("Názov zbierky na titulnej strane brožúry a na "
+                                          "stránke (Tichopisy)."),
                            QStringLiteral("TEXT")),
         QCommandLineOption(QStringLiteral("avoid"),
-                           QStringLiteral("Slová, ktoré nepoužiť (jedno na riadok)."),
+                           QStringLiteral("Slová, ktoré nepoužiť (jedno na riadok), napríklad "
+                                          "zbierka.words minulej zbierky."),
                            QStringLiteral("SÚBOR")),
         QCommandLineOption(QStringLiteral("seed"), QStringLiteral("Semienko náhody."),
                            QStringLiteral("N")),
