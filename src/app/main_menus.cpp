@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "app/aids_commands.h"
+#include "app/dialogs/collection_dialog.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_items.h"
@@ -94,6 +95,11 @@ void TForm1::BuildEditMenu() {
     AddSeparator(Editovanie, N7, "N7");
     AddItem(Editovanie, create, "create", QStringLiteral("Vytvor novú"), Qt::Key_F6,
             &TForm1::createClick);
+    QAction* collection = Editovanie->addAction(QStringLiteral("Vytvor zbierku..."));
+    collection->setObjectName(QStringLiteral("collection"));
+    collection->setIcon(MenuIcon(collection->objectName()));
+    collection->setIconVisibleInMenu(true);
+    connect(collection, &QAction::triggered, this, [this] { RunCollectionDialog(this); });
     AddItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4, &TForm1::editClick);
     AddItem(Editovanie, enddesign, "enddesign", QStringLiteral("Koniec zmien"), none,
             &TForm1::enddesignClick);

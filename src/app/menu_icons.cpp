@@ -330,6 +330,13 @@ QHash<QString, Painter> Painters() {
         p.drawLine(QPointF(8, 9), QPointF(14, 9));
         p.drawLine(QPointF(11, 6), QPointF(11, 12));
     };
+    painters[QStringLiteral("collection")] = [](QPainter& p) {
+        // A stack of puzzles: the one behind peeks out above and to the right.
+        p.translate(2, -1);
+        Document(p);
+        p.translate(-3, 2);
+        Document(p);
+    };
     painters[QStringLiteral("edit")] = [](QPainter& p) {
         Grid(p, "#..#..#..");
         Pencil(p, 1, -1);

@@ -1,10 +1,12 @@
 // The table of command-line verbs: a new verb is one more entry here.
+#include "cli/collection_verb.h"
 #include "cli/commandline.h"
 #include "cli/design_verbs.h"
 
 CommandLineVerb ExportVerb();
 
 const std::vector<CommandLineVerb>& CommandLineVerbs() {
-    static const std::vector<CommandLineVerb> verbs{ExportVerb(), FillVerb(), CheckVerb()};
+    static const std::vector<CommandLineVerb> verbs{ExportVerb(), FillVerb(), CheckVerb(),
+                                                    CollectionVerb()};
     return verbs;
 }

@@ -27,12 +27,20 @@ QString Resource(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+QString InlineScript() {
+    QStringList paths;
+    for (const char* path : MODULES) paths << QString::fromLatin1(path);
+    return InlineModules(paths);
+}
+
+}  // namespace
+
 // All modules in one inline module: their imports are the modules before them, so the
 // import lines go and the exports become plain declarations.
-QString InlineScript() {
+QString InlineModules(const QStringList& resources) {
     QString script;
-    for (const char* path : MODULES) {
-        const QStringList lines = Resource(QString::fromLatin1(path)).split(QLatin1Char('\n'));
+    for (const QString& path : resources) {
+        const QStringList lines = Resource(path).split(QLatin1Char('\n'));
         // The formatter breaks a long import over lines; the statement ends at its semicolon.
         bool inImport = false;
         for (const QString& line : lines) {
@@ -49,6 +57,8 @@ QString InlineScript() {
     }
     return script;
 }
+
+namespace {
 
 // What a page can type into a cell: a letter of the diacritic cycle, or nothing (a space).
 bool PageCanType(char solution) {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class krizovka;
@@ -20,3 +21,7 @@ QByteArray HtmlBytes(const krizovka& crossword, const PrintChoice& choice);
 // The solution is hidden by a key taken from the layout: each letter's UTF-16 unit XOR a
 // xorshift32 stream seeded by the layout's FNV-1a hash, base64 of the little-endian units.
 QByteArray PlayerData(const krizovka& crossword, const QString& title);
+
+// The page's modules (resource paths, each importing only those before it) as one inline
+// module's text.
+QString InlineModules(const QStringList& resources);

@@ -184,6 +184,16 @@ void PaintPicture(QPainter& painter, const std::vector<Sheet>& sheets,
 
 }  // namespace
 
+void PaintGridInBox(QPainter& painter, const krizovka& grid, const AppearanceSettings& look,
+                    bool blackAndWhite, const QRectF& box, qreal dpi) {
+    const qreal fit = std::min(box.width() / std::max(grid.PixelWidth(), 1),
+                               box.height() / std::max(grid.PixelHeight(), 1));
+    const qreal scale = std::min(fit, LARGEST_SCALE * dpi / SCREEN_DPI);
+    const QPointF origin(box.left() + (box.width() - grid.PixelWidth() * scale) / 2, box.top());
+    PaintGridPart(painter, grid, PaperLook(look, blackAndWhite), origin, scale, 0, 0, grid.rows,
+                  grid.cols);
+}
+
 std::optional<ExportFormat> ExportFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("pdf")) return ExportFormat::Pdf;

@@ -7,6 +7,8 @@
 #include <optional>
 
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 class krizovka;
 struct AppearanceSettings;
 
@@ -31,6 +33,11 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path);
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice);
 bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const PrintChoice& choice,
                 const AppearanceSettings& look);
+
+// The whole grid (a print copy) fitted into box, centred across and from its top, no larger
+// than paper output draws it; for pages that hold more than one grid.
+void PaintGridInBox(QPainter& painter, const krizovka& grid, const AppearanceSettings& look,
+                    bool blackAndWhite, const QRectF& box, qreal dpi);
 
 // The A4 page with the margins of paper output, in the orientation that prints the chosen
 // grids larger (portrait when both are alike). Printing and export both start from it.

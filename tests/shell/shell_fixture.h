@@ -247,9 +247,9 @@ protected:
         const bool solvingState = state == "solving";
         const bool designState = state == "design";
         std::map<std::string, bool> expected;
-        for (const char* name :
-             {"read", "recent", "Nastavenie1", "taj1", "Ulodosboru1", "exit1", "create", "helpindex",
-              "whatis", "howto", "tips", "Rieenie1", "Navrhovanie1", "about"}) {
+        for (const char* name : {"read", "recent", "Nastavenie1", "taj1", "Ulodosboru1", "exit1",
+                                 "create", "collection", "helpindex", "whatis", "howto", "tips",
+                                 "Rieenie1", "Navrhovanie1", "about"}) {
             expected[name] = true;
         }
         for (const char* name : {"save", "saveas", "print1", "export1", "close1", "edit"}) {

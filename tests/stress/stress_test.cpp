@@ -251,6 +251,10 @@ protected:
             // A fill would outlast many steps; the dialog itself is what is tried here.
             lastDialog_ = QStringLiteral("fill Cancel");
             fill->reject();
+        } else if (modal->objectName() == QStringLiteral("collectionDialog")) {
+            // So would a collection.
+            lastDialog_ = QStringLiteral("collection Cancel");
+            modal->close();
         } else {
             // Every question of the program goes through a hook; this one slipped past.
             unexpectedDialog_ = modal->windowTitle() + QLatin1Char(' ') + modal->objectName();
