@@ -7,6 +7,7 @@
 #include "app/dialogs/collection_dialog.h"
 #include "app/help_commands.h"
 #include "app/main.h"
+#include "app/menu_icons.h"
 #include "app/menu_items.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"

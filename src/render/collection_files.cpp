@@ -228,7 +228,7 @@ std::vector<std::vector<std::string>> PhraseLines(const QString& line) {
 
 std::optional<QString> ReadCollectionProverbs(const QString& path, CollectionJob& job) {
     if (path.isEmpty()) return std::nullopt;
-    std::istringstream in(ReadOutsideFile(path, WORD_LIST_BYTE_LIMIT), std::ios::binary);
+    std::istringstream in(ReadOutsideFile(path, kWordListByteLimit), std::ios::binary);
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
         const QString line = QString::fromUtf8(raw).trimmed();
