@@ -11,7 +11,8 @@
 namespace {
 
 // A terminal without UTF-8 (man in the C locale) has no glyph for "š": groff would drop the
-// letter and warn. Each letter outside ASCII falls back to its base letter there, and only
+// letter and warn. Each character outside ASCII falls back to its ASCII form there (a letter
+// without its accent, "…" as three dots), and only
 // there: .fchar is used where the device lacks the glyph.
 QString AsciiFallbacks(const QString& page) {
     QString requests;
@@ -19,11 +20,15 @@ QString AsciiFallbacks(const QString& page) {
     for (const QChar letter : page) {
         if (letter.unicode() < 0x80 || seen.contains(letter.unicode())) continue;
         seen.insert(letter.unicode());
-        const QString base = QString(letter).normalized(QString::NormalizationForm_D);
-        if (base.isEmpty() || base.at(0).unicode() >= 0x80) continue;
+        // The compatibility form: a letter without its accent, and "…" as three dots.
+        QString base;
+        for (const QChar part : QString(letter).normalized(QString::NormalizationForm_KD)) {
+            if (part.unicode() < 0x80) base += part;
+        }
+        if (base.isEmpty()) continue;
         const QString code =
             QString::number(letter.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-        requests += QStringLiteral(".fchar \\[u%1] %2\n").arg(code, base.at(0));
+        requests += QStringLiteral(".fchar \\[u%1] %2\n").arg(code, base);
     }
     return requests;
 }
