@@ -193,14 +193,23 @@ class BrowserTest(unittest.TestCase):
             page.select(r, c, 'across')
             ActionChains(driver).send_keys(wrong.lower() + solution[r][c + 1]).perform()
             self.assertNotIn('wrong', page.cell(r, c).get_attribute('class'))
+            self.assertIsNone(page.cell(r, c).get_attribute('aria-invalid'))
             page.button('Skontrolovať').click()
             self.assertIn('wrong', page.cell(r, c).get_attribute('class'))
             self.assertNotIn('wrong', page.cell(r, c + 1).get_attribute('class'))
             self.assertIn('chyby', page.status())
+            # Marked for the ear and by more than colour, the right letter beside it not.
+            self.assertEqual(page.cell(r, c).get_attribute('aria-invalid'), 'true')
+            self.assertRegex(page.cell(r, c).accessible_name, f', {wrong}, chybné$')
+            self.assertNotIn('chybné', page.cell(r, c + 1).accessible_name)
+            self.assertIsNone(page.cell(r, c + 1).get_attribute('aria-invalid'))
+            self.assertIn('underline', driver.execute_script(
+                'return getComputedStyle(arguments[0]).textDecorationLine', page.cell(r, c)))
             # The right letter over it clears the mark at once.
             page.cell(r, c).click()
             ActionChains(driver).send_keys(solution[r][c]).perform()
             self.assertNotIn('wrong', page.cell(r, c).get_attribute('class'))
+            self.assertIsNone(page.cell(r, c).get_attribute('aria-invalid'))
         finally:
             driver.quit()
 
@@ -264,7 +273,8 @@ class BrowserTest(unittest.TestCase):
             text = subprocess.run(['pdftotext', str(pdf), '-'], capture_output=True,
                                   text=True).stdout
             legends = driver.execute_script(
-                "return [...document.querySelectorAll('.legend span')].map(s => s.textContent)")
+                "return [...document.querySelectorAll('.legend span:not(.spoken)')]"
+                ".map(s => s.textContent)")
             flat = ''.join(text.split())
             self.assertIn('male_slovo', flat)
             for legend in legends:
@@ -358,8 +368,12 @@ class BrowserTest(unittest.TestCase):
             page.button('Skontrolovať').click()
             self.assertIn('OK', page.status())
             page.button('Skontrolovať').click()
-            self.assertEqual(page.status(), '')
+            self.assertEqual(page.status(), 'Chyby už nie sú označené.')
 
+            page.button('Písmeno').click()
+            self.assertRegex(page.status(), r'^Nápoveda: písmeno \w\.$')
+            page.button('Späť').click()
+            self.assertEqual(page.status(), 'Posledný krok je vrátený.')
             page.button('Písmeno').click()
             page.type_solution(solution)
             WebDriverWait(driver, 5).until(lambda d: 'Vyriešené s nápovedou' in page.status())
@@ -369,7 +383,7 @@ class BrowserTest(unittest.TestCase):
 
             page.button('Začať odznova').click()
             page.answer(True)
-            WebDriverWait(driver, 5).until(lambda d: page.status() == '')
+            WebDriverWait(driver, 5).until(lambda d: page.status() == 'Začínate odznova.')
             page.button('Vyriešiť').click()
             page.answer(True)
             WebDriverWait(driver, 5).until(lambda d: 'Riešenie bolo ukázané' in page.status())
