@@ -21,6 +21,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 ARGS = None
+AXE = pathlib.Path(__file__).with_name('node_modules') / 'axe-core' / 'axe.min.js'
 LEGEND_MARKS = '*+-|'
 VOWELS = set('AEIUOYÁÄÉĚËÍÓÔÖÚÜŮÝ')
 
@@ -390,6 +391,58 @@ class BrowserTest(unittest.TestCase):
             driver.refresh()
             page = Page(driver, url)
             self.assertIn('Riešenie bolo ukázané', page.status())
+        finally:
+            driver.quit()
+
+    def test_no_serious_accessibility_finding_and_forced_colours_keep_the_grid(self):
+        axe = AXE.read_text(encoding='utf-8')
+        driver = browser()
+        try:
+            for sample in self.samples:
+                with self.subTest(sample.name):
+                    page = fresh_page(driver, self.pages[sample.stem].as_uri())
+                    # A wrong letter marked, so that its state is checked too.
+                    ActionChains(driver).send_keys('q').perform()
+                    page.button('Skontrolovať').click()
+                    driver.execute_script(axe)
+                    found = driver.execute_async_script(
+                        'const done = arguments[arguments.length - 1];'
+                        'axe.run(document).then(r => done(r.violations'
+                        "  .filter(v => v.impact === 'serious' || v.impact === 'critical')"
+                        "  .map(v => v.id + ': ' + v.nodes.map(n => n.target).join(' '))))")
+                    self.assertEqual(found, [])
+            # The last page as Windows High Contrast paints it: the lines between cells, the
+            # legends, the word, the cursor and the wrong letter each keep a mark of their own
+            # in a colour other than the one under it.
+            driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                'features': [{'name': 'forced-colors', 'value': 'active'}]})
+            self.assertTrue(driver.execute_script(
+                "return matchMedia('(forced-colors: active)').matches"))
+            looks = driver.execute_script(
+                "const look = (c) => { const s = getComputedStyle(c); return {"
+                "  outline: s.outlineStyle + ' ' + s.outlineColor, border: s.borderTopColor,"
+                "  borderWidth: parseFloat(s.borderTopWidth), background: s.backgroundColor,"
+                "  image: s.backgroundImage, underline: s.textDecorationLine,"
+                "  mark: s.textDecorationColor}; };"
+                "const one = (q) => look(document.querySelector('#grid ' + q));"
+                "return {grid: getComputedStyle(document.getElementById('grid')).backgroundColor,"
+                "  letter: one('.letter:not(.word):not(.cursor)'), legend: one('.legend'),"
+                "  word: one('.letter.word:not(.cursor)'), cursor: one('.cursor'),"
+                "  wrong: one('.wrong')}")
+            grid = looks['grid']
+            for kind in ('letter', 'legend', 'word', 'cursor'):
+                style, colour = looks[kind]['outline'].split(' ', 1)
+                self.assertEqual(style, 'solid', kind)
+                self.assertNotIn(colour, (grid, looks[kind]['background']), kind)
+            self.assertEqual(looks['letter']['image'], 'none')
+            self.assertIn('gradient', looks['legend']['image'])
+            for kind in ('word', 'cursor'):
+                self.assertGreaterEqual(looks[kind]['borderWidth'], 2, kind)
+                self.assertNotIn(looks[kind]['border'], (grid, looks[kind]['background']), kind)
+            self.assertNotEqual(looks['word']['border'], looks['cursor']['border'])
+            self.assertIn('underline', looks['wrong']['underline'])
+            self.assertNotEqual(looks['wrong']['mark'], looks['wrong']['background'])
+            driver.save_screenshot(str(self.out / 'forced-colours.png'))
         finally:
             driver.quit()
 
