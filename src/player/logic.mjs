@@ -3,6 +3,9 @@
 
 export const ACROSS = 0;
 export const DOWN = 1;
+// The legend of a word of the secret phrase, which shows no consonants; read out by its name.
+export const SECRET_LEGEND = '* * *';
+export const spokenLegend = (text) => (text === SECRET_LEGEND ? 'tajnička' : text);
 // Steps of undo kept; a 30×30 grid keeps them in well under a megabyte.
 const undoSteps = 500;
 
@@ -362,7 +365,7 @@ export class Game {
     if (this.isSecret(i)) parts.push('tajnička');
     parts.push(
       direction === ACROSS ? 'vodorovne' : 'zvisle',
-      word.legend ? `legenda ${word.legend}` : 'bez legendy',
+      word.legend ? `legenda ${spokenLegend(word.legend)}` : 'bez legendy',
       countText(word.cells.length, 'písmeno', 'písmená', 'písmen'),
       `${word.cells.indexOf(i) + 1}. písmeno`,
       this.letters[i] === ' ' ? 'prázdne' : this.letters[i],

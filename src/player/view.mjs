@@ -1,6 +1,15 @@
 // The page around a Game: the grid in the document, keys, taps, the on-screen keyboard, the
 // aids, the stopwatch and the progress kept in the browser.
-import { ACROSS, Game, countText, hashText, letterOfKey, timeText } from './logic.mjs';
+import {
+  ACROSS,
+  Game,
+  SECRET_LEGEND,
+  countText,
+  hashText,
+  letterOfKey,
+  spokenLegend,
+  timeText,
+} from './logic.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -45,7 +54,7 @@ function wrongText(count) {
 // The current word as the status line says it when the direction turns.
 function wordText(info) {
   const way = info.direction === ACROSS ? 'Vodorovne' : 'Zvisle';
-  const legend = info.legend ? `legenda ${info.legend}` : 'bez legendy';
+  const legend = info.legend ? `legenda ${spokenLegend(info.legend)}` : 'bez legendy';
   return `${way}, ${legend}, ${countText(info.length, 'písmeno', 'písmená', 'písmen')}.`;
 }
 
@@ -168,9 +177,12 @@ class Page {
     ].filter(([line]) => line);
     spoken(`riadok ${r + 1}, stĺpec ${c + 1}, legenda${ways.length ? ':' : ''}`);
     for (const [k, [line, way]] of ways.entries()) {
-      spoken(`${k ? ',' : ''} ${way}`);
+      const secret = line === SECRET_LEGEND;
+      spoken(`${k ? ',' : ''} ${way}${secret ? ' tajnička' : ''}`);
       const span = document.createElement('span');
       span.textContent = line;
+      // Three asterisks read one by one would say nothing of the secret phrase.
+      if (secret) span.setAttribute('aria-hidden', 'true');
       if (line.length > 5) span.className = 'long';
       cell.append(span);
     }

@@ -362,7 +362,7 @@ test('a letter cell names its word, its place in it and what it holds, wrong let
     grid,
     clues: [
       [0, 'BC', 'DF'],
-      [5, 'E', ''],
+      [5, '* * *', ''],
     ],
     solution: scramble('ABCDEFGHI', layoutKey(grid)),
   });
@@ -378,11 +378,12 @@ test('a letter cell names its word, its place in it and what it holds, wrong let
     [2, 1, 'riadok 3, stĺpec 2, tajnička, vodorovne, bez legendy, 4 písmená, 2. písmeno, G'],
   ];
   for (const [r, c, name] of cases) assert.equal(game.cellName(at(game, r, c)), name);
-  // The cursor's own word stays in the writing direction, one letter long as it may be.
+  // The cursor's own word stays in the writing direction, one letter long as it may be; the
+  // secret phrase's legend is said by its name, not as three asterisks.
   game.tap(at(game, 1, 2));
   assert.equal(
     game.cellName(at(game, 1, 2)),
-    'riadok 2, stĺpec 3, vodorovne, legenda E, 1 písmeno, 1. písmeno, prázdne',
+    'riadok 2, stĺpec 3, vodorovne, legenda tajnička, 1 písmeno, 1. písmeno, prázdne',
   );
   game.toggleDirection();
   assert.match(game.cellName(at(game, 0, 2)), /zvisle, bez legendy, 3 písmená, 1\. písmeno/);
