@@ -535,6 +535,7 @@ class Page {
     const { game } = this;
     if (this.overview) {
       this.overview = false;
+      this.say('');
       if (game.isLetter(i)) game.cursor = i;
       else game.tapLegend(i);
       this.fit();

@@ -354,6 +354,12 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(driver.switch_to.active_element.text, 'Písmeno')
             label = driver.find_element(By.ID, last).get_attribute('aria-label')
             self.assertRegex(label, r'^riadok \d+, stĺpec \d+')
+            # A legend of two lines is heard with both lines and the way each goes.
+            legend = driver.find_element(By.CSS_SELECTOR, '.legend.both')
+            lines = [s.text for s in legend.find_elements(By.CSS_SELECTOR, 'span:not(.spoken)')]
+            self.assertRegex(legend.accessible_name,
+                             rf'^riadok \d+, stĺpec \d+, legenda: vodorovne {lines[0]} ?, '
+                             rf'zvisle {lines[1]}$')
             self.assertEqual(driver.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'sk')
         finally:
             driver.quit()
