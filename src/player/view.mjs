@@ -58,6 +58,19 @@ function wordText(info) {
   return `${way}, ${legend}, ${countText(info.length, 'písmeno', 'písmená', 'písmen')}.`;
 }
 
+// A live region speaks only when its text changes: the same message again, as a second
+// "Over slovo" gives, is emptied first and written a frame later.
+function speak(region, text) {
+  if (text && region.textContent === text) {
+    region.textContent = '';
+    requestAnimationFrame(() => {
+      if (!region.textContent) region.textContent = text;
+    });
+    return;
+  }
+  region.textContent = text;
+}
+
 // Where progress lives; a private window, a sandboxed frame or a full disk may refuse it.
 class Keeper {
   constructor(key) {
@@ -340,13 +353,13 @@ class Page {
   }
 
   say(text) {
-    $('status').textContent = text;
+    speak($('status'), text);
   }
 
   // For the ear alone: a turn of the direction moves no cell, so nothing else would speak,
   // and a status line growing by a line at each turn would shift the board under the finger.
   tell(text) {
-    $('spoken').textContent = text;
+    speak($('spoken'), text);
   }
 
   // Every change ends here: the grid, the stopwatch, the solved message and the kept state.

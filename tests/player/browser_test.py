@@ -371,6 +371,16 @@ class BrowserTest(unittest.TestCase):
             url = self.pages['male_slovo'].as_uri()
             solution = read_solution(self.samples[0].parent / 'male_slovo.tpy')
             page = fresh_page(driver, url)
+            # The same message twice is heard twice: the live region changes in between.
+            driver.execute_script(
+                "const status = document.getElementById('status'); window.heard = [];"
+                "new MutationObserver(() => heard.push(status.textContent))"
+                "  .observe(status, {childList: true, characterData: true, subtree: true})")
+            page.button('Over slovo').click()
+            page.button('Over slovo').click()
+            said = 'V slove nie je chyba.'
+            WebDriverWait(driver, 5).until(lambda d: d.execute_script('return heard') == [
+                said, '', said])
             # The check's report goes with its marks.
             page.button('Skontrolovať').click()
             self.assertIn('OK', page.status())
