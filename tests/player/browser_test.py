@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The exported web page in a real headless Chromium: solving each shipped crossword with real
-key events, checking, keeping progress, a phone's screen and touch, and no network at all."""
+key events, checking, keeping progress, what a screen reader hears, forced colours, and no
+network at all."""
 import argparse
 import base64
 import functools
