@@ -60,15 +60,17 @@ function wordText(info) {
 
 // A live region speaks only when its text changes: the same message again, as a second
 // "Over slovo" gives, is emptied first and written a frame later.
+// A message written meanwhile wins over the one still waiting.
+const latest = new WeakMap();
 function speak(region, text) {
-  if (text && region.textContent === text) {
-    region.textContent = '';
-    requestAnimationFrame(() => {
-      if (!region.textContent) region.textContent = text;
-    });
-    return;
-  }
-  region.textContent = text;
+  const again = text !== '' && region.textContent === text;
+  const token = {};
+  latest.set(region, token);
+  region.textContent = again ? '' : text;
+  if (!again) return;
+  requestAnimationFrame(() => {
+    if (latest.get(region) === token) region.textContent = text;
+  });
 }
 
 // Where progress lives; a private window, a sandboxed frame or a full disk may refuse it.
