@@ -34,10 +34,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The web page's formatter, pinned by tests/player's lock file; the tests run it offline.
-# Some builds of nodejs carry npm, Debian's own does not.
+# The web page's formatter and accessibility checker, pinned by tests/player's lock file; the
+# tests run them offline. Some builds of nodejs carry npm, Debian's own does not.
 player_tests="$(dirname "$0")/../tests/player"
-if [[ ! -d "$player_tests/node_modules/prettier" ]]; then
+if [[ ! -d "$player_tests/node_modules/prettier" || ! -d "$player_tests/node_modules/axe-core" ]]; then
   if ! command -v npm >/dev/null; then
     sudo_cmd=()
     if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi

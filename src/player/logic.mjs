@@ -3,6 +3,9 @@
 
 export const ACROSS = 0;
 export const DOWN = 1;
+// The legend of a word of the secret phrase, which shows no consonants; read out by its name.
+export const SECRET_LEGEND = '* * *';
+export const spokenLegend = (text) => (text === SECRET_LEGEND ? 'tajnička' : text);
 // Steps of undo kept; a 30×30 grid keeps them in well under a megabyte.
 const undoSteps = 500;
 
@@ -323,6 +326,54 @@ export class Game {
     };
   }
 
+  // The word through any letter cell in a direction, first to last, and its legend ('' for a
+  // word that begins at the grid's edge); what a screen reader hears for a cell off the cursor.
+  wordThrough(i, direction) {
+    const [dr, dc] = direction === ACROSS ? [0, 1] : [1, 0];
+    let first = i;
+    for (
+      let before = this.letterAt(this.rowOf(i) - dr, this.colOf(i) - dc);
+      before >= 0;
+      before = this.letterAt(this.rowOf(before) - dr, this.colOf(before) - dc)
+    )
+      first = before;
+    const r = this.rowOf(first) - dr;
+    const c = this.colOf(first) - dc;
+    const clue = r < 0 || c < 0 ? undefined : this.clues.get(r * this.cols + c);
+    return {
+      cells: this.cellsFrom(first, direction),
+      legend: (clue && (direction === ACROSS ? clue.across : clue.down)) || '',
+    };
+  }
+
+  // What a screen reader says of a letter cell: where it is, the word it belongs to and what
+  // it holds. The cursor's word runs in the writing direction; any other cell names its word in
+  // that direction too unless it has none there, so that moving along a word says the same
+  // legend and only the position changes.
+  cellName(i) {
+    let direction = this.direction;
+    let word = this.wordThrough(i, direction);
+    if (word.cells.length < 2 && i !== this.cursor) {
+      const other = direction === ACROSS ? DOWN : ACROSS;
+      const crossing = this.wordThrough(i, other);
+      if (crossing.cells.length > 1) {
+        direction = other;
+        word = crossing;
+      }
+    }
+    const parts = [`riadok ${this.rowOf(i) + 1}, stĺpec ${this.colOf(i) + 1}`];
+    if (this.isSecret(i)) parts.push('tajnička');
+    parts.push(
+      direction === ACROSS ? 'vodorovne' : 'zvisle',
+      word.legend ? `legenda ${spokenLegend(word.legend)}` : 'bez legendy',
+      countText(word.cells.length, 'písmeno', 'písmená', 'písmen'),
+      `${word.cells.indexOf(i) + 1}. písmeno`,
+      this.letters[i] === ' ' ? 'prázdne' : this.letters[i],
+    );
+    if (this.isMarkedWrong(i)) parts.push('chybné');
+    return parts.join(', ');
+  }
+
   // Backspace: the letter under the cursor, or when that cell is empty the one before it.
   eraseBackwards() {
     if (this.cursor < 0) return;
@@ -446,6 +497,11 @@ export class Game {
     this.letters = [...text].map((ch) => (ch === '#' ? '' : ch));
     return true;
   }
+}
+
+// A count with its noun in Slovak grammar: one, two to four, five and more.
+export function countText(count, one, few, many) {
+  return `${count} ${count === 1 ? one : count >= 2 && count <= 4 ? few : many}`;
 }
 
 // "H:MM:SS" for a number of seconds.

@@ -1,6 +1,15 @@
 // The page around a Game: the grid in the document, keys, taps, the on-screen keyboard, the
 // aids, the stopwatch and the progress kept in the browser.
-import { ACROSS, Game, hashText, letterOfKey, timeText } from './logic.mjs';
+import {
+  ACROSS,
+  Game,
+  SECRET_LEGEND,
+  countText,
+  hashText,
+  letterOfKey,
+  spokenLegend,
+  timeText,
+} from './logic.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -40,6 +49,28 @@ function wrongText(count) {
   if (count === 1) return 'V slove je 1 chybné písmeno.';
   if (count < 5) return `V slove sú ${count} chybné písmená.`;
   return `V slove je ${count} chybných písmen.`;
+}
+
+// The current word as the status line says it when the direction turns.
+function wordText(info) {
+  const way = info.direction === ACROSS ? 'Vodorovne' : 'Zvisle';
+  const legend = info.legend ? `legenda ${spokenLegend(info.legend)}` : 'bez legendy';
+  return `${way}, ${legend}, ${countText(info.length, 'písmeno', 'písmená', 'písmen')}.`;
+}
+
+// A live region speaks only when its text changes: the same message again, as a second
+// "Over slovo" gives, is emptied first and written a frame later.
+// A message written meanwhile wins over the one still waiting.
+const latest = new WeakMap();
+function speak(region, text) {
+  const again = text !== '' && region.textContent === text;
+  const token = {};
+  latest.set(region, token);
+  region.textContent = again ? '' : text;
+  if (!again) return;
+  requestAnimationFrame(() => {
+    if (latest.get(region) === token) region.textContent = text;
+  });
 }
 
 // Where progress lives; a private window, a sandboxed frame or a full disk may refuse it.
@@ -145,24 +176,33 @@ class Page {
     this.shown = this.cells.map(() => ({ cls: null, text: null, label: null }));
   }
 
+  // The cell's name is its own text, the words between the legends hidden from the eye: a
+  // name given apart from the text would not hold the two visible lines as they stand.
   buildLegend(cell, i, r, c) {
     const clue = this.game.clues.get(i) || { across: '', down: '' };
-    const lines = [clue.across, clue.down].filter((t) => t);
-    for (const line of lines) {
+    const spoken = (text) => {
+      const span = document.createElement('span');
+      span.className = 'spoken';
+      span.textContent = text;
+      cell.append(span);
+    };
+    const ways = [
+      [clue.across, 'vodorovne'],
+      [clue.down, 'zvisle'],
+    ].filter(([line]) => line);
+    spoken(`riadok ${r + 1}, stĺpec ${c + 1}, legenda${ways.length ? ':' : ''}`);
+    for (const [k, [line, way]] of ways.entries()) {
+      const secret = line === SECRET_LEGEND;
+      spoken(`${k ? ',' : ''} ${way}${secret ? ' tajnička' : ''}`);
       const span = document.createElement('span');
       span.textContent = line;
+      // Three asterisks read one by one would say nothing of the secret phrase.
+      if (secret) span.setAttribute('aria-hidden', 'true');
       if (line.length > 5) span.className = 'long';
       cell.append(span);
     }
-    const parts = [];
-    if (clue.across) parts.push(`vodorovne ${clue.across}`);
-    if (clue.down) parts.push(`zvisle ${clue.down}`);
-    cell.setAttribute(
-      'aria-label',
-      `riadok ${r + 1}, stĺpec ${c + 1}, legenda${parts.length ? ': ' + parts.join(', ') : ''}`,
-    );
     cell.setAttribute('aria-readonly', 'true');
-    cell.className = `legend${lines.length === 2 ? ' both' : ''}`;
+    cell.className = `legend${ways.length === 2 ? ' both' : ''}`;
   }
 
   // With a mouse the whole grid fits the window, down to cells still easy to hit. On a touch
@@ -259,12 +299,18 @@ class Page {
       if (seen.text !== text) {
         cell.textContent = text;
         seen.text = text;
-        const r = game.rowOf(i) + 1;
-        const c = game.colOf(i) + 1;
-        cell.setAttribute(
-          'aria-label',
-          `riadok ${r}, stĺpec ${c}${game.isSecret(i) ? ', tajnička' : ''}, ${text ? 'písmeno ' + text : 'prázdne'}`,
-        );
+      }
+      // The name follows the direction and the marks too, not the letter alone.
+      const label = game.cellName(i);
+      if (seen.label !== label) {
+        cell.setAttribute('aria-label', label);
+        seen.label = label;
+      }
+      const invalid = game.isMarkedWrong(i);
+      if (seen.invalid !== invalid) {
+        if (invalid) cell.setAttribute('aria-invalid', 'true');
+        else cell.removeAttribute('aria-invalid');
+        seen.invalid = invalid;
       }
       const selected = i === game.cursor ? 'true' : 'false';
       if (seen.selected !== selected) {
@@ -309,7 +355,13 @@ class Page {
   }
 
   say(text) {
-    $('status').textContent = text;
+    speak($('status'), text);
+  }
+
+  // For the ear alone: a turn of the direction moves no cell, so nothing else would speak,
+  // and a status line growing by a line at each turn would shift the board under the finger.
+  tell(text) {
+    speak($('spoken'), text);
   }
 
   // Every change ends here: the grid, the stopwatch, the solved message and the kept state.
@@ -414,9 +466,14 @@ class Page {
     if (this.overview && writingActs.has(what)) return;
     switch (what) {
       case 'letter':
+        this.hinted = true;
+        if (game.cursor >= 0) this.say(`Nápoveda: písmeno ${game.solution[game.cursor]}.`);
+        game.undoable(() => game.hintLetter());
+        break;
       case 'word':
         this.hinted = true;
-        game.undoable(() => (what === 'letter' ? game.hintLetter() : game.hintWord()));
+        game.undoable(() => game.hintWord());
+        this.say(`Nápoveda: slovo ${game.wordInfo().letters}.`);
         break;
       case 'diacritic':
         game.undoable(() => game.cycleDiacritic());
@@ -426,12 +483,13 @@ class Page {
         break;
       case 'direction':
         game.toggleDirection();
+        this.tell(wordText(game.wordInfo()));
         break;
       case 'next':
         game.nextEmptyWord();
         break;
       case 'undo':
-        game.undo();
+        this.say(game.undo() ? 'Posledný krok je vrátený.' : 'Nie je čo vrátiť.');
         break;
       case 'checkword': {
         game.checkWord();
@@ -442,15 +500,23 @@ class Page {
         game.differencesShown = !game.differencesShown;
         // The report spoke of the marks; with the marks gone it would mislead.
         this.say(
-          game.differencesShown ? `${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}` : '',
+          game.differencesShown
+            ? `${game.report()} Čas: ${timeText(this.clock.ms() / 1000)}`
+            : 'Chyby už nie sú označené.',
         );
         break;
       case 'overview':
         this.overview = !this.overview;
         this.fit();
+        this.say(this.overview ? 'Celá mriežka, len na pozeranie.' : '');
         break;
       case 'autonext':
         game.nextWordWhenFilled = !game.nextWordWhenFilled;
+        this.say(
+          game.nextWordWhenFilled
+            ? 'Po doplnení slova prejde kurzor na ďalšie slovo.'
+            : 'Po doplnení slova ostane kurzor v slove.',
+        );
         break;
       case 'solve':
         this.ask('Naozaj ukázať celé riešenie?', () => {
@@ -467,7 +533,7 @@ class Page {
           this.hinted = false;
           this.clock.set(0);
           this.keeper.clear();
-          this.say('');
+          this.say('Začínate odznova.');
           this.render();
           this.tick();
           this.runClock();
@@ -484,6 +550,7 @@ class Page {
     const { game } = this;
     if (this.overview) {
       this.overview = false;
+      this.say('');
       if (game.isLetter(i)) game.cursor = i;
       else game.tapLegend(i);
       this.fit();
@@ -533,6 +600,7 @@ class Page {
       case ' ':
       case 'Enter':
         game.toggleDirection();
+        this.tell(wordText(game.wordInfo()));
         break;
       case 'Backspace':
         game.undoable(() => game.eraseBackwards());
@@ -565,6 +633,7 @@ class Page {
     });
     $('clue').addEventListener('click', () => {
       this.game.toggleDirection();
+      this.tell(wordText(this.game.wordInfo()));
       this.changed();
       grid.focus({ preventScroll: true });
     });

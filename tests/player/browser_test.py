@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The exported web page in a real headless Chromium: solving each shipped crossword with real
-key events, checking, keeping progress, a phone's screen and touch, and no network at all."""
+key events, checking, keeping progress, what a screen reader hears, forced colours, and no
+network at all."""
 import argparse
 import base64
 import functools
@@ -21,6 +22,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 ARGS = None
+AXE = pathlib.Path(__file__).with_name('node_modules') / 'axe-core' / 'axe.min.js'
 LEGEND_MARKS = '*+-|'
 VOWELS = set('AEIUOYÁÄÉĚËÍÓÔÖÚÜŮÝ')
 
@@ -193,14 +195,23 @@ class BrowserTest(unittest.TestCase):
             page.select(r, c, 'across')
             ActionChains(driver).send_keys(wrong.lower() + solution[r][c + 1]).perform()
             self.assertNotIn('wrong', page.cell(r, c).get_attribute('class'))
+            self.assertIsNone(page.cell(r, c).get_attribute('aria-invalid'))
             page.button('Skontrolovať').click()
             self.assertIn('wrong', page.cell(r, c).get_attribute('class'))
             self.assertNotIn('wrong', page.cell(r, c + 1).get_attribute('class'))
             self.assertIn('chyby', page.status())
+            # Marked for the ear and by more than colour, the right letter beside it not.
+            self.assertEqual(page.cell(r, c).get_attribute('aria-invalid'), 'true')
+            self.assertRegex(page.cell(r, c).accessible_name, f', {wrong}, chybné$')
+            self.assertNotIn('chybné', page.cell(r, c + 1).accessible_name)
+            self.assertIsNone(page.cell(r, c + 1).get_attribute('aria-invalid'))
+            self.assertIn('underline', driver.execute_script(
+                'return getComputedStyle(arguments[0]).textDecorationLine', page.cell(r, c)))
             # The right letter over it clears the mark at once.
             page.cell(r, c).click()
             ActionChains(driver).send_keys(solution[r][c]).perform()
             self.assertNotIn('wrong', page.cell(r, c).get_attribute('class'))
+            self.assertIsNone(page.cell(r, c).get_attribute('aria-invalid'))
         finally:
             driver.quit()
 
@@ -264,7 +275,8 @@ class BrowserTest(unittest.TestCase):
             text = subprocess.run(['pdftotext', str(pdf), '-'], capture_output=True,
                                   text=True).stdout
             legends = driver.execute_script(
-                "return [...document.querySelectorAll('.legend span')].map(s => s.textContent)")
+                "return [...document.querySelectorAll('.legend span:not(.spoken)')]"
+                ".map(s => s.textContent)")
             flat = ''.join(text.split())
             self.assertIn('male_slovo', flat)
             for legend in legends:
@@ -343,6 +355,12 @@ class BrowserTest(unittest.TestCase):
             self.assertEqual(driver.switch_to.active_element.text, 'Písmeno')
             label = driver.find_element(By.ID, last).get_attribute('aria-label')
             self.assertRegex(label, r'^riadok \d+, stĺpec \d+')
+            # A legend of two lines is heard with both lines and the way each goes.
+            legend = driver.find_element(By.CSS_SELECTOR, '.legend.both')
+            lines = [s.text for s in legend.find_elements(By.CSS_SELECTOR, 'span:not(.spoken)')]
+            self.assertRegex(legend.accessible_name,
+                             rf'^riadok \d+, stĺpec \d+, legenda: vodorovne {lines[0]} ?, '
+                             rf'zvisle {lines[1]}$')
             self.assertEqual(driver.find_element(By.TAG_NAME, 'html').get_attribute('lang'), 'sk')
         finally:
             driver.quit()
@@ -354,12 +372,26 @@ class BrowserTest(unittest.TestCase):
             url = self.pages['male_slovo'].as_uri()
             solution = read_solution(self.samples[0].parent / 'male_slovo.tpy')
             page = fresh_page(driver, url)
+            # The same message twice is heard twice: the live region changes in between.
+            driver.execute_script(
+                "const status = document.getElementById('status'); window.heard = [];"
+                "new MutationObserver(() => heard.push(status.textContent))"
+                "  .observe(status, {childList: true, characterData: true, subtree: true})")
+            page.button('Over slovo').click()
+            page.button('Over slovo').click()
+            said = 'V slove nie je chyba.'
+            WebDriverWait(driver, 5).until(lambda d: d.execute_script('return heard') == [
+                said, '', said])
             # The check's report goes with its marks.
             page.button('Skontrolovať').click()
             self.assertIn('OK', page.status())
             page.button('Skontrolovať').click()
-            self.assertEqual(page.status(), '')
+            self.assertEqual(page.status(), 'Chyby už nie sú označené.')
 
+            page.button('Písmeno').click()
+            self.assertRegex(page.status(), r'^Nápoveda: písmeno \w\.$')
+            page.button('Späť').click()
+            self.assertEqual(page.status(), 'Posledný krok je vrátený.')
             page.button('Písmeno').click()
             page.type_solution(solution)
             WebDriverWait(driver, 5).until(lambda d: 'Vyriešené s nápovedou' in page.status())
@@ -369,13 +401,65 @@ class BrowserTest(unittest.TestCase):
 
             page.button('Začať odznova').click()
             page.answer(True)
-            WebDriverWait(driver, 5).until(lambda d: page.status() == '')
+            WebDriverWait(driver, 5).until(lambda d: page.status() == 'Začínate odznova.')
             page.button('Vyriešiť').click()
             page.answer(True)
             WebDriverWait(driver, 5).until(lambda d: 'Riešenie bolo ukázané' in page.status())
             driver.refresh()
             page = Page(driver, url)
             self.assertIn('Riešenie bolo ukázané', page.status())
+        finally:
+            driver.quit()
+
+    def test_no_serious_accessibility_finding_and_forced_colours_keep_the_grid(self):
+        axe = AXE.read_text(encoding='utf-8')
+        driver = browser()
+        try:
+            for sample in self.samples:
+                with self.subTest(sample.name):
+                    page = fresh_page(driver, self.pages[sample.stem].as_uri())
+                    # A wrong letter marked, so that its state is checked too.
+                    ActionChains(driver).send_keys('q').perform()
+                    page.button('Skontrolovať').click()
+                    driver.execute_script(axe)
+                    found = driver.execute_async_script(
+                        'const done = arguments[arguments.length - 1];'
+                        'axe.run(document).then(r => done(r.violations'
+                        "  .filter(v => v.impact === 'serious' || v.impact === 'critical')"
+                        "  .map(v => v.id + ': ' + v.nodes.map(n => n.target).join(' '))))")
+                    self.assertEqual(found, [])
+            # The last page as Windows High Contrast paints it: the lines between cells, the
+            # legends, the word, the cursor and the wrong letter each keep a mark of their own
+            # in a colour other than the one under it.
+            driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                'features': [{'name': 'forced-colors', 'value': 'active'}]})
+            self.assertTrue(driver.execute_script(
+                "return matchMedia('(forced-colors: active)').matches"))
+            looks = driver.execute_script(
+                "const look = (c) => { const s = getComputedStyle(c); return {"
+                "  outline: s.outlineStyle + ' ' + s.outlineColor, border: s.borderTopColor,"
+                "  borderWidth: parseFloat(s.borderTopWidth), background: s.backgroundColor,"
+                "  image: s.backgroundImage, underline: s.textDecorationLine,"
+                "  mark: s.textDecorationColor}; };"
+                "const one = (q) => look(document.querySelector('#grid ' + q));"
+                "return {grid: getComputedStyle(document.getElementById('grid')).backgroundColor,"
+                "  letter: one('.letter:not(.word):not(.cursor)'), legend: one('.legend'),"
+                "  word: one('.letter.word:not(.cursor)'), cursor: one('.cursor'),"
+                "  wrong: one('.wrong')}")
+            grid = looks['grid']
+            for kind in ('letter', 'legend', 'word', 'cursor'):
+                style, colour = looks[kind]['outline'].split(' ', 1)
+                self.assertEqual(style, 'solid', kind)
+                self.assertNotIn(colour, (grid, looks[kind]['background']), kind)
+            self.assertEqual(looks['letter']['image'], 'none')
+            self.assertIn('gradient', looks['legend']['image'])
+            for kind in ('word', 'cursor'):
+                self.assertGreaterEqual(looks[kind]['borderWidth'], 2, kind)
+                self.assertNotIn(looks[kind]['border'], (grid, looks[kind]['background']), kind)
+            self.assertNotEqual(looks['word']['border'], looks['cursor']['border'])
+            self.assertIn('underline', looks['wrong']['underline'])
+            self.assertNotEqual(looks['wrong']['mark'], looks['wrong']['background'])
+            driver.save_screenshot(str(self.out / 'forced-colours.png'))
         finally:
             driver.quit()
 

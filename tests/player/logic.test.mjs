@@ -5,6 +5,7 @@ import {
   ACROSS,
   DOWN,
   Game,
+  countText,
   layoutKey,
   letterOfKey,
   nextVariant,
@@ -351,6 +352,45 @@ test('the legend bar reads the legend before the word, its direction, length and
   game.toggleDirection();
   // A word down from the grid's top edge has no legend.
   assert.deepEqual(game.wordInfo(), { legend: '', direction: DOWN, length: 2, letters: '  ' });
+});
+
+test('a letter cell names its word, its place in it and what it holds, wrong letters too', () => {
+  const grid = ['#...', '.#.#', '.*..'];
+  const game = new Game({
+    rows: 3,
+    cols: 4,
+    grid,
+    clues: [
+      [0, 'BC', 'DF'],
+      [5, '* * *', ''],
+    ],
+    solution: scramble('ABCDEFGHI', layoutKey(grid)),
+  });
+  game.tap(at(game, 0, 2));
+  game.letters[at(game, 0, 3)] = 'Q';
+  game.letters[at(game, 2, 1)] = 'G';
+  game.differencesShown = true;
+  const cases = [
+    [0, 2, 'riadok 1, stĺpec 3, vodorovne, legenda BC, 3 písmená, 2. písmeno, prázdne'],
+    [0, 3, 'riadok 1, stĺpec 4, vodorovne, legenda BC, 3 písmená, 3. písmeno, Q, chybné'],
+    // No word across here: the word down is the one to name.
+    [1, 0, 'riadok 2, stĺpec 1, zvisle, legenda DF, 2 písmená, 1. písmeno, prázdne'],
+    [2, 1, 'riadok 3, stĺpec 2, tajnička, vodorovne, bez legendy, 4 písmená, 2. písmeno, G'],
+  ];
+  for (const [r, c, name] of cases) assert.equal(game.cellName(at(game, r, c)), name);
+  // The cursor's own word stays in the writing direction, one letter long as it may be; the
+  // secret phrase's legend is said by its name, not as three asterisks.
+  game.tap(at(game, 1, 2));
+  assert.equal(
+    game.cellName(at(game, 1, 2)),
+    'riadok 2, stĺpec 3, vodorovne, legenda tajnička, 1 písmeno, 1. písmeno, prázdne',
+  );
+  game.toggleDirection();
+  assert.match(game.cellName(at(game, 0, 2)), /zvisle, bez legendy, 3 písmená, 1\. písmeno/);
+  assert.deepEqual(
+    [1, 2, 4, 5, 22].map((n) => countText(n, 'písmeno', 'písmená', 'písmen')),
+    ['1 písmeno', '2 písmená', '4 písmená', '5 písmen', '22 písmen'],
+  );
 });
 
 test('checking a word marks its wrong letters only, until they are written over', () => {
