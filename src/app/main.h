@@ -29,6 +29,7 @@ class QScrollArea;
 class QTimer;
 class PictureBox;
 class AidsCommands;
+class DesignCommands;
 class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
@@ -63,7 +64,7 @@ public:
     AppearanceSettings& Look() { return look_; }
     // The windows the commands open (none owned); a command whose window is missing does
     // nothing.
-    void SetDimensionsAsker(DimensionsAsker* asker) { dimensionsAsker_ = asker; }
+    void SetDimensionsAsker(DimensionsAsker* asker);
     void SetDictionaryWindow(TForm3* dictionary);
     void SetSettingsDialog(TForm4* settings);
 
@@ -76,9 +77,10 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menus "Lúštenie", "Pomôcky", "Zobrazenie" and "Nápoveda".
+    // The menus "Lúštenie", "Pomôcky", "Návrh", "Zobrazenie" and "Nápoveda".
     SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
     AidsCommands& AidsMenu() const { return *aidsCommands_; }
+    DesignCommands& DesignMenu() const { return *designCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
@@ -95,23 +97,12 @@ public:
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
 
-    // Editing and design commands.
+    // Editing commands.
     void createClick();
     void editClick();
     void enddesignClick();
     void dictionaryClick();
     void searchdictClick();
-    void sizeClick();
-    void legendaClick();
-    void legendaAllClick();
-    void crossAllClick();
-    void erasecharClick();
-    void eraseall2Click();
-    void doplnlegenduClick();
-    void secretClick();
-    // The design assistant: fill the grid, check that its solution is unique.
-    void autofillClick();
-    void uniqueClick();
 
     // The zoom.
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
@@ -196,20 +187,6 @@ public:
     QAction* dictionary = nullptr;
     QAction* searchdict = nullptr;
 
-    QMenu* design = nullptr;
-    QAction* Vyznaovanieslova1 = nullptr;
-    QAction* size = nullptr;
-    QAction* legenda = nullptr;
-    QAction* legendaAll = nullptr;
-    QAction* crossAll = nullptr;
-    QAction* erasechar = nullptr;
-    QAction* eraseall2 = nullptr;
-    QAction* doplnlegendu = nullptr;
-    QAction* secret = nullptr;
-    QAction* N9 = nullptr;
-    QAction* autofill = nullptr;
-    QAction* unique = nullptr;
-
     // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
 
@@ -241,7 +218,6 @@ private:
     // One menu each, in the menu bar's order (main_menus.cpp).
     void BuildCrossMenu();
     void BuildEditMenu();
-    void BuildDesignMenu();
     using MenuHandler = void (TForm1::*)();
     void AddMenu(QMenu*& menu, const char* name, const QString& caption);
     // An item with its icon and shortcut; its handler runs guarded, as every command does.
@@ -316,11 +292,11 @@ private:
     bool startedUp_ = false;
     SolvingCommands* solvingCommands_ = nullptr;
     AidsCommands* aidsCommands_ = nullptr;
+    DesignCommands* designCommands_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;
-    DimensionsAsker* dimensionsAsker_ = nullptr;
     // The dictionary window may go before this one.
     QPointer<TForm3> dictionary_;
     SettingsCommands* settingsCommands_ = nullptr;

@@ -1,4 +1,4 @@
-// The commands of the menus "Editovanie" and "Návrh", and the dictionary's word.
+// The commands of the menu "Editovanie", and the dictionary's word.
 #include <QAction>
 #include <QMenu>
 
@@ -31,53 +31,6 @@ void TForm1::enddesignClick() {
         ShowSolvingMenus();
         openCrossword()->EndDesign();
     });
-}
-
-void TForm1::sizeClick() {
-    if (!openCrossword() || shellSolving()) return;
-    UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
-        openCrossword()->Resize(dimensionsAsker_);
-        NovaKrizovka();
-        SetMenuEnabled(solvingCommands_->Menu(), false);
-        SetMenuEnabled(aidsCommands_->Menu(), false);
-        SwitchMode(false);
-        openCrossword()->DrawCells();
-    });
-}
-
-void TForm1::legendaClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [this] { openCrossword()->ToggleLegend(); });
-}
-
-void TForm1::legendaAllClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Všetko legenda"), [this] { openCrossword()->AllLegend(); });
-}
-
-void TForm1::crossAllClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Všetko krížovka"), [this] { openCrossword()->AllLetters(); });
-}
-
-void TForm1::erasecharClick() {
-    if (!openCrossword() || shellSolving()) return;
-    UndoableEdit(QStringLiteral("Vymaž znak"), [this] { openCrossword()->PutLetter(' '); });
-}
-
-void TForm1::eraseall2Click() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Vymaž všetko"), [this] { openCrossword()->EraseSolution(); });
-}
-
-void TForm1::doplnlegenduClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Doplň legendu"), [this] { openCrossword()->FillLegend(); });
-}
-
-void TForm1::secretClick() {
-    if (!openCrossword() || shellSolving()) return;
-    UndoableEdit(QStringLiteral("Tajnička"), [this] { openCrossword()->SecretPhrase(); });
 }
 
 void TForm1::LookChanged(bool withStopwatch) {

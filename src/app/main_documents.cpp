@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/design_commands.h"
 #include "app/document.h"
 #include "app/main.h"
 #include "app/platform.h"
@@ -182,7 +183,7 @@ void TForm1::createClick() {
     NovaKrizovka();
     SwitchMode(false);
     editClick();
-    SetMenuEnabled(design, true);
+    SetMenuEnabled(designCommands_->Menu(), true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
     StartHistory();
     DocumentOpened(document_->Path());

@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include "app/aids_commands.h"
+#include "app/design_commands.h"
 #include "app/document.h"
 #include "app/grid_step.h"
 #include "app/main.h"
@@ -118,14 +119,14 @@ void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<
 }
 
 void TForm1::ShowSolvingMenus() {
-    SetMenuEnabled(design, false);
+    SetMenuEnabled(designCommands_->Menu(), false);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(false);
     SetMenuEnabled(solvingCommands_->Menu(), true);
     SetMenuEnabled(aidsCommands_->Menu(), true);
 }
 
 void TForm1::ShowDesignMenus() {
-    SetMenuEnabled(design, true);
+    SetMenuEnabled(designCommands_->Menu(), true);
     for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
     SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(aidsCommands_->Menu(), false);

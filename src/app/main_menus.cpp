@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "app/aids_commands.h"
+#include "app/design_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_items.h"
@@ -41,9 +42,20 @@ void TForm1::BuildMenus() {
             UndoableEdit(text, edit);
         },
         [this](const std::function<void()>& command) { Guarded(command); },
-        {[this] { solvedTold_ = true; }, [this] { uniqueClick(); }});
+        {[this] { solvedTold_ = true; }, [this] { designCommands_->uniqueClick(); }});
     BuildEditMenu();
-    BuildDesignMenu();
+    designCommands_ = new DesignCommands(
+        this, menuBar(), *document_,
+        [this](const QString& text, const std::function<void()>& edit) {
+            UndoableEdit(text, edit);
+        },
+        [this](const std::function<void()>& command) { Guarded(command); },
+        {[this] {
+             NovaKrizovka();
+             SetMenuEnabled(solvingCommands_->Menu(), false);
+             SetMenuEnabled(aidsCommands_->Menu(), false);
+         },
+         [this] { solvingCommands_->selectClick(); }, [this] { WriteRecoveryCopyNow(); }});
     const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
     viewCommands_ = new ViewCommands(
         this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
@@ -53,8 +65,8 @@ void TForm1::BuildMenus() {
     // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
     // that is an access letter (K, L, P, N) would open a menu instead of typing. The
     // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu : {cross, solvingCommands_->Menu(), aidsCommands_->Menu(), Editovanie, design,
-                        helpCommands_->Menu()}) {
+    for (QMenu* menu : {cross, solvingCommands_->Menu(), aidsCommands_->Menu(), Editovanie,
+                        designCommands_->Menu(), helpCommands_->Menu()}) {
         connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
                 Qt::QueuedConnection);
     }
@@ -102,36 +114,4 @@ void TForm1::BuildEditMenu() {
             &TForm1::dictionaryClick);
     AddItem(Editovanie, searchdict, "searchdict", QStringLiteral("Doplň slovo..."), Qt::Key_F7,
             &TForm1::searchdictClick);
-}
-
-// "Návrh": the design commands.
-void TForm1::BuildDesignMenu() {
-    const QKeySequence none;
-    AddMenu(design, "design", QStringLiteral("Ná&vrh"));
-    AddItem(design, Vyznaovanieslova1, "Vyznaovanieslova1", QStringLiteral("Vyznačovanie slova"),
-            none, nullptr);
-    // The same command as in "Lúštenie".
-    connect(Vyznaovanieslova1, &QAction::triggered, this,
-            [this] { Guarded([this] { solvingCommands_->selectClick(); }); });
-    AddItem(design, size, "size", QStringLiteral("Zmeň rozmery..."), Qt::CTRL | Qt::Key_R,
-            &TForm1::sizeClick);
-    AddItem(design, legenda, "legenda", QStringLiteral("Legenda/Krížovka"), Qt::CTRL | Qt::Key_L,
-            &TForm1::legendaClick);
-    AddItem(design, legendaAll, "legendaAll", QStringLiteral("Všetko legenda"), none,
-            &TForm1::legendaAllClick);
-    AddItem(design, crossAll, "crossAll", QStringLiteral("Všetko krížovka"), none,
-            &TForm1::crossAllClick);
-    AddItem(design, erasechar, "erasechar", QStringLiteral("Vymaž znak"),
-            Qt::SHIFT | Qt::Key_Delete, &TForm1::erasecharClick);
-    AddItem(design, eraseall2, "eraseall2", QStringLiteral("Vymaž všetko"), none,
-            &TForm1::eraseall2Click);
-    AddItem(design, doplnlegendu, "doplnlegendu", QStringLiteral("Doplň legendu"), none,
-            &TForm1::doplnlegenduClick);
-    AddItem(design, secret, "secret", QStringLiteral("Tajnička"), Qt::CTRL | Qt::Key_T,
-            &TForm1::secretClick);
-    AddSeparator(design, N9, "N9");
-    AddItem(design, autofill, "autofill", QStringLiteral("Vyplň automaticky..."), none,
-            &TForm1::autofillClick);
-    AddItem(design, unique, "unique", QStringLiteral("Over jednoznačnosť"), none,
-            &TForm1::uniqueClick);
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/aids_commands.h"
+#include "app/design_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/help_commands.h"
@@ -73,6 +74,10 @@ void TForm1::SetDictionaryWindow(TForm3* dictionary) {
     aidsCommands_->SetDictionaryWindow(dictionary);
 }
 
+void TForm1::SetDimensionsAsker(DimensionsAsker* asker) {
+    designCommands_->SetDimensionsAsker(asker);
+}
+
 void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(settings); }
 
 void TForm1::BuildWindow() {
@@ -121,6 +126,7 @@ void TForm1::FormCreate() {
     SwitchMode(true);
     programFolder_ = ProgramFolder();
     helpCommands_->SetFolder(HelpFolder(programFolder_));
+    designCommands_->SetProgramFolder(programFolder_);
     introPicture_ = QImage();
     if (!ImagesPresent()) {
         ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));
@@ -167,7 +173,7 @@ void TForm1::ZavriKrizovku() {
     VypniStopky();
     SetMenuEnabled(aidsCommands_->Menu(), false);
     SetMenuEnabled(solvingCommands_->Menu(), false);
-    SetMenuEnabled(design, false);
+    SetMenuEnabled(designCommands_->Menu(), false);
     for (QAction* item :
          {save, saveas, print1, export1, close1, edit, enddesign, searchdict, dictionary}) {
         item->setEnabled(false);

@@ -126,7 +126,7 @@ protected:
         form->findChild<QAction*>(QStringLiteral("taj1"))->trigger();
         if (messages.size() != 3) faults |= NOT_TOLD_SETTINGS;
         if (openCrossword() != crossword || openCrossword()->At(1, 1).solution != 'Q' ||
-            shellSolving() || !form->design->isEnabled()) {
+            shellSolving() || !form->DesignMenu().Menu()->isEnabled()) {
             faults |= CROSSWORD_LOST;
         }
         if (form->Doc().Path() != sample_) faults |= PATH_CHANGED;

@@ -155,7 +155,7 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
         {"Zmeň rozmery",
          [this] {
              dimensions.answer = std::make_pair(11, 10);  // one column more
-             form->size->trigger();
+             Action("size")->trigger();
          }},
         {"a double click",
          [this] {

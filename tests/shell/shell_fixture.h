@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/aids_commands.h"
+#include "app/design_commands.h"
 #include "app/dialogs/print_dialog.h"
 #include "app/help_commands.h"
 #include "app/main.h"
@@ -230,7 +231,7 @@ protected:
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
         for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
-                            form->Editovanie, form->design, form->HelpMenu().Menu()}) {
+                            form->Editovanie, form->DesignMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.
                 if (item->isSeparator() || item == form->undo || item == form->redo) continue;

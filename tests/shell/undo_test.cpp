@@ -83,14 +83,14 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
          [](UndoCommandTest& t) { t.Press(Qt::Key_L, Qt::ControlModifier); }},
         {"Legenda/Krížovka", true, none,
          [](UndoCommandTest& t) { t.DoubleClick(2, 2, Qt::LeftButton); }},
-        {"Všetko legenda", true, none, [](UndoCommandTest& t) { t.Form().legendaAll->trigger(); }},
-        {"Všetko krížovka", true, none, [](UndoCommandTest& t) { t.Form().crossAll->trigger(); }},
+        {"Všetko legenda", true, none, [](UndoCommandTest& t) { t.Action("legendaAll")->trigger(); }},
+        {"Všetko krížovka", true, none, [](UndoCommandTest& t) { t.Action("crossAll")->trigger(); }},
         {"Vymaž znak", true, none,
          [](UndoCommandTest& t) { t.Press(Qt::Key_Delete, Qt::ShiftModifier); }},
-        {"Vymaž všetko", true, none, [](UndoCommandTest& t) { t.Form().eraseall2->trigger(); }},
+        {"Vymaž všetko", true, none, [](UndoCommandTest& t) { t.Action("eraseall2")->trigger(); }},
         {"Doplň legendu", true,
          [](UndoCommandTest& t) { t.Press(Qt::Key_Delete, Qt::ShiftModifier); },
-         [](UndoCommandTest& t) { t.Form().doplnlegendu->trigger(); }},
+         [](UndoCommandTest& t) { t.Action("doplnlegendu")->trigger(); }},
         {"Tajnička", true, none,
          [](UndoCommandTest& t) { t.Press(Qt::Key_T, Qt::ControlModifier); }},
         {"Zmeň rozmery", true, none,
@@ -281,9 +281,9 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
         {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_L, Qt::ControlModifier},
         {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_F4, Qt::NoModifier},
     };
-    const std::vector<QAction*> rare = {Action("eraseall"), Action("solve"), form->legendaAll,
-                                        form->crossAll,     form->eraseall2, form->doplnlegendu,
-                                        form->enddesign,    form->edit};
+    const std::vector<QAction*> rare = {
+        Action("eraseall"),  Action("solve"),        Action("legendaAll"), Action("crossAll"),
+        Action("eraseall2"), Action("doplnlegendu"), form->enddesign,      form->edit};
     SetMessageBoxHook([](const QString&) {});  // the refusals of "Tajnička" and the like
     for (int edit = 0; edit < 2000; ++edit) {
         const int roll = below(100);

@@ -379,7 +379,7 @@ protected:
         std::vector<QAction*> items;
         for (QMenu* menu :
              {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(), form->Editovanie,
-              form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
+              form->DesignMenu().Menu(), form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -468,18 +468,18 @@ protected:
                                                 form->edit,
                                                 form->enddesign,
                                                 form->enddesign,
-                                                form->legenda,
-                                                form->legenda,
-                                                form->legenda,
-                                                form->secret,
-                                                form->secret,
-                                                form->secret,
-                                                form->legendaAll,
-                                                form->crossAll,
-                                                form->doplnlegendu,
-                                                form->eraseall2,
-                                                form->size,
-                                                form->size,
+                                                Action("legenda"),
+                                                Action("legenda"),
+                                                Action("legenda"),
+                                                Action("secret"),
+                                                Action("secret"),
+                                                Action("secret"),
+                                                Action("legendaAll"),
+                                                Action("crossAll"),
+                                                Action("doplnlegendu"),
+                                                Action("eraseall2"),
+                                                Action("size"),
+                                                Action("size"),
                                                 Action("select"),
                                                 Action("way"),
                                                 Action("Diakritika1"),
@@ -495,8 +495,8 @@ protected:
                                                 form->close1,
                                                 form->read,
                                                 form->save,
-                                                form->Vyznaovanieslova1,
-                                                form->erasechar,
+                                                Action("Vyznaovanieslova1"),
+                                                Action("erasechar"),
                                                 Action("eraseall"),
                                                 Action("Vynulstopky1"),
                                                 Action("legendwords"),
@@ -698,7 +698,7 @@ protected:
             {form->SolvingMenu().Menu(), state == "solving"},
             {form->AidsMenu().Menu(), state == "solving"},
             {form->Editovanie, true},
-            {form->design, state == "design"},
+            {form->DesignMenu().Menu(), state == "design"},
             {form->ViewMenu().Menu(), true},
             {form->HelpMenu().Menu(), true},
         };
