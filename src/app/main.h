@@ -30,6 +30,7 @@ class QTimer;
 class PictureBox;
 class AidsCommands;
 class DesignCommands;
+class EditCommands;
 class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
@@ -77,9 +78,10 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menus "Lúštenie", "Pomôcky", "Návrh", "Zobrazenie" and "Nápoveda".
+    // The menus "Lúštenie", "Pomôcky", "Editovanie", "Návrh", "Zobrazenie" and "Nápoveda".
     SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
     AidsCommands& AidsMenu() const { return *aidsCommands_; }
+    EditCommands& EditMenu() const { return *editCommands_; }
     DesignCommands& DesignMenu() const { return *designCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
@@ -101,8 +103,6 @@ public:
     void createClick();
     void editClick();
     void enddesignClick();
-    void dictionaryClick();
-    void searchdictClick();
 
     // The zoom.
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
@@ -176,17 +176,6 @@ public:
     QAction* close1 = nullptr;
     QAction* exit1 = nullptr;
 
-    QMenu* Editovanie = nullptr;
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* N7 = nullptr;
-    QAction* create = nullptr;
-    QAction* edit = nullptr;
-    QAction* enddesign = nullptr;
-    QAction* N1 = nullptr;
-    QAction* dictionary = nullptr;
-    QAction* searchdict = nullptr;
-
     // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
 
@@ -217,7 +206,6 @@ private:
     void BuildMenus();
     // One menu each, in the menu bar's order (main_menus.cpp).
     void BuildCrossMenu();
-    void BuildEditMenu();
     using MenuHandler = void (TForm1::*)();
     void AddMenu(QMenu*& menu, const char* name, const QString& caption);
     // An item with its icon and shortcut; its handler runs guarded, as every command does.
@@ -293,12 +281,11 @@ private:
     SolvingCommands* solvingCommands_ = nullptr;
     AidsCommands* aidsCommands_ = nullptr;
     DesignCommands* designCommands_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;
-    // The dictionary window may go before this one.
-    QPointer<TForm3> dictionary_;
     SettingsCommands* settingsCommands_ = nullptr;
     // The picture of the intro screen, loaded at start-up.
     QImage introPicture_;

@@ -40,19 +40,6 @@ void TForm1::LookChanged(bool withStopwatch) {
     if (withStopwatch) ZapniStopky();
 }
 
-void TForm1::dictionaryClick() {
-    if (!dictionary_) return;
-    dictionary_->show();
-    dictionary_->raise();
-    dictionary_->activateWindow();
-}
-
-void TForm1::searchdictClick() {
-    if (!openCrossword()) return;
-    const std::string pattern = openCrossword()->DictionaryPattern();
-    if (!pattern.empty() && dictionary_) dictionary_->zistislovo(pattern);
-}
-
 void TForm1::SlovnikSelectWord(const std::string& word) {
     // While solving, the word goes into the entries, the solution stays as it is; it is the
     // solver's guess, as if typed, and Rozdiely shows whether it is right only when asked.

@@ -11,6 +11,7 @@
 
 #include "app/design_commands.h"
 #include "app/document.h"
+#include "app/edit_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
@@ -184,7 +185,7 @@ void TForm1::createClick() {
     SwitchMode(false);
     editClick();
     SetMenuEnabled(designCommands_->Menu(), true);
-    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
+    editCommands_->EnableDesignItems(true);
     StartHistory();
     DocumentOpened(document_->Path());
 }

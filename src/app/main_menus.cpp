@@ -5,6 +5,7 @@
 
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
+#include "app/edit_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_items.h"
@@ -43,7 +44,11 @@ void TForm1::BuildMenus() {
         },
         [this](const std::function<void()>& command) { Guarded(command); },
         {[this] { solvedTold_ = true; }, [this] { designCommands_->uniqueClick(); }});
-    BuildEditMenu();
+    editCommands_ = new EditCommands(
+        this, menuBar(), *document_,
+        [this](const std::function<void()>& command) { Guarded(command); },
+        {[this] { undoClick(); }, [this] { redoClick(); }, [this] { createClick(); },
+         [this] { editClick(); }, [this] { enddesignClick(); }});
     designCommands_ = new DesignCommands(
         this, menuBar(), *document_,
         [this](const QString& text, const std::function<void()>& edit) {
@@ -65,8 +70,8 @@ void TForm1::BuildMenus() {
     // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
     // that is an access letter (K, L, P, N) would open a menu instead of typing. The
     // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu : {cross, solvingCommands_->Menu(), aidsCommands_->Menu(), Editovanie,
-                        designCommands_->Menu(), helpCommands_->Menu()}) {
+    for (QMenu* menu : {cross, solvingCommands_->Menu(), aidsCommands_->Menu(),
+                        editCommands_->Menu(), designCommands_->Menu(), helpCommands_->Menu()}) {
         connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
                 Qt::QueuedConnection);
     }
@@ -91,27 +96,4 @@ void TForm1::BuildCrossMenu() {
     AddSeparator(cross, N4, "N4");
     AddItem(cross, close1, "close1", QStringLiteral("Zavri"), Qt::Key_F9, &TForm1::close1Click);
     AddItem(cross, exit1, "exit1", QStringLiteral("&Koniec"), Qt::Key_F10, &TForm1::exit1Click);
-}
-
-// "Editovanie": undo, the designs and the dictionary.
-void TForm1::BuildEditMenu() {
-    const QKeySequence none;
-    AddMenu(Editovanie, "Editovanie", QStringLiteral("&Editovanie"));
-    AddItem(Editovanie, undo, "undo", QStringLiteral("Späť"), Qt::CTRL | Qt::Key_Z,
-            &TForm1::undoClick);
-    AddItem(Editovanie, redo, "redo", QStringLiteral("Znova"), Qt::CTRL | Qt::Key_Y,
-            &TForm1::redoClick);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    AddSeparator(Editovanie, N7, "N7");
-    AddItem(Editovanie, create, "create", QStringLiteral("Vytvor novú"), Qt::Key_F6,
-            &TForm1::createClick);
-    AddItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4, &TForm1::editClick);
-    AddItem(Editovanie, enddesign, "enddesign", QStringLiteral("Koniec zmien"), none,
-            &TForm1::enddesignClick);
-    AddSeparator(Editovanie, N1, "N1");
-    AddItem(Editovanie, dictionary, "dictionary", QStringLiteral("Slovník..."), Qt::Key_F8,
-            &TForm1::dictionaryClick);
-    AddItem(Editovanie, searchdict, "searchdict", QStringLiteral("Doplň slovo..."), Qt::Key_F7,
-            &TForm1::searchdictClick);
 }

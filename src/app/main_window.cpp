@@ -17,6 +17,7 @@
 #include "app/design_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
+#include "app/edit_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
@@ -70,7 +71,7 @@ void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
 HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
 
 void TForm1::SetDictionaryWindow(TForm3* dictionary) {
-    dictionary_ = dictionary;
+    editCommands_->SetDictionaryWindow(dictionary);
     aidsCommands_->SetDictionaryWindow(dictionary);
 }
 
@@ -174,10 +175,9 @@ void TForm1::ZavriKrizovku() {
     SetMenuEnabled(aidsCommands_->Menu(), false);
     SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(designCommands_->Menu(), false);
-    for (QAction* item :
-         {save, saveas, print1, export1, close1, edit, enddesign, searchdict, dictionary}) {
-        item->setEnabled(false);
-    }
+    for (QAction* item : {save, saveas, print1, export1, close1}) item->setEnabled(false);
+    editCommands_->EnableChange(false);
+    editCommands_->EnableDesignItems(false);
     // A crossword read or created next starts with its differences hidden; the mark says so.
     aidsCommands_->ForgetDifferences();
     ShowIntroScreen();
@@ -196,7 +196,8 @@ void TForm1::NovaKrizovka() {
     StartSolvingTime();
     SetMenuEnabled(aidsCommands_->Menu(), true);
     SetMenuEnabled(solvingCommands_->Menu(), true);
-    for (QAction* item : {save, saveas, print1, export1, close1, edit}) item->setEnabled(true);
+    for (QAction* item : {save, saveas, print1, export1, close1}) item->setEnabled(true);
+    editCommands_->EnableChange(true);
     // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
     const QSize wanted = WantedOuterSize(1.0);
     SetOuterSize(std::max(wanted.width(), MIN_WINDOW_WIDTH), wanted.height());

@@ -249,7 +249,7 @@ TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
             },
             [this] {
                 answers.push_back(Crosswords() + QStringLiteral("/nova"));
-                form->create->trigger();
+                Action("create")->trigger();
             },
             [this] { form->exit1->trigger(); },
             [this] { form->close(); },

@@ -137,7 +137,7 @@ TEST_F(LegendWordsTest, AChosenWordIsEnteredAsOneStepAndTheSolutionStays) {
     EXPECT_EQ(SolutionAt(2, 1), Utf8ToCp1250("Á")[0]);
     EXPECT_TRUE(shellSolving());
     EXPECT_EQ(form->History->count(), steps + 1);
-    EXPECT_EQ(form->undo->text(), QString::fromUtf8("Späť: slovo zo slovníka"));
+    EXPECT_EQ(Action("undo")->text(), QString::fromUtf8("Späť: slovo zo slovníka"));
     // Nothing tells whether the guess is right unless the differences are asked for.
     EXPECT_FALSE(openCrossword()->At(2, 1).wrong);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();

@@ -175,7 +175,7 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
                 Key(Qt::Key_Delete, Qt::ShiftModifier);
                 Key(Qt::Key_Y);
             }
-            form->enddesign->trigger();
+            Action("enddesign")->trigger();
             form->save->trigger();
             written[typing] = ReadBytes(path);
         }

@@ -83,8 +83,10 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
          [](UndoCommandTest& t) { t.Press(Qt::Key_L, Qt::ControlModifier); }},
         {"Legenda/Krížovka", true, none,
          [](UndoCommandTest& t) { t.DoubleClick(2, 2, Qt::LeftButton); }},
-        {"Všetko legenda", true, none, [](UndoCommandTest& t) { t.Action("legendaAll")->trigger(); }},
-        {"Všetko krížovka", true, none, [](UndoCommandTest& t) { t.Action("crossAll")->trigger(); }},
+        {"Všetko legenda", true, none,
+         [](UndoCommandTest& t) { t.Action("legendaAll")->trigger(); }},
+        {"Všetko krížovka", true, none,
+         [](UndoCommandTest& t) { t.Action("crossAll")->trigger(); }},
         {"Vymaž znak", true, none,
          [](UndoCommandTest& t) { t.Press(Qt::Key_Delete, Qt::ShiftModifier); }},
         {"Vymaž všetko", true, none, [](UndoCommandTest& t) { t.Action("eraseall2")->trigger(); }},
@@ -103,7 +105,7 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
              t.Dimensions().answer = std::make_pair(2, 2);
              t.Press(Qt::Key_R, Qt::ControlModifier);
          }},
-        {"Koniec zmien", true, none, [](UndoCommandTest& t) { t.Form().enddesign->trigger(); }},
+        {"Koniec zmien", true, none, [](UndoCommandTest& t) { t.Action("enddesign")->trigger(); }},
         {"slovo zo slovníka", true, none,
          [](UndoCommandTest& t) {
              t.Press(Qt::Key_F7);
@@ -129,7 +131,7 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
         command.run(*this);
         ASSERT_EQ(form->History->count(), stepsBefore + 1)
             << "one step; the cursor at " << Place().cursorRow << "," << Place().cursorCol;
-        EXPECT_EQ(form->undo->text(),
+        EXPECT_EQ(Action("undo")->text(),
                   QStringLiteral("Späť: ") + QString::fromUtf8(command.caption));
         EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Tichopisy – sample.tpy*")));
         const GridPlace placeAfter = Place();
@@ -140,7 +142,7 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
         EXPECT_EQ(Place(), placeBefore);
         EXPECT_EQ(shellSolving(), placeBefore.solving);
         EXPECT_EQ(Usable(), Expected(shellSolving() ? "solving" : "design"));
-        EXPECT_EQ(form->redo->text(),
+        EXPECT_EQ(Action("redo")->text(),
                   QStringLiteral("Znova: ") + QString::fromUtf8(command.caption));
         EXPECT_EQ(Saved(), before);
 
@@ -174,8 +176,8 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     EXPECT_TRUE(solvingMode());
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(Usable(), Expected("solving"));
-    EXPECT_FALSE(form->undo->isEnabled());
-    EXPECT_EQ(form->undo->text(), QStringLiteral("Späť"));
+    EXPECT_FALSE(Action("undo")->isEnabled());
+    EXPECT_EQ(Action("undo")->text(), QStringLiteral("Späť"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"))
         << "back where it was read: unmodified";
 
@@ -187,7 +189,7 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(openCrossword()->cols, 5);
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 4 * CELL_HEIGHT + 70));
-    EXPECT_FALSE(form->redo->isEnabled());
+    EXPECT_FALSE(Action("redo")->isEnabled());
 }
 
 // Going back to solving by undo or redo shows the solving time it had when it was left.
@@ -199,7 +201,7 @@ TEST_F(UndoTest, UndoAndRedoOfAModeChangeGiveBackTheSolvingTime) {
     ASSERT_EQ(startTime().ElapsedText(), "0:02:20");
     Key(Qt::Key_F4);             // "Zmeň túto"
     clock += 60 * 1000;          // designing takes no solving time
-    form->enddesign->trigger();  // "Koniec zmien": a fresh start
+    Action("enddesign")->trigger();  // "Koniec zmien": a fresh start
     clock += 5 * 1000;
     ASSERT_EQ(startTime().ElapsedText(), "0:00:05");
     Key(Qt::Key_Z, Qt::ControlModifier);  // back to design
@@ -247,7 +249,7 @@ TEST_F(UndoTest, SavingMarksTheCleanStateAndReadingClearsTheHistory) {
 
     Read(sample_);
     EXPECT_EQ(form->History->count(), 0);
-    EXPECT_FALSE(form->undo->isEnabled());
+    EXPECT_FALSE(Action("undo")->isEnabled());
     Key(Qt::Key_Q);
     Key(Qt::Key_F9);
     EXPECT_EQ(openCrossword(), nullptr);
@@ -283,7 +285,7 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
     };
     const std::vector<QAction*> rare = {
         Action("eraseall"),  Action("solve"),        Action("legendaAll"), Action("crossAll"),
-        Action("eraseall2"), Action("doplnlegendu"), form->enddesign,      form->edit};
+        Action("eraseall2"), Action("doplnlegendu"), Action("enddesign"),  Action("edit")};
     SetMessageBoxHook([](const QString&) {});  // the refusals of "Tajnička" and the like
     for (int edit = 0; edit < 2000; ++edit) {
         const int roll = below(100);

@@ -42,7 +42,7 @@ TEST_F(UnsavedTest, EveryWayOfDiscardingAsksFirstAndDoesWhatTheAnswerSays) {
         {"Vytvor novú",
          [this](auto&, TForm1& f, auto& answers) {
              answers.push_back(Crosswords() + QStringLiteral("/nova"));
-             f.create->trigger();
+             f.findChild<QAction*>(QStringLiteral("create"))->trigger();
          },
          "nova.tpy"},
         {"Koniec", [](auto&, TForm1& f, auto&) { f.exit1->trigger(); }, "closed"},

@@ -55,7 +55,7 @@ TEST_F(BackspaceTest, ErasingALetterIsOneStepThatUndoesLetterAndCursor) {
 
         Key(Qt::Key_Backspace);
         EXPECT_EQ(form->History->count(), 1);
-        EXPECT_EQ(form->undo->text(), QStringLiteral("Späť: zmazanie dozadu"));
+        EXPECT_EQ(Action("undo")->text(), QStringLiteral("Späť: zmazanie dozadu"));
         EXPECT_EQ(Letters(), c.letters);
         EXPECT_EQ(Cursor(), c.cursor);
 

@@ -377,9 +377,9 @@ protected:
 
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
-        for (QMenu* menu :
-             {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(), form->Editovanie,
-              form->DesignMenu().Menu(), form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
+        for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
+                            form->EditMenu().Menu(), form->DesignMenu().Menu(),
+                            form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 if (!item->isSeparator() && item != form->exit1) items.push_back(item);
             }
@@ -463,11 +463,11 @@ protected:
 
     // The commands of the modes, more often than a pick among all items would give them.
     std::string ModeCommand(std::string& problem) {
-        const std::vector<QAction*> commands = {form->create,
-                                                form->edit,
-                                                form->edit,
-                                                form->enddesign,
-                                                form->enddesign,
+        const std::vector<QAction*> commands = {Action("create"),
+                                                Action("edit"),
+                                                Action("edit"),
+                                                Action("enddesign"),
+                                                Action("enddesign"),
                                                 Action("legenda"),
                                                 Action("legenda"),
                                                 Action("legenda"),
@@ -487,8 +487,8 @@ protected:
                                                 Action("hint"),
                                                 Action("dodiff"),
                                                 Action("checkall"),
-                                                form->searchdict,
-                                                form->dictionary,
+                                                Action("searchdict"),
+                                                Action("dictionary"),
                                                 Action("taj1"),
                                                 Action("Ulodosboru1"),
                                                 Action("Nastavenie1"),
@@ -607,7 +607,7 @@ protected:
     std::string RandomAction(std::string& problem) {
         // Most of a user's time goes to an open crossword; with none, one is soon opened.
         if (!openCrossword() && dice_->Chance(30)) {
-            return TriggerAction(dice_->Chance(80) ? form->read : form->create, problem);
+            return TriggerAction(dice_->Chance(80) ? form->read : Action("create"), problem);
         }
         // Creating, reading and whole-grid commands cost the most; typing and the mouse,
         // what a user does most, are the bulk.
@@ -697,7 +697,7 @@ protected:
             {form->cross, true},
             {form->SolvingMenu().Menu(), state == "solving"},
             {form->AidsMenu().Menu(), state == "solving"},
-            {form->Editovanie, true},
+            {form->EditMenu().Menu(), true},
             {form->DesignMenu().Menu(), state == "design"},
             {form->ViewMenu().Menu(), true},
             {form->HelpMenu().Menu(), true},
@@ -724,11 +724,11 @@ protected:
             !form->windowTitle().startsWith(plainTitle + QStringLiteral(" ["))) {
             return "the title does not begin with " + plainTitle.toStdString();
         }
-        if (form->undo->isEnabled() != form->History->canUndo() ||
-            form->redo->isEnabled() != form->History->canRedo()) {
+        if (Action("undo")->isEnabled() != form->History->canUndo() ||
+            Action("redo")->isEnabled() != form->History->canRedo()) {
             return "undo or redo is enabled when there is nothing to undo or redo";
         }
-        if (!open && (form->History->count() != 0 || form->undo->isEnabled())) {
+        if (!open && (form->History->count() != 0 || Action("undo")->isEnabled())) {
             return "a history is kept with no crossword open";
         }
         // The window asks for the size of what it shows: the grid, or the intro picture.
