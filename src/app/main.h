@@ -31,6 +31,7 @@ class PictureBox;
 class AidsCommands;
 class DesignCommands;
 class EditCommands;
+class FileCommands;
 class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
@@ -78,9 +79,11 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menus "Lúštenie", "Pomôcky", "Editovanie", "Návrh", "Zobrazenie" and "Nápoveda".
+    // The menus "Krížovka", "Lúštenie", "Pomôcky", "Editovanie", "Návrh", "Zobrazenie" and
+    // "Nápoveda".
     SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
     AidsCommands& AidsMenu() const { return *aidsCommands_; }
+    FileCommands& FileMenu() const { return *fileCommands_; }
     EditCommands& EditMenu() const { return *editCommands_; }
     DesignCommands& DesignMenu() const { return *designCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
@@ -165,23 +168,10 @@ public:
     QTimer* Timer1 = nullptr;
     FileDialogState SaveDialog1;
 
-    QMenu* cross = nullptr;
-    QAction* read = nullptr;
-    QAction* save = nullptr;
-    QAction* saveas = nullptr;
-    QAction* print1 = nullptr;
-    QAction* export1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* close1 = nullptr;
-    QAction* exit1 = nullptr;
-
     // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
 
-    // "Naposledy otvorené" in "Krížovka", and what keeps work and times between runs.
-    QMenu* recent = nullptr;
-    QAction* clearrecent = nullptr;
+    // What keeps work, the files opened last and solving times between runs.
     RecoveryWriter* Recovery = nullptr;
     // Runs from the first unsaved change to the next recovery copy.
     QTimer* RecoveryTimer = nullptr;
@@ -206,12 +196,6 @@ private:
     void BuildMenus();
     // One menu each, in the menu bar's order (main_menus.cpp).
     void BuildCrossMenu();
-    using MenuHandler = void (TForm1::*)();
-    void AddMenu(QMenu*& menu, const char* name, const QString& caption);
-    // An item with its icon and shortcut; its handler runs guarded, as every command does.
-    void AddItem(QMenu* menu, QAction*& item, const char* name, const QString& caption,
-                 const QKeySequence& shortcut, MenuHandler handler);
-    void AddSeparator(QMenu* menu, QAction*& item, const char* name);
     void BuildHistory();
     // The settings may have changed the look: every cell is drawn again, and the stopwatch
     // follows its option when asked.
@@ -252,7 +236,6 @@ private:
     void ShutDownSafekeeping();
     void ScheduleRecoveryCopy();
     bool RestoreRecoveryCopy(const OrphanCopy& copy);
-    void FillRecentMenu();
     // A crossword was read, created or saved at path; one is about to be closed.
     void DocumentOpened(const QString& path);
     void DocumentSaved(const QString& path);
@@ -282,6 +265,7 @@ private:
     AidsCommands* aidsCommands_ = nullptr;
     DesignCommands* designCommands_ = nullptr;
     EditCommands* editCommands_ = nullptr;
+    FileCommands* fileCommands_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;

@@ -18,6 +18,7 @@
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
@@ -175,7 +176,7 @@ void TForm1::ZavriKrizovku() {
     SetMenuEnabled(aidsCommands_->Menu(), false);
     SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(designCommands_->Menu(), false);
-    for (QAction* item : {save, saveas, print1, export1, close1}) item->setEnabled(false);
+    fileCommands_->EnableDocumentItems(false);
     editCommands_->EnableChange(false);
     editCommands_->EnableDesignItems(false);
     // A crossword read or created next starts with its differences hidden; the mark says so.
@@ -196,7 +197,7 @@ void TForm1::NovaKrizovka() {
     StartSolvingTime();
     SetMenuEnabled(aidsCommands_->Menu(), true);
     SetMenuEnabled(solvingCommands_->Menu(), true);
-    for (QAction* item : {save, saveas, print1, export1, close1}) item->setEnabled(true);
+    fileCommands_->EnableDocumentItems(true);
     editCommands_->EnableChange(true);
     // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
     const QSize wanted = WantedOuterSize(1.0);

@@ -178,7 +178,7 @@ TEST_F(ShellTest, SavingOverAnExistingFileAsksFirst) {
     StartProgram();
     Read(SampleCrossword());
     questions.clear();
-    form->save->trigger();
+    Action("save")->trigger();
     EXPECT_TRUE(questions.isEmpty());
 }
 

@@ -100,11 +100,11 @@ TEST_F(ShellTest, AfterAMenuIsClosedWithEscLettersTypeIntoTheGrid) {
     for (const Qt::Key letter : {Qt::Key_K, Qt::Key_L, Qt::Key_P, Qt::Key_N}) {
         SCOPED_TRACE(letter);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(form->cross->menuAction()).center());
-        ASSERT_TRUE(form->cross->isVisible());
-        QTest::keyClick(form->cross, Qt::Key_Escape);
+                          bar->actionGeometry(form->FileMenu().Menu()->menuAction()).center());
+        ASSERT_TRUE(form->FileMenu().Menu()->isVisible());
+        QTest::keyClick(form->FileMenu().Menu(), Qt::Key_Escape);
         QCoreApplication::processEvents();
-        ASSERT_FALSE(form->cross->isVisible());
+        ASSERT_FALSE(form->FileMenu().Menu()->isVisible());
         EXPECT_EQ(form->focusWidget(), form->Image1);
         TypeWhereTheKeyboardIs(form.get(), letter);
         QCoreApplication::processEvents();
@@ -176,7 +176,7 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
                 Key(Qt::Key_Y);
             }
             Action("enddesign")->trigger();
-            form->save->trigger();
+            Action("save")->trigger();
             written[typing] = ReadBytes(path);
         }
         EXPECT_EQ(written[true], written[false]);

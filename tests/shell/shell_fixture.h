@@ -25,6 +25,7 @@
 #include "app/design_commands.h"
 #include "app/dialogs/print_dialog.h"
 #include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
@@ -232,7 +233,7 @@ protected:
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
         for (QMenu* menu :
-             {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
+             {form->FileMenu().Menu(), form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
               form->EditMenu().Menu(), form->DesignMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.

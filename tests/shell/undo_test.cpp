@@ -16,7 +16,7 @@ protected:
 
     // The file "Ulož" writes now.
     std::string Saved() {
-        form->save->trigger();
+        Action("save")->trigger();
         return ReadBytes(form->Doc().Path());
     }
 

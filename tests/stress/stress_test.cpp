@@ -377,11 +377,12 @@ protected:
 
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
-        for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
-                            form->EditMenu().Menu(), form->DesignMenu().Menu(),
-                            form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
+        for (QMenu* menu :
+             {form->FileMenu().Menu(), form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
+              form->EditMenu().Menu(), form->DesignMenu().Menu(), form->ViewMenu().Menu(),
+              form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
-                if (!item->isSeparator() && item != form->exit1) items.push_back(item);
+                if (!item->isSeparator() && item != Action("exit1")) items.push_back(item);
             }
         }
         return items;
@@ -463,44 +464,20 @@ protected:
 
     // The commands of the modes, more often than a pick among all items would give them.
     std::string ModeCommand(std::string& problem) {
-        const std::vector<QAction*> commands = {Action("create"),
-                                                Action("edit"),
-                                                Action("edit"),
-                                                Action("enddesign"),
-                                                Action("enddesign"),
-                                                Action("legenda"),
-                                                Action("legenda"),
-                                                Action("legenda"),
-                                                Action("secret"),
-                                                Action("secret"),
-                                                Action("secret"),
-                                                Action("legendaAll"),
-                                                Action("crossAll"),
-                                                Action("doplnlegendu"),
-                                                Action("eraseall2"),
-                                                Action("size"),
-                                                Action("size"),
-                                                Action("select"),
-                                                Action("way"),
-                                                Action("Diakritika1"),
-                                                Action("solve"),
-                                                Action("hint"),
-                                                Action("dodiff"),
-                                                Action("checkall"),
-                                                Action("searchdict"),
-                                                Action("dictionary"),
-                                                Action("taj1"),
-                                                Action("Ulodosboru1"),
-                                                Action("Nastavenie1"),
-                                                form->close1,
-                                                form->read,
-                                                form->save,
-                                                Action("Vyznaovanieslova1"),
-                                                Action("erasechar"),
-                                                Action("eraseall"),
-                                                Action("Vynulstopky1"),
-                                                Action("legendwords"),
-                                                Action("legendwords")};
+        const std::vector<QAction*> commands = {
+            Action("create"),      Action("edit"),         Action("edit"),
+            Action("enddesign"),   Action("enddesign"),    Action("legenda"),
+            Action("legenda"),     Action("legenda"),      Action("secret"),
+            Action("secret"),      Action("secret"),       Action("legendaAll"),
+            Action("crossAll"),    Action("doplnlegendu"), Action("eraseall2"),
+            Action("size"),        Action("size"),         Action("select"),
+            Action("way"),         Action("Diakritika1"),  Action("solve"),
+            Action("hint"),        Action("dodiff"),       Action("checkall"),
+            Action("searchdict"),  Action("dictionary"),   Action("taj1"),
+            Action("Ulodosboru1"), Action("Nastavenie1"),  Action("close1"),
+            Action("read"),        Action("save"),         Action("Vyznaovanieslova1"),
+            Action("erasechar"),   Action("eraseall"),     Action("Vynulstopky1"),
+            Action("legendwords"), Action("legendwords")};
         return TriggerAction(dice_->Pick(commands), problem);
     }
 
@@ -529,9 +506,9 @@ protected:
         }
         const QString path = Crosswords() + QStringLiteral("/opakovane.tpy");
         forcedAnswer_ = path;
-        form->saveas->trigger();
+        Action("saveas")->trigger();
         forcedAnswer_ = path;
-        form->read->trigger();
+        Action("read")->trigger();
         forcedAnswer_.reset();
         const std::string what =
             std::string("save and reread in ") + (wasSolving ? "solving" : "design") + " mode";
@@ -607,7 +584,7 @@ protected:
     std::string RandomAction(std::string& problem) {
         // Most of a user's time goes to an open crossword; with none, one is soon opened.
         if (!openCrossword() && dice_->Chance(30)) {
-            return TriggerAction(dice_->Chance(80) ? form->read : Action("create"), problem);
+            return TriggerAction(dice_->Chance(80) ? Action("read") : Action("create"), problem);
         }
         // Creating, reading and whole-grid commands cost the most; typing and the mouse,
         // what a user does most, are the bulk.
@@ -694,7 +671,7 @@ protected:
             return "the menu items do not match the state " + state;
         }
         const std::pair<QMenu*, bool> menus[] = {
-            {form->cross, true},
+            {form->FileMenu().Menu(), true},
             {form->SolvingMenu().Menu(), state == "solving"},
             {form->AidsMenu().Menu(), state == "solving"},
             {form->EditMenu().Menu(), true},
