@@ -10,7 +10,7 @@
 #include "app/menu_items.h"
 
 EditCommands::EditCommands(QWidget* window, QMenuBar* bar, Document& document, Guard guarded,
-                           Window hooks)
+                           const Window& hooks)
     : QObject(window),
       document_(document),
       menu_(AddNamedMenu(bar, "Editovanie", QStringLiteral("&Editovanie"))) {

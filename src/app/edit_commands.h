@@ -30,7 +30,8 @@ public:
     };
 
     // Adds the menu to the bar, owned by window.
-    EditCommands(QWidget* window, QMenuBar* bar, Document& document, Guard guarded, Window hooks);
+    EditCommands(QWidget* window, QMenuBar* bar, Document& document, Guard guarded,
+                 const Window& hooks);
 
     QMenu* Menu() const { return menu_; }
     // The dictionary window the items open and fill in; without one, they do nothing.

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -20,10 +19,8 @@
 #include "render/document_guard.h"
 #include "render/export_render.h"
 
-class QAction;
 class QUndoStack;
 class QKeyEvent;
-class QKeySequence;
 class QMenu;
 class QScrollArea;
 class QTimer;
@@ -81,16 +78,16 @@ public:
     HelpWindow* Help() const;
     // The menus "Krížovka", "Lúštenie", "Pomôcky", "Editovanie", "Návrh", "Zobrazenie" and
     // "Nápoveda".
+    FileCommands& FileMenu() const { return *fileCommands_; }
     SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
     AidsCommands& AidsMenu() const { return *aidsCommands_; }
-    FileCommands& FileMenu() const { return *fileCommands_; }
     EditCommands& EditMenu() const { return *editCommands_; }
     DesignCommands& DesignMenu() const { return *designCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
 
-    // Document commands.
+    // What the items of "Krížovka" do to the document.
     void readClick();
     void saveClick();
     void saveasClick();
@@ -102,7 +99,7 @@ public:
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
 
-    // Editing commands.
+    // The items of "Editovanie" that change the document or the mode.
     void createClick();
     void editClick();
     void enddesignClick();
@@ -194,7 +191,7 @@ private:
     void FormCreate();
     void BuildWindow();
     void BuildMenus();
-    // One menu each, in the menu bar's order (main_menus.cpp).
+    // "Krížovka", with the settings items inside it.
     void BuildCrossMenu();
     void BuildHistory();
     // The settings may have changed the look: every cell is drawn again, and the stopwatch

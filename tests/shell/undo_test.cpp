@@ -199,8 +199,8 @@ TEST_F(UndoTest, UndoAndRedoOfAModeChangeGiveBackTheSolvingTime) {
     Read(sample_);
     clock += 140 * 1000;
     ASSERT_EQ(startTime().ElapsedText(), "0:02:20");
-    Key(Qt::Key_F4);             // "Zmeň túto"
-    clock += 60 * 1000;          // designing takes no solving time
+    Key(Qt::Key_F4);                 // "Zmeň túto"
+    clock += 60 * 1000;              // designing takes no solving time
     Action("enddesign")->trigger();  // "Koniec zmien": a fresh start
     clock += 5 * 1000;
     ASSERT_EQ(startTime().ElapsedText(), "0:00:05");
