@@ -165,9 +165,6 @@ public:
     QTimer* Timer1 = nullptr;
     FileDialogState SaveDialog1;
 
-    // The open crossword's changes since it was read or created: the document's undo stack.
-    QUndoStack* History = nullptr;
-
     // What keeps work, the files opened last and solving times between runs.
     RecoveryWriter* Recovery = nullptr;
     // Runs from the first unsaved change to the next recovery copy.
@@ -258,6 +255,8 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
+    // The open crossword's changes since it was read or created: the document's undo stack.
+    QUndoStack* History = nullptr;
     SolvingCommands* solvingCommands_ = nullptr;
     AidsCommands* aidsCommands_ = nullptr;
     DesignCommands* designCommands_ = nullptr;

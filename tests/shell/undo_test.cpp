@@ -126,10 +126,10 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
         command.prepare(*this);
         const std::string before = Saved();
         const GridPlace placeBefore = Place();
-        const int stepsBefore = form->History->count();
+        const int stepsBefore = form->Doc().History()->count();
 
         command.run(*this);
-        ASSERT_EQ(form->History->count(), stepsBefore + 1)
+        ASSERT_EQ(form->Doc().History()->count(), stepsBefore + 1)
             << "one step; the cursor at " << Place().cursorRow << "," << Place().cursorCol;
         EXPECT_EQ(Action("undo")->text(),
                   QStringLiteral("Späť: ") + QString::fromUtf8(command.caption));
@@ -228,7 +228,7 @@ TEST_F(UndoTest, TheShortcutsNeverTypeAndCursorMovesAreNoSteps) {
     ClickCell(2, 2);
     EXPECT_EQ(LetterAt(1, 1), 'K');
     EXPECT_EQ(LetterAt(2, 2), ' ');
-    EXPECT_EQ(form->History->count(), 0);
+    EXPECT_EQ(form->Doc().History()->count(), 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
 }
 
@@ -248,12 +248,12 @@ TEST_F(UndoTest, SavingMarksTheCleanStateAndReadingClearsTheHistory) {
     EXPECT_FALSE(form->IsModified()) << "redone back to it";
 
     Read(sample_);
-    EXPECT_EQ(form->History->count(), 0);
+    EXPECT_EQ(form->Doc().History()->count(), 0);
     EXPECT_FALSE(Action("undo")->isEnabled());
     Key(Qt::Key_Q);
     Key(Qt::Key_F9);
     EXPECT_EQ(openCrossword(), nullptr);
-    EXPECT_EQ(form->History->count(), 0);
+    EXPECT_EQ(form->Doc().History()->count(), 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
 }
 
@@ -306,15 +306,15 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
             Key(Qt::Key_R, Qt::ControlModifier);
         }
     }
-    const int steps = form->History->count();
+    const int steps = form->Doc().History()->count();
     ASSERT_GT(steps, 500);
-    ASSERT_LT(steps, form->History->undoLimit()) << "nothing may have been dropped";
+    ASSERT_LT(steps, form->Doc().History()->undoLimit()) << "nothing may have been dropped";
     const std::string end = Saved();
 
-    while (form->History->canUndo()) Key(Qt::Key_Z, Qt::ControlModifier);
+    while (form->Doc().History()->canUndo()) Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Saved(), original);
     EXPECT_TRUE(shellSolving());
-    while (form->History->canRedo()) Key(Qt::Key_Y, Qt::ControlModifier);
+    while (form->Doc().History()->canRedo()) Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Saved(), end);
 }
 

@@ -558,12 +558,12 @@ protected:
     // A few steps undone and redone again: the crossword is back where it was, and so is
     // each state in between on the way back.
     std::string UndoRedoRun(std::string& problem) {
-        if (!form->History->canUndo()) return "undo and redo: nothing to undo";
+        if (!form->Doc().History()->canUndo()) return "undo and redo: nothing to undo";
         EnsureActive();
         const int count = dice_->Between(1, 6);
         std::vector<std::string> states{Content()};
         int undone = 0;
-        for (; undone < count && form->History->canUndo(); ++undone) {
+        for (; undone < count && form->Doc().History()->canUndo(); ++undone) {
             QTest::keyClick(form->Image1, Qt::Key_Z, Qt::ControlModifier);
             states.push_back(Content());
         }
@@ -692,7 +692,7 @@ protected:
         QString plainTitle = QStringLiteral("Tichopisy");
         if (open) {
             plainTitle += QStringLiteral(" – ") + QFileInfo(form->Doc().Path()).fileName();
-            if (!form->History->isClean()) plainTitle += QLatin1Char('*');
+            if (!form->Doc().History()->isClean()) plainTitle += QLatin1Char('*');
         }
         if (!form->Timer1->isActive() && form->windowTitle() != plainTitle) {
             return "the title is not " + plainTitle.toStdString() + " while the stopwatch is off";
@@ -701,11 +701,11 @@ protected:
             !form->windowTitle().startsWith(plainTitle + QStringLiteral(" ["))) {
             return "the title does not begin with " + plainTitle.toStdString();
         }
-        if (Action("undo")->isEnabled() != form->History->canUndo() ||
-            Action("redo")->isEnabled() != form->History->canRedo()) {
+        if (Action("undo")->isEnabled() != form->Doc().History()->canUndo() ||
+            Action("redo")->isEnabled() != form->Doc().History()->canRedo()) {
             return "undo or redo is enabled when there is nothing to undo or redo";
         }
-        if (!open && (form->History->count() != 0 || Action("undo")->isEnabled())) {
+        if (!open && (form->Doc().History()->count() != 0 || Action("undo")->isEnabled())) {
             return "a history is kept with no crossword open";
         }
         // The window asks for the size of what it shows: the grid, or the intro picture.
