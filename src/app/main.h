@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -20,15 +19,16 @@
 #include "render/document_guard.h"
 #include "render/export_render.h"
 
-class QAction;
 class QUndoStack;
 class QKeyEvent;
-class QKeySequence;
 class QMenu;
 class QScrollArea;
 class QTimer;
 class PictureBox;
 class AidsCommands;
+class DesignCommands;
+class EditCommands;
+class FileCommands;
 class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
@@ -63,7 +63,7 @@ public:
     AppearanceSettings& Look() { return look_; }
     // The windows the commands open (none owned); a command whose window is missing does
     // nothing.
-    void SetDimensionsAsker(DimensionsAsker* asker) { dimensionsAsker_ = asker; }
+    void SetDimensionsAsker(DimensionsAsker* asker);
     void SetDictionaryWindow(TForm3* dictionary);
     void SetSettingsDialog(TForm4* settings);
 
@@ -76,14 +76,18 @@ public:
     void Napoveda(const QString& name);
     // The help window, once a page was shown; null before.
     HelpWindow* Help() const;
-    // The menus "Lúštenie", "Pomôcky", "Zobrazenie" and "Nápoveda".
+    // The menus "Krížovka", "Lúštenie", "Pomôcky", "Editovanie", "Návrh", "Zobrazenie" and
+    // "Nápoveda".
+    FileCommands& FileMenu() const { return *fileCommands_; }
     SolvingCommands& SolvingMenu() const { return *solvingCommands_; }
     AidsCommands& AidsMenu() const { return *aidsCommands_; }
+    EditCommands& EditMenu() const { return *editCommands_; }
+    DesignCommands& DesignMenu() const { return *designCommands_; }
     ViewCommands& ViewMenu() const { return *viewCommands_; }
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
 
-    // Document commands.
+    // What the items of "Krížovka" do to the document.
     void readClick();
     void saveClick();
     void saveasClick();
@@ -95,23 +99,10 @@ public:
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
 
-    // Editing and design commands.
+    // The items of "Editovanie" that change the document or the mode.
     void createClick();
     void editClick();
     void enddesignClick();
-    void dictionaryClick();
-    void searchdictClick();
-    void sizeClick();
-    void legendaClick();
-    void legendaAllClick();
-    void crossAllClick();
-    void erasecharClick();
-    void eraseall2Click();
-    void doplnlegenduClick();
-    void secretClick();
-    // The design assistant: fill the grid, check that its solution is unique.
-    void autofillClick();
-    void uniqueClick();
 
     // The zoom.
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
@@ -174,48 +165,7 @@ public:
     QTimer* Timer1 = nullptr;
     FileDialogState SaveDialog1;
 
-    QMenu* cross = nullptr;
-    QAction* read = nullptr;
-    QAction* save = nullptr;
-    QAction* saveas = nullptr;
-    QAction* print1 = nullptr;
-    QAction* export1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* close1 = nullptr;
-    QAction* exit1 = nullptr;
-
-    QMenu* Editovanie = nullptr;
-    QAction* undo = nullptr;
-    QAction* redo = nullptr;
-    QAction* N7 = nullptr;
-    QAction* create = nullptr;
-    QAction* edit = nullptr;
-    QAction* enddesign = nullptr;
-    QAction* N1 = nullptr;
-    QAction* dictionary = nullptr;
-    QAction* searchdict = nullptr;
-
-    QMenu* design = nullptr;
-    QAction* Vyznaovanieslova1 = nullptr;
-    QAction* size = nullptr;
-    QAction* legenda = nullptr;
-    QAction* legendaAll = nullptr;
-    QAction* crossAll = nullptr;
-    QAction* erasechar = nullptr;
-    QAction* eraseall2 = nullptr;
-    QAction* doplnlegendu = nullptr;
-    QAction* secret = nullptr;
-    QAction* N9 = nullptr;
-    QAction* autofill = nullptr;
-    QAction* unique = nullptr;
-
-    // The open crossword's changes since it was read or created: the document's undo stack.
-    QUndoStack* History = nullptr;
-
-    // "Naposledy otvorené" in "Krížovka", and what keeps work and times between runs.
-    QMenu* recent = nullptr;
-    QAction* clearrecent = nullptr;
+    // What keeps work, the files opened last and solving times between runs.
     RecoveryWriter* Recovery = nullptr;
     // Runs from the first unsaved change to the next recovery copy.
     QTimer* RecoveryTimer = nullptr;
@@ -238,16 +188,8 @@ private:
     void FormCreate();
     void BuildWindow();
     void BuildMenus();
-    // One menu each, in the menu bar's order (main_menus.cpp).
+    // "Krížovka", with the settings items inside it.
     void BuildCrossMenu();
-    void BuildEditMenu();
-    void BuildDesignMenu();
-    using MenuHandler = void (TForm1::*)();
-    void AddMenu(QMenu*& menu, const char* name, const QString& caption);
-    // An item with its icon and shortcut; its handler runs guarded, as every command does.
-    void AddItem(QMenu* menu, QAction*& item, const char* name, const QString& caption,
-                 const QKeySequence& shortcut, MenuHandler handler);
-    void AddSeparator(QMenu* menu, QAction*& item, const char* name);
     void BuildHistory();
     // The settings may have changed the look: every cell is drawn again, and the stopwatch
     // follows its option when asked.
@@ -288,7 +230,6 @@ private:
     void ShutDownSafekeeping();
     void ScheduleRecoveryCopy();
     bool RestoreRecoveryCopy(const OrphanCopy& copy);
-    void FillRecentMenu();
     // A crossword was read, created or saved at path; one is about to be closed.
     void DocumentOpened(const QString& path);
     void DocumentSaved(const QString& path);
@@ -314,15 +255,17 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
+    // The open crossword's changes since it was read or created: the document's undo stack.
+    QUndoStack* History = nullptr;
     SolvingCommands* solvingCommands_ = nullptr;
     AidsCommands* aidsCommands_ = nullptr;
+    DesignCommands* designCommands_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
+    FileCommands* fileCommands_ = nullptr;
     ViewCommands* viewCommands_ = nullptr;
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;
-    DimensionsAsker* dimensionsAsker_ = nullptr;
-    // The dictionary window may go before this one.
-    QPointer<TForm3> dictionary_;
     SettingsCommands* settingsCommands_ = nullptr;
     // The picture of the intro screen, loaded at start-up.
     QImage introPicture_;

@@ -1,4 +1,4 @@
-// The commands of the menus "Editovanie" and "Návrh", and the dictionary's word.
+// The commands of the menu "Editovanie", and the dictionary's word.
 #include <QAction>
 #include <QMenu>
 
@@ -33,71 +33,11 @@ void TForm1::enddesignClick() {
     });
 }
 
-void TForm1::sizeClick() {
-    if (!openCrossword() || shellSolving()) return;
-    UndoableEdit(QStringLiteral("Zmeň rozmery"), [this] {
-        openCrossword()->Resize(dimensionsAsker_);
-        NovaKrizovka();
-        SetMenuEnabled(solvingCommands_->Menu(), false);
-        SetMenuEnabled(aidsCommands_->Menu(), false);
-        SwitchMode(false);
-        openCrossword()->DrawCells();
-    });
-}
-
-void TForm1::legendaClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Legenda/Krížovka"), [this] { openCrossword()->ToggleLegend(); });
-}
-
-void TForm1::legendaAllClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Všetko legenda"), [this] { openCrossword()->AllLegend(); });
-}
-
-void TForm1::crossAllClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Všetko krížovka"), [this] { openCrossword()->AllLetters(); });
-}
-
-void TForm1::erasecharClick() {
-    if (!openCrossword() || shellSolving()) return;
-    UndoableEdit(QStringLiteral("Vymaž znak"), [this] { openCrossword()->PutLetter(' '); });
-}
-
-void TForm1::eraseall2Click() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Vymaž všetko"), [this] { openCrossword()->EraseSolution(); });
-}
-
-void TForm1::doplnlegenduClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Doplň legendu"), [this] { openCrossword()->FillLegend(); });
-}
-
-void TForm1::secretClick() {
-    if (!openCrossword() || shellSolving()) return;
-    UndoableEdit(QStringLiteral("Tajnička"), [this] { openCrossword()->SecretPhrase(); });
-}
-
 void TForm1::LookChanged(bool withStopwatch) {
     Image1->update();
     if (!openCrossword()) return;
     openCrossword()->DrawCells();
     if (withStopwatch) ZapniStopky();
-}
-
-void TForm1::dictionaryClick() {
-    if (!dictionary_) return;
-    dictionary_->show();
-    dictionary_->raise();
-    dictionary_->activateWindow();
-}
-
-void TForm1::searchdictClick() {
-    if (!openCrossword()) return;
-    const std::string pattern = openCrossword()->DictionaryPattern();
-    if (!pattern.empty() && dictionary_) dictionary_->zistislovo(pattern);
 }
 
 void TForm1::SlovnikSelectWord(const std::string& word) {

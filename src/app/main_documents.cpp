@@ -9,7 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/design_commands.h"
 #include "app/document.h"
+#include "app/edit_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
@@ -182,8 +184,8 @@ void TForm1::createClick() {
     NovaKrizovka();
     SwitchMode(false);
     editClick();
-    SetMenuEnabled(design, true);
-    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
+    SetMenuEnabled(designCommands_->Menu(), true);
+    editCommands_->EnableDesignItems(true);
     StartHistory();
     DocumentOpened(document_->Path());
 }

@@ -6,7 +6,9 @@
 #include <QUndoStack>
 
 #include "app/aids_commands.h"
+#include "app/design_commands.h"
 #include "app/document.h"
+#include "app/edit_commands.h"
 #include "app/grid_step.h"
 #include "app/main.h"
 #include "app/platform.h"
@@ -15,16 +17,7 @@
 
 void TForm1::BuildHistory() {
     History = document_->History();
-    undo->setEnabled(false);
-    redo->setEnabled(false);
-    connect(History, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(History, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(History, &QUndoStack::undoTextChanged, this, [this](const QString& text) {
-        undo->setText(text.isEmpty() ? QStringLiteral("Späť") : QStringLiteral("Späť: ") + text);
-    });
-    connect(History, &QUndoStack::redoTextChanged, this, [this](const QString& text) {
-        redo->setText(text.isEmpty() ? QStringLiteral("Znova") : QStringLiteral("Znova: ") + text);
-    });
+    editCommands_->FollowHistory(History);
     // The title shows the document's name and whether it is modified.
     connect(document_, &Document::ModifiedChanged, this, [this] { UpdateTitle(); });
     connect(document_, &Document::PathChanged, this, [this] { UpdateTitle(); });
@@ -118,15 +111,15 @@ void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<
 }
 
 void TForm1::ShowSolvingMenus() {
-    SetMenuEnabled(design, false);
-    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(false);
+    SetMenuEnabled(designCommands_->Menu(), false);
+    editCommands_->EnableDesignItems(false);
     SetMenuEnabled(solvingCommands_->Menu(), true);
     SetMenuEnabled(aidsCommands_->Menu(), true);
 }
 
 void TForm1::ShowDesignMenus() {
-    SetMenuEnabled(design, true);
-    for (QAction* item : {enddesign, searchdict, dictionary}) item->setEnabled(true);
+    SetMenuEnabled(designCommands_->Menu(), true);
+    editCommands_->EnableDesignItems(true);
     SetMenuEnabled(solvingCommands_->Menu(), false);
     SetMenuEnabled(aidsCommands_->Menu(), false);
 }

@@ -4,30 +4,15 @@
 #include <QMenuBar>
 
 #include "app/aids_commands.h"
-#include "app/dialogs/collection_dialog.h"
+#include "app/design_commands.h"
+#include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
-#include "app/menu_icons.h"
-#include "app/menu_items.h"
+#include "app/recent_files.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
 #include "app/view_commands.h"
-
-void TForm1::AddMenu(QMenu*& menu, const char* name, const QString& caption) {
-    menu = AddNamedMenu(menuBar(), name, caption);
-}
-
-void TForm1::AddItem(QMenu* menu, QAction*& item, const char* name, const QString& caption,
-                     const QKeySequence& shortcut, MenuHandler handler) {
-    item = AddNamedItem(menu, name, caption, shortcut);
-    if (handler == nullptr) return;
-    connect(item, &QAction::triggered, this,
-            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-}
-
-void TForm1::AddSeparator(QMenu* menu, QAction*& item, const char* name) {
-    item = AddNamedSeparator(menu, name);
-}
 
 void TForm1::BuildMenus() {
     BuildCrossMenu();
@@ -43,9 +28,24 @@ void TForm1::BuildMenus() {
             UndoableEdit(text, edit);
         },
         [this](const std::function<void()>& command) { Guarded(command); },
-        {[this] { solvedTold_ = true; }, [this] { uniqueClick(); }});
-    BuildEditMenu();
-    BuildDesignMenu();
+        {[this] { solvedTold_ = true; }, [this] { designCommands_->uniqueClick(); }});
+    editCommands_ = new EditCommands(
+        this, menuBar(), *document_,
+        [this](const std::function<void()>& command) { Guarded(command); },
+        {[this] { undoClick(); }, [this] { redoClick(); }, [this] { createClick(); },
+         [this] { editClick(); }, [this] { enddesignClick(); }});
+    designCommands_ = new DesignCommands(
+        this, menuBar(), *document_,
+        [this](const QString& text, const std::function<void()>& edit) {
+            UndoableEdit(text, edit);
+        },
+        [this](const std::function<void()>& command) { Guarded(command); },
+        {[this] {
+             NovaKrizovka();
+             SetMenuEnabled(solvingCommands_->Menu(), false);
+             SetMenuEnabled(aidsCommands_->Menu(), false);
+         },
+         [this] { solvingCommands_->selectClick(); }, [this] { WriteRecoveryCopyNow(); }});
     const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
     viewCommands_ = new ViewCommands(
         this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
@@ -55,8 +55,8 @@ void TForm1::BuildMenus() {
     // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
     // that is an access letter (K, L, P, N) would open a menu instead of typing. The
     // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu : {cross, solvingCommands_->Menu(), aidsCommands_->Menu(), Editovanie, design,
-                        helpCommands_->Menu()}) {
+    for (QMenu* menu : {fileCommands_->Menu(), solvingCommands_->Menu(), aidsCommands_->Menu(),
+                        editCommands_->Menu(), designCommands_->Menu(), helpCommands_->Menu()}) {
         connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
                 Qt::QueuedConnection);
     }
@@ -64,81 +64,23 @@ void TForm1::BuildMenus() {
 
 // "Krížovka": documents, printing, settings, the end.
 void TForm1::BuildCrossMenu() {
-    const QKeySequence none;
-    AddMenu(cross, "cross", QStringLiteral("&Krížovka"));
-    AddItem(cross, read, "read", QStringLiteral("Čítaj..."), Qt::Key_F3, &TForm1::readClick);
-    AddItem(cross, save, "save", QStringLiteral("Ulož"), Qt::Key_F2, &TForm1::saveClick);
-    // Ctrl+S saves in every other desktop program; here it must not type an S instead.
-    save->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)});
-    AddItem(cross, saveas, "saveas", QStringLiteral("Ulož ako..."), none, &TForm1::saveasClick);
-    AddItem(cross, print1, "print1", QStringLiteral("Tlač..."), Qt::CTRL | Qt::Key_P,
-            &TForm1::printClick);
-    AddItem(cross, export1, "export1", QStringLiteral("Exportuj..."), none, &TForm1::exportClick);
-    AddSeparator(cross, N2, "N2");
-    settingsCommands_ = new SettingsCommands(
-        this, cross, [this](bool withStopwatch) { LookChanged(withStopwatch); },
-        [this](const std::function<void()>& command) { Guarded(command); });
-    AddSeparator(cross, N4, "N4");
-    AddItem(cross, close1, "close1", QStringLiteral("Zavri"), Qt::Key_F9, &TForm1::close1Click);
-    AddItem(cross, exit1, "exit1", QStringLiteral("&Koniec"), Qt::Key_F10, &TForm1::exit1Click);
-}
-
-// "Editovanie": undo, the designs and the dictionary.
-void TForm1::BuildEditMenu() {
-    const QKeySequence none;
-    AddMenu(Editovanie, "Editovanie", QStringLiteral("&Editovanie"));
-    AddItem(Editovanie, undo, "undo", QStringLiteral("Späť"), Qt::CTRL | Qt::Key_Z,
-            &TForm1::undoClick);
-    AddItem(Editovanie, redo, "redo", QStringLiteral("Znova"), Qt::CTRL | Qt::Key_Y,
-            &TForm1::redoClick);
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    AddSeparator(Editovanie, N7, "N7");
-    AddItem(Editovanie, create, "create", QStringLiteral("Vytvor novú"), Qt::Key_F6,
-            &TForm1::createClick);
-    QAction* collection = Editovanie->addAction(QStringLiteral("Vytvor zbierku..."));
-    collection->setObjectName(QStringLiteral("collection"));
-    collection->setIcon(MenuIcon(collection->objectName()));
-    collection->setIconVisibleInMenu(true);
-    connect(collection, &QAction::triggered, this, [this] { RunCollectionDialog(this); });
-    AddItem(Editovanie, edit, "edit", QStringLiteral("Zmeň túto"), Qt::Key_F4, &TForm1::editClick);
-    AddItem(Editovanie, enddesign, "enddesign", QStringLiteral("Koniec zmien"), none,
-            &TForm1::enddesignClick);
-    AddSeparator(Editovanie, N1, "N1");
-    AddItem(Editovanie, dictionary, "dictionary", QStringLiteral("Slovník..."), Qt::Key_F8,
-            &TForm1::dictionaryClick);
-    AddItem(Editovanie, searchdict, "searchdict", QStringLiteral("Doplň slovo..."), Qt::Key_F7,
-            &TForm1::searchdictClick);
-}
-
-// "Návrh": the design commands.
-void TForm1::BuildDesignMenu() {
-    const QKeySequence none;
-    AddMenu(design, "design", QStringLiteral("Ná&vrh"));
-    AddItem(design, Vyznaovanieslova1, "Vyznaovanieslova1", QStringLiteral("Vyznačovanie slova"),
-            none, nullptr);
-    // The same command as in "Lúštenie".
-    connect(Vyznaovanieslova1, &QAction::triggered, this,
-            [this] { Guarded([this] { solvingCommands_->selectClick(); }); });
-    AddItem(design, size, "size", QStringLiteral("Zmeň rozmery..."), Qt::CTRL | Qt::Key_R,
-            &TForm1::sizeClick);
-    AddItem(design, legenda, "legenda", QStringLiteral("Legenda/Krížovka"), Qt::CTRL | Qt::Key_L,
-            &TForm1::legendaClick);
-    AddItem(design, legendaAll, "legendaAll", QStringLiteral("Všetko legenda"), none,
-            &TForm1::legendaAllClick);
-    AddItem(design, crossAll, "crossAll", QStringLiteral("Všetko krížovka"), none,
-            &TForm1::crossAllClick);
-    AddItem(design, erasechar, "erasechar", QStringLiteral("Vymaž znak"),
-            Qt::SHIFT | Qt::Key_Delete, &TForm1::erasecharClick);
-    AddItem(design, eraseall2, "eraseall2", QStringLiteral("Vymaž všetko"), none,
-            &TForm1::eraseall2Click);
-    AddItem(design, doplnlegendu, "doplnlegendu", QStringLiteral("Doplň legendu"), none,
-            &TForm1::doplnlegenduClick);
-    AddItem(design, secret, "secret", QStringLiteral("Tajnička"), Qt::CTRL | Qt::Key_T,
-            &TForm1::secretClick);
-    AddSeparator(design, N9, "N9");
-    AddItem(design, autofill, "autofill", QStringLiteral("Vyplň automaticky..."), none,
-            &TForm1::autofillClick);
-    AddItem(design, unique, "unique", QStringLiteral("Over jednoznačnosť"), none,
-            &TForm1::uniqueClick);
+    FileCommands::Window hooks;
+    hooks.read = [this] { readClick(); };
+    hooks.save = [this] { saveClick(); };
+    hooks.saveAs = [this] { saveasClick(); };
+    hooks.print = [this] { printClick(); };
+    hooks.exportFile = [this] { exportClick(); };
+    hooks.close = [this] { close1Click(); };
+    hooks.quit = [this] { exit1Click(); };
+    hooks.addSettings = [this](QMenu* menu) {
+        settingsCommands_ = new SettingsCommands(
+            this, menu, [this](bool withStopwatch) { LookChanged(withStopwatch); },
+            [this](const std::function<void()>& command) { Guarded(command); });
+    };
+    hooks.recentPaths = [this] { return Recent->Paths(); };
+    hooks.openRecent = [this](const QString& path) { OpenRecentFile(path); };
+    hooks.clearRecent = [this] { clearrecentClick(); };
+    fileCommands_ = new FileCommands(
+        this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); },
+        std::move(hooks));
 }

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "app/document.h"
+#include "app/file_commands.h"
 #include "app/main.h"
-#include "app/menu_icons.h"
 #include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
@@ -63,14 +63,7 @@ void TForm1::BuildSafekeeping() {
         UpdateTitle();
     });
 
-    recent = new QMenu(QStringLiteral("Naposledy otvorené"), this);
-    recent->setObjectName(QStringLiteral("recent"));
-    recent->menuAction()->setObjectName(QStringLiteral("recent"));
-    recent->menuAction()->setIcon(MenuIcon(QStringLiteral("recent")));
-    recent->setToolTipsVisible(true);
-    cross->insertMenu(save, recent);
-    connect(recent, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
-    FillRecentMenu();
+    fileCommands_->AddRecentMenu();
 }
 
 void TForm1::ShutDownSafekeeping() {
@@ -254,27 +247,6 @@ void TForm1::TellSolved() {
     VypniStopky();
     ShowMessageBox(this, QStringLiteral("Krížovka je vylúštená. Čas: ") +
                              QString::fromStdString(startTime().ElapsedText()) + QLatin1Char('.'));
-}
-
-void TForm1::FillRecentMenu() {
-    recent->clear();
-    const QStringList paths = Recent->Paths();
-    for (const QString& path : paths) {
-        const QFileInfo file(path);
-        QString caption = file.fileName();
-        QAction* item = recent->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        item->setToolTip(QDir::toNativeSeparators(file.path()));
-        item->setData(path);
-        connect(item, &QAction::triggered, this,
-                [this, path] { Guarded([this, path] { OpenRecentFile(path); }); });
-    }
-    if (paths.isEmpty()) recent->addAction(QStringLiteral("(prázdny)"))->setEnabled(false);
-    recent->addSeparator();
-    clearrecent = recent->addAction(QStringLiteral("Vymazať zoznam"));
-    clearrecent->setObjectName(QStringLiteral("clearrecent"));
-    clearrecent->setEnabled(!paths.isEmpty());
-    connect(clearrecent, &QAction::triggered, this,
-            [this] { Guarded([this] { clearrecentClick(); }); });
 }
 
 void TForm1::OpenRecentFile(const QString& path) {

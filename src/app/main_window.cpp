@@ -14,8 +14,11 @@
 #include <algorithm>
 
 #include "app/aids_commands.h"
+#include "app/design_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
+#include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
@@ -69,8 +72,12 @@ void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
 HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
 
 void TForm1::SetDictionaryWindow(TForm3* dictionary) {
-    dictionary_ = dictionary;
+    editCommands_->SetDictionaryWindow(dictionary);
     aidsCommands_->SetDictionaryWindow(dictionary);
+}
+
+void TForm1::SetDimensionsAsker(DimensionsAsker* asker) {
+    designCommands_->SetDimensionsAsker(asker);
 }
 
 void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(settings); }
@@ -121,6 +128,7 @@ void TForm1::FormCreate() {
     SwitchMode(true);
     programFolder_ = ProgramFolder();
     helpCommands_->SetFolder(HelpFolder(programFolder_));
+    designCommands_->SetProgramFolder(programFolder_);
     introPicture_ = QImage();
     if (!ImagesPresent()) {
         ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));
@@ -167,11 +175,10 @@ void TForm1::ZavriKrizovku() {
     VypniStopky();
     SetMenuEnabled(aidsCommands_->Menu(), false);
     SetMenuEnabled(solvingCommands_->Menu(), false);
-    SetMenuEnabled(design, false);
-    for (QAction* item :
-         {save, saveas, print1, export1, close1, edit, enddesign, searchdict, dictionary}) {
-        item->setEnabled(false);
-    }
+    SetMenuEnabled(designCommands_->Menu(), false);
+    fileCommands_->EnableDocumentItems(false);
+    editCommands_->EnableChange(false);
+    editCommands_->EnableDesignItems(false);
     // A crossword read or created next starts with its differences hidden; the mark says so.
     aidsCommands_->ForgetDifferences();
     ShowIntroScreen();
@@ -190,7 +197,8 @@ void TForm1::NovaKrizovka() {
     StartSolvingTime();
     SetMenuEnabled(aidsCommands_->Menu(), true);
     SetMenuEnabled(solvingCommands_->Menu(), true);
-    for (QAction* item : {save, saveas, print1, export1, close1, edit}) item->setEnabled(true);
+    fileCommands_->EnableDocumentItems(true);
+    editCommands_->EnableChange(true);
     // The window asks for the grid at 100 %; at another zoom the scroll bars show the rest.
     const QSize wanted = WantedOuterSize(1.0);
     SetOuterSize(std::max(wanted.width(), MIN_WINDOW_WIDTH), wanted.height());

@@ -118,7 +118,7 @@ TEST_F(ShellTest, CancellingCreationLeavesTheOpenCrosswordAsItWas) {
     openCrossword()->PutLetter('X');
     const krizovka* before = openCrossword();
     answers.push_back(std::nullopt);
-    form->create->trigger();
+    Action("create")->trigger();
     EXPECT_EQ(openCrossword(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');
     EXPECT_EQ(Usable(), Expected("solving"));
@@ -178,7 +178,7 @@ TEST_F(ShellTest, SavingOverAnExistingFileAsksFirst) {
     StartProgram();
     Read(SampleCrossword());
     questions.clear();
-    form->save->trigger();
+    Action("save")->trigger();
     EXPECT_TRUE(questions.isEmpty());
 }
 

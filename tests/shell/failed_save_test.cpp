@@ -117,16 +117,16 @@ protected:
 
         fault();
         int faults = 0;
-        form->save->trigger();
+        Action("save")->trigger();
         if (messages.size() != 1) faults |= NOT_TOLD_SAVE;
         answers.push_back(other_);
-        form->saveas->trigger();
+        Action("saveas")->trigger();
         if (messages.size() != 2) faults |= NOT_TOLD_SAVE_AS;
         answers.push_back(settings_);
         form->findChild<QAction*>(QStringLiteral("taj1"))->trigger();
         if (messages.size() != 3) faults |= NOT_TOLD_SETTINGS;
         if (openCrossword() != crossword || openCrossword()->At(1, 1).solution != 'Q' ||
-            shellSolving() || !form->design->isEnabled()) {
+            shellSolving() || !form->DesignMenu().Menu()->isEnabled()) {
             faults |= CROSSWORD_LOST;
         }
         if (form->Doc().Path() != sample_) faults |= PATH_CHANGED;
@@ -242,16 +242,16 @@ TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
         setrlimit(RLIMIT_FSIZE, &limit);
 
         const std::function<void()> discards[] = {
-            [this] { form->close1->trigger(); },
+            [this] { Action("close1")->trigger(); },
             [this] {
                 answers.push_back(other_);
-                form->read->trigger();
+                Action("read")->trigger();
             },
             [this] {
                 answers.push_back(Crosswords() + QStringLiteral("/nova"));
-                form->create->trigger();
+                Action("create")->trigger();
             },
-            [this] { form->exit1->trigger(); },
+            [this] { Action("exit1")->trigger(); },
             [this] { form->close(); },
         };
         int faults = 0;

@@ -128,7 +128,7 @@ TEST_F(LegendWordsTest, AChosenWordIsEnteredAsOneStepAndTheSolutionStays) {
     Mark(2, 1, DIRECTION_ACROSS);
     Press(Qt::Key_F5);
     ASSERT_EQ(Items().size(), 3);
-    const int steps = form->History->count();
+    const int steps = form->Doc().History()->count();
     window_->ListBox1->setCurrentRow(2);  // ano
     window_->chooseClick();
     EXPECT_EQ(LetterAt(2, 1), 'A');
@@ -136,8 +136,8 @@ TEST_F(LegendWordsTest, AChosenWordIsEnteredAsOneStepAndTheSolutionStays) {
     EXPECT_EQ(LetterAt(2, 3), 'O');
     EXPECT_EQ(SolutionAt(2, 1), Utf8ToCp1250("Á")[0]);
     EXPECT_TRUE(shellSolving());
-    EXPECT_EQ(form->History->count(), steps + 1);
-    EXPECT_EQ(form->undo->text(), QString::fromUtf8("Späť: slovo zo slovníka"));
+    EXPECT_EQ(form->Doc().History()->count(), steps + 1);
+    EXPECT_EQ(Action("undo")->text(), QString::fromUtf8("Späť: slovo zo slovníka"));
     // Nothing tells whether the guess is right unless the differences are asked for.
     EXPECT_FALSE(openCrossword()->At(2, 1).wrong);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();

@@ -142,7 +142,7 @@ TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
     Read(SampleCrossword());
     form->Guarded([this] { form->editClick(); });
 
-    form->Guarded([this] { form->sizeClick(); });  // cancelled
+    form->Guarded([this] { form->DesignMenu().sizeClick(); });  // cancelled
     EXPECT_EQ(dimensions.shown, 1);
     EXPECT_EQ(openCrossword()->cols, 4);
     EXPECT_EQ(Usable(), Expected("design"));
@@ -150,7 +150,7 @@ TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
     EXPECT_FALSE(solvingMode());
 
     dimensions.answer = std::make_pair(6, 5);
-    form->Guarded([this] { form->sizeClick(); });
+    form->Guarded([this] { form->DesignMenu().sizeClick(); });
     EXPECT_EQ(openCrossword()->cols, 6);
     EXPECT_EQ(openCrossword()->rows, 5);
     EXPECT_EQ(Usable(), Expected("design"));
@@ -161,7 +161,7 @@ TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
 TEST_F(ShellTest, ResizingIsRefusedWhileSolving) {
     StartProgram();
     Read(SampleCrossword());
-    form->Guarded([this] { form->sizeClick(); });
+    form->Guarded([this] { form->DesignMenu().sizeClick(); });
     EXPECT_EQ(dimensions.shown, 0);
 }
 

@@ -52,13 +52,13 @@ protected:
 
 TEST_F(PrintTest, PrintingBothSheetsWithAHeadingOnTwoPages) {
     StartProgram();
-    EXPECT_FALSE(form->print1->isEnabled());
-    EXPECT_FALSE(form->export1->isEnabled());
+    EXPECT_FALSE(Action("print1")->isEnabled());
+    EXPECT_FALSE(Action("export1")->isEnabled());
     Read(SampleCrossword());
     const QString pdf = Path(QStringLiteral("tlac.pdf"));
     PrintTo(pdf);
     printAnswers.push_back(PrintAnswer{{true, true, QStringLiteral("Pokus"), true, false}, false});
-    form->print1->trigger();
+    Action("print1")->trigger();
     ASSERT_EQ(printPresets.size(), 1u);
     EXPECT_TRUE(printPresets[0].second);
     // The heading offered is the file's name without its extension.
@@ -75,10 +75,10 @@ TEST_F(PrintTest, PrintingBothSheetsWithAHeadingOnTwoPages) {
 
     // Cancelled at the dialog or at the printer: nothing is printed, nothing is said.
     QFile::remove(pdf);
-    form->print1->trigger();
+    Action("print1")->trigger();
     printAnswers.push_back(PrintAnswer{});
     printerAnswer = [](QPrinter&, bool) { return false; };
-    form->print1->trigger();
+    Action("print1")->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(messages.isEmpty());
 }
@@ -101,11 +101,11 @@ TEST_F(PrintTest, PrintAndExportChooseTheSameOrientation) {
         const QString printed = Path(QStringLiteral("tlac.pdf"));
         PrintTo(printed);
         printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, false});
-        form->print1->trigger();
+        Action("print1")->trigger();
         const QString exported = Crosswords() + QStringLiteral("/export.pdf");
         printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, false});
         answers.push_back(exported);
-        form->export1->trigger();
+        Action("export1")->trigger();
         ASSERT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
         const QString size = PdfPageSize(printed);
         EXPECT_EQ(size, PdfPageSize(exported));
@@ -129,7 +129,7 @@ TEST_F(PrintTest, DesignModePrintsDerivedLegendsAndStaysADesign) {
     const QString pdf = Path(QStringLiteral("navrh.pdf"));
     PrintTo(pdf);
     printAnswers.push_back(PrintAnswer{{true, false, QString(), false, true}, false});
-    form->print1->trigger();
+    Action("print1")->trigger();
     const QString text = PdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_TRUE(text.contains(QStringLiteral("MS"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("***"))) << text.toStdString();
@@ -160,7 +160,7 @@ TEST_F(PrintTest, ExportWritesByExtensionAndReportsFailures) {
         printAnswers.push_back(
             PrintAnswer{{true, false, QStringLiteral("x"), false, false}, false});
         answers.push_back(c.answer);
-        form->export1->trigger();
+        Action("export1")->trigger();
         EXPECT_EQ(messages.size(), c.told ? 1 : 0);
         if (!c.written.isEmpty()) {
             EXPECT_TRUE(QFile::exists(c.written));

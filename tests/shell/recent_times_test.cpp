@@ -11,17 +11,17 @@ class RecentTest : public ShellTest {
 protected:
     // The file names the submenu offers, top down, and their folders.
     QStringList Offered() {
-        emit form->recent->aboutToShow();
+        emit form->FileMenu().RecentMenu()->aboutToShow();
         QStringList names;
-        for (QAction* item : form->recent->actions()) {
+        for (QAction* item : form->FileMenu().RecentMenu()->actions()) {
             if (!item->data().toString().isEmpty()) names << item->text();
         }
         return names;
     }
 
     QAction* Offer(const QString& name) {
-        emit form->recent->aboutToShow();
-        for (QAction* item : form->recent->actions()) {
+        emit form->FileMenu().RecentMenu()->aboutToShow();
+        for (QAction* item : form->FileMenu().RecentMenu()->actions()) {
             if (item->text() == name) return item;
         }
         return nullptr;
@@ -45,7 +45,7 @@ protected:
 TEST_F(RecentTest, NewestFirstAtMostEightAndAFileGoneIsDroppedWhenChosen) {
     StartProgram();
     EXPECT_EQ(Offered(), QStringList());
-    EXPECT_FALSE(form->clearrecent->isEnabled());
+    EXPECT_FALSE(Action("clearrecent")->isEnabled());
     for (int n = 0; n < 10; ++n) Read(Numbered(n));
     Read(Crosswords() + QStringLiteral("/k4.tpy"));
     const QStringList expected = {"k4.tpy", "k9.tpy", "k8.tpy", "k7.tpy",
@@ -69,7 +69,7 @@ TEST_F(RecentTest, NewestFirstAtMostEightAndAFileGoneIsDroppedWhenChosen) {
     EXPECT_FALSE(Offered().contains(QStringLiteral("k6.tpy")));
     EXPECT_EQ(form->Doc().Path(), Crosswords() + QStringLiteral("/k8.tpy"));
 
-    form->clearrecent->trigger();
+    Action("clearrecent")->trigger();
     EXPECT_EQ(Offered(), QStringList());
 }
 
@@ -86,7 +86,7 @@ TEST_F(RecentTest, TheSolvingTimeGoesOnWhereItWasLeftForTheSameCrosswordOnly) {
     // Saved, and opened in the next run.
     clock += 20 * 1000;
     Key(Qt::Key_L);
-    form->save->trigger();
+    Action("save")->trigger();
     form.reset();
     StartProgram();
     Read(file);

@@ -147,7 +147,7 @@ TEST_F(RecoveryTest, AKilledProgramsWorkComesBackAsItWasAndSavesToTheSameBytes) 
     EXPECT_EQ(openCrossword()->direction, report.direction);
     EXPECT_EQ(startTime().ElapsedMilliseconds(), 65 * 1000);
 
-    form->save->trigger();
+    Action("save")->trigger();
     EXPECT_EQ(ReadBytes(file), ReadBytes(Path(QStringLiteral("expected.tpy"))));
     EXPECT_EQ(questions.size(), 1);  // the file is as the killed program read it
     form->Recovery->Wait();
@@ -327,14 +327,14 @@ TEST_F(RecoveryTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     const QString file = SampleCrossword();
     Read(file);
     Key(Qt::Key_L);
-    form->save->trigger();
+    Action("save")->trigger();
     EXPECT_TRUE(questions.isEmpty()) << "nobody else wrote it";
 
     Key(Qt::Key_M);
     const std::string theirs = Utf8ToCp1250("2 2\r\n*|\r\n-A\r\n\r\n*|\r\n-_\r\n");
     WriteBytes(QStringLiteral("sample.tpy"), theirs);
     replies = {false};
-    form->save->trigger();
+    Action("save")->trigger();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0], QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
     EXPECT_EQ(ReadBytes(file), theirs);
@@ -348,7 +348,7 @@ TEST_F(RecoveryTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(ReadBytes(file), theirs);
 
     replies = {true};
-    form->save->trigger();
+    Action("save")->trigger();
     EXPECT_EQ(ReadBytes(file), Serialized(*openCrossword()));
     EXPECT_FALSE(form->IsModified());
 }

@@ -100,11 +100,11 @@ TEST_F(ShellTest, AfterAMenuIsClosedWithEscLettersTypeIntoTheGrid) {
     for (const Qt::Key letter : {Qt::Key_K, Qt::Key_L, Qt::Key_P, Qt::Key_N}) {
         SCOPED_TRACE(letter);
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(form->cross->menuAction()).center());
-        ASSERT_TRUE(form->cross->isVisible());
-        QTest::keyClick(form->cross, Qt::Key_Escape);
+                          bar->actionGeometry(form->FileMenu().Menu()->menuAction()).center());
+        ASSERT_TRUE(form->FileMenu().Menu()->isVisible());
+        QTest::keyClick(form->FileMenu().Menu(), Qt::Key_Escape);
         QCoreApplication::processEvents();
-        ASSERT_FALSE(form->cross->isVisible());
+        ASSERT_FALSE(form->FileMenu().Menu()->isVisible());
         EXPECT_EQ(form->focusWidget(), form->Image1);
         TypeWhereTheKeyboardIs(form.get(), letter);
         QCoreApplication::processEvents();
@@ -155,7 +155,7 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
         {"Zmeň rozmery",
          [this] {
              dimensions.answer = std::make_pair(11, 10);  // one column more
-             form->size->trigger();
+             Action("size")->trigger();
          }},
         {"a double click",
          [this] {
@@ -175,8 +175,8 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
                 Key(Qt::Key_Delete, Qt::ShiftModifier);
                 Key(Qt::Key_Y);
             }
-            form->enddesign->trigger();
-            form->save->trigger();
+            Action("enddesign")->trigger();
+            Action("save")->trigger();
             written[typing] = ReadBytes(path);
         }
         EXPECT_EQ(written[true], written[false]);

@@ -22,7 +22,10 @@
 #include <string>
 
 #include "app/aids_commands.h"
+#include "app/design_commands.h"
 #include "app/dialogs/print_dialog.h"
+#include "app/edit_commands.h"
+#include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
@@ -229,11 +232,13 @@ protected:
     // Whether each named item can be used: itself and its menu enabled.
     std::map<std::string, bool> Usable() const {
         std::map<std::string, bool> usable;
-        for (QMenu* menu : {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
-                            form->Editovanie, form->design, form->HelpMenu().Menu()}) {
+        for (QMenu* menu :
+             {form->FileMenu().Menu(), form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
+              form->EditMenu().Menu(), form->DesignMenu().Menu(), form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
                 // Undo and redo follow the history, not the mode.
-                if (item->isSeparator() || item == form->undo || item == form->redo) continue;
+                if (item->isSeparator() || item == Action("undo") || item == Action("redo"))
+                    continue;
                 usable[item->objectName().toStdString()] =
                     item->isEnabled() && menu->menuAction()->isEnabled();
             }

@@ -16,7 +16,7 @@ protected:
 
     // The file "Ulož" writes now.
     std::string Saved() {
-        form->save->trigger();
+        Action("save")->trigger();
         return ReadBytes(form->Doc().Path());
     }
 
@@ -83,14 +83,16 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
          [](UndoCommandTest& t) { t.Press(Qt::Key_L, Qt::ControlModifier); }},
         {"Legenda/Krížovka", true, none,
          [](UndoCommandTest& t) { t.DoubleClick(2, 2, Qt::LeftButton); }},
-        {"Všetko legenda", true, none, [](UndoCommandTest& t) { t.Form().legendaAll->trigger(); }},
-        {"Všetko krížovka", true, none, [](UndoCommandTest& t) { t.Form().crossAll->trigger(); }},
+        {"Všetko legenda", true, none,
+         [](UndoCommandTest& t) { t.Action("legendaAll")->trigger(); }},
+        {"Všetko krížovka", true, none,
+         [](UndoCommandTest& t) { t.Action("crossAll")->trigger(); }},
         {"Vymaž znak", true, none,
          [](UndoCommandTest& t) { t.Press(Qt::Key_Delete, Qt::ShiftModifier); }},
-        {"Vymaž všetko", true, none, [](UndoCommandTest& t) { t.Form().eraseall2->trigger(); }},
+        {"Vymaž všetko", true, none, [](UndoCommandTest& t) { t.Action("eraseall2")->trigger(); }},
         {"Doplň legendu", true,
          [](UndoCommandTest& t) { t.Press(Qt::Key_Delete, Qt::ShiftModifier); },
-         [](UndoCommandTest& t) { t.Form().doplnlegendu->trigger(); }},
+         [](UndoCommandTest& t) { t.Action("doplnlegendu")->trigger(); }},
         {"Tajnička", true, none,
          [](UndoCommandTest& t) { t.Press(Qt::Key_T, Qt::ControlModifier); }},
         {"Zmeň rozmery", true, none,
@@ -103,7 +105,7 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
              t.Dimensions().answer = std::make_pair(2, 2);
              t.Press(Qt::Key_R, Qt::ControlModifier);
          }},
-        {"Koniec zmien", true, none, [](UndoCommandTest& t) { t.Form().enddesign->trigger(); }},
+        {"Koniec zmien", true, none, [](UndoCommandTest& t) { t.Action("enddesign")->trigger(); }},
         {"slovo zo slovníka", true, none,
          [](UndoCommandTest& t) {
              t.Press(Qt::Key_F7);
@@ -124,12 +126,12 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
         command.prepare(*this);
         const std::string before = Saved();
         const GridPlace placeBefore = Place();
-        const int stepsBefore = form->History->count();
+        const int stepsBefore = form->Doc().History()->count();
 
         command.run(*this);
-        ASSERT_EQ(form->History->count(), stepsBefore + 1)
+        ASSERT_EQ(form->Doc().History()->count(), stepsBefore + 1)
             << "one step; the cursor at " << Place().cursorRow << "," << Place().cursorCol;
-        EXPECT_EQ(form->undo->text(),
+        EXPECT_EQ(Action("undo")->text(),
                   QStringLiteral("Späť: ") + QString::fromUtf8(command.caption));
         EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Tichopisy – sample.tpy*")));
         const GridPlace placeAfter = Place();
@@ -140,7 +142,7 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
         EXPECT_EQ(Place(), placeBefore);
         EXPECT_EQ(shellSolving(), placeBefore.solving);
         EXPECT_EQ(Usable(), Expected(shellSolving() ? "solving" : "design"));
-        EXPECT_EQ(form->redo->text(),
+        EXPECT_EQ(Action("redo")->text(),
                   QStringLiteral("Znova: ") + QString::fromUtf8(command.caption));
         EXPECT_EQ(Saved(), before);
 
@@ -174,8 +176,8 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     EXPECT_TRUE(solvingMode());
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(Usable(), Expected("solving"));
-    EXPECT_FALSE(form->undo->isEnabled());
-    EXPECT_EQ(form->undo->text(), QStringLiteral("Späť"));
+    EXPECT_FALSE(Action("undo")->isEnabled());
+    EXPECT_EQ(Action("undo")->text(), QStringLiteral("Späť"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"))
         << "back where it was read: unmodified";
 
@@ -187,7 +189,7 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(openCrossword()->cols, 5);
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 4 * CELL_HEIGHT + 70));
-    EXPECT_FALSE(form->redo->isEnabled());
+    EXPECT_FALSE(Action("redo")->isEnabled());
 }
 
 // Going back to solving by undo or redo shows the solving time it had when it was left.
@@ -197,9 +199,9 @@ TEST_F(UndoTest, UndoAndRedoOfAModeChangeGiveBackTheSolvingTime) {
     Read(sample_);
     clock += 140 * 1000;
     ASSERT_EQ(startTime().ElapsedText(), "0:02:20");
-    Key(Qt::Key_F4);             // "Zmeň túto"
-    clock += 60 * 1000;          // designing takes no solving time
-    form->enddesign->trigger();  // "Koniec zmien": a fresh start
+    Key(Qt::Key_F4);                 // "Zmeň túto"
+    clock += 60 * 1000;              // designing takes no solving time
+    Action("enddesign")->trigger();  // "Koniec zmien": a fresh start
     clock += 5 * 1000;
     ASSERT_EQ(startTime().ElapsedText(), "0:00:05");
     Key(Qt::Key_Z, Qt::ControlModifier);  // back to design
@@ -226,7 +228,7 @@ TEST_F(UndoTest, TheShortcutsNeverTypeAndCursorMovesAreNoSteps) {
     ClickCell(2, 2);
     EXPECT_EQ(LetterAt(1, 1), 'K');
     EXPECT_EQ(LetterAt(2, 2), ' ');
-    EXPECT_EQ(form->History->count(), 0);
+    EXPECT_EQ(form->Doc().History()->count(), 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
 }
 
@@ -246,12 +248,12 @@ TEST_F(UndoTest, SavingMarksTheCleanStateAndReadingClearsTheHistory) {
     EXPECT_FALSE(form->IsModified()) << "redone back to it";
 
     Read(sample_);
-    EXPECT_EQ(form->History->count(), 0);
-    EXPECT_FALSE(form->undo->isEnabled());
+    EXPECT_EQ(form->Doc().History()->count(), 0);
+    EXPECT_FALSE(Action("undo")->isEnabled());
     Key(Qt::Key_Q);
     Key(Qt::Key_F9);
     EXPECT_EQ(openCrossword(), nullptr);
-    EXPECT_EQ(form->History->count(), 0);
+    EXPECT_EQ(form->Doc().History()->count(), 0);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
 }
 
@@ -281,9 +283,9 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
         {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_L, Qt::ControlModifier},
         {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_F4, Qt::NoModifier},
     };
-    const std::vector<QAction*> rare = {Action("eraseall"), Action("solve"), form->legendaAll,
-                                        form->crossAll,     form->eraseall2, form->doplnlegendu,
-                                        form->enddesign,    form->edit};
+    const std::vector<QAction*> rare = {
+        Action("eraseall"),  Action("solve"),        Action("legendaAll"), Action("crossAll"),
+        Action("eraseall2"), Action("doplnlegendu"), Action("enddesign"),  Action("edit")};
     SetMessageBoxHook([](const QString&) {});  // the refusals of "Tajnička" and the like
     for (int edit = 0; edit < 2000; ++edit) {
         const int roll = below(100);
@@ -304,15 +306,15 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
             Key(Qt::Key_R, Qt::ControlModifier);
         }
     }
-    const int steps = form->History->count();
+    const int steps = form->Doc().History()->count();
     ASSERT_GT(steps, 500);
-    ASSERT_LT(steps, form->History->undoLimit()) << "nothing may have been dropped";
+    ASSERT_LT(steps, form->Doc().History()->undoLimit()) << "nothing may have been dropped";
     const std::string end = Saved();
 
-    while (form->History->canUndo()) Key(Qt::Key_Z, Qt::ControlModifier);
+    while (form->Doc().History()->canUndo()) Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Saved(), original);
     EXPECT_TRUE(shellSolving());
-    while (form->History->canRedo()) Key(Qt::Key_Y, Qt::ControlModifier);
+    while (form->Doc().History()->canRedo()) Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Saved(), end);
 }
 

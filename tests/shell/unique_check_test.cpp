@@ -54,7 +54,7 @@ TEST_F(UniqueCheckTest, ReportsTheGradeAndMarksWhereTheSolverIsStuck) {
                             {"3 4", "****", "*LAK", "**S*", "", "****", "*___", "**_*"}));
         ASSERT_NE(openCrossword(), nullptr);
         messages.clear();
-        form->uniqueClick();
+        form->DesignMenu().uniqueClick();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0].toStdString(), c.report);
         EXPECT_EQ(Marked(), (std::vector<std::pair<int, int>>{{1, 2}}));

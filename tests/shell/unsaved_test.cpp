@@ -32,20 +32,26 @@ struct Discard {
 
 TEST_F(UnsavedTest, EveryWayOfDiscardingAsksFirstAndDoesWhatTheAnswerSays) {
     const std::vector<Discard> ways = {
-        {"Zavri", [](auto&, TForm1& f, auto&) { f.close1->trigger(); }, ""},
+        {"Zavri",
+         [](auto&, TForm1& f, auto&) {
+             f.findChild<QAction*>(QStringLiteral("close1"))->trigger();
+         },
+         ""},
         {"Čítaj",
          [this](auto&, TForm1& f, auto& answers) {
              answers.push_back(other_);
-             f.read->trigger();
+             f.findChild<QAction*>(QStringLiteral("read"))->trigger();
          },
          "other.tpy"},
         {"Vytvor novú",
          [this](auto&, TForm1& f, auto& answers) {
              answers.push_back(Crosswords() + QStringLiteral("/nova"));
-             f.create->trigger();
+             f.findChild<QAction*>(QStringLiteral("create"))->trigger();
          },
          "nova.tpy"},
-        {"Koniec", [](auto&, TForm1& f, auto&) { f.exit1->trigger(); }, "closed"},
+        {"Koniec",
+         [](auto&, TForm1& f, auto&) { f.findChild<QAction*>(QStringLiteral("exit1"))->trigger(); },
+         "closed"},
         {"the close button", [](auto&, TForm1& f, auto&) { f.close(); }, "closed"},
     };
     for (const Discard& way : ways) {
@@ -105,7 +111,7 @@ TEST_F(UnsavedTest, UndoingBackToTheSavedStateAsksNothing) {
     Key(Qt::Key_Z);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(form->IsModified());
-    form->close1->trigger();
+    Action("close1")->trigger();
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(openCrossword(), nullptr);
 }

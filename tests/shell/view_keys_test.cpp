@@ -51,11 +51,11 @@ TEST_F(BackspaceTest, ErasingALetterIsOneStepThatUndoesLetterAndCursor) {
         const std::pair<int, int> start = Cursor();
         const int direction = openCrossword()->direction;
         ASSERT_EQ(Letters(), std::string("K  O"));
-        ASSERT_EQ(form->History->count(), 0);
+        ASSERT_EQ(form->Doc().History()->count(), 0);
 
         Key(Qt::Key_Backspace);
-        EXPECT_EQ(form->History->count(), 1);
-        EXPECT_EQ(form->undo->text(), QStringLiteral("Späť: zmazanie dozadu"));
+        EXPECT_EQ(form->Doc().History()->count(), 1);
+        EXPECT_EQ(Action("undo")->text(), QStringLiteral("Späť: zmazanie dozadu"));
         EXPECT_EQ(Letters(), c.letters);
         EXPECT_EQ(Cursor(), c.cursor);
 
@@ -75,17 +75,17 @@ TEST_F(BackspaceTest, ABackspaceThatErasesNothingLeavesNoStep) {
     // The first cell after the legend, emptied: nothing lies before it in the word.
     Key(Qt::Key_Delete);
     ASSERT_EQ(Letters(), std::string("   O"));
-    const int steps = form->History->count();
+    const int steps = form->Doc().History()->count();
     const QString title = form->windowTitle();
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Cursor(), std::make_pair(1, 1));
-    EXPECT_EQ(form->History->count(), steps);
+    EXPECT_EQ(form->Doc().History()->count(), steps);
     // From an empty cell after an empty one the cursor still goes back, erasing nothing.
     Key(Qt::Key_Right);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Cursor(), std::make_pair(1, 1));
     EXPECT_EQ(Letters(), std::string("   O"));
-    EXPECT_EQ(form->History->count(), steps);
+    EXPECT_EQ(form->Doc().History()->count(), steps);
     EXPECT_EQ(form->windowTitle(), title);
 }
 

@@ -188,7 +188,7 @@ TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
     ShowProgram();
     EXPECT_TRUE(form->ViewMenu().Menu()->isEnabled());
     EXPECT_EQ(form->menuBar()->actions().indexOf(form->ViewMenu().Menu()->menuAction()),
-              form->menuBar()->actions().indexOf(form->design->menuAction()) + 1);
+              form->menuBar()->actions().indexOf(form->DesignMenu().Menu()->menuAction()) + 1);
     Read(Grid(4, 5));
     std::vector<double> seen;
     for (int i = 0; i < 10; ++i) {

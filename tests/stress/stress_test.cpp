@@ -382,10 +382,11 @@ protected:
     std::vector<QAction*> AllItems() const {
         std::vector<QAction*> items;
         for (QMenu* menu :
-             {form->cross, form->SolvingMenu().Menu(), form->AidsMenu().Menu(), form->Editovanie,
-              form->design, form->ViewMenu().Menu(), form->HelpMenu().Menu()}) {
+             {form->FileMenu().Menu(), form->SolvingMenu().Menu(), form->AidsMenu().Menu(),
+              form->EditMenu().Menu(), form->DesignMenu().Menu(), form->ViewMenu().Menu(),
+              form->HelpMenu().Menu()}) {
             for (QAction* item : menu->actions()) {
-                if (!item->isSeparator() && item != form->exit1) items.push_back(item);
+                if (!item->isSeparator() && item != Action("exit1")) items.push_back(item);
             }
         }
         return items;
@@ -467,44 +468,20 @@ protected:
 
     // The commands of the modes, more often than a pick among all items would give them.
     std::string ModeCommand(std::string& problem) {
-        const std::vector<QAction*> commands = {form->create,
-                                                form->edit,
-                                                form->edit,
-                                                form->enddesign,
-                                                form->enddesign,
-                                                form->legenda,
-                                                form->legenda,
-                                                form->legenda,
-                                                form->secret,
-                                                form->secret,
-                                                form->secret,
-                                                form->legendaAll,
-                                                form->crossAll,
-                                                form->doplnlegendu,
-                                                form->eraseall2,
-                                                form->size,
-                                                form->size,
-                                                Action("select"),
-                                                Action("way"),
-                                                Action("Diakritika1"),
-                                                Action("solve"),
-                                                Action("hint"),
-                                                Action("dodiff"),
-                                                Action("checkall"),
-                                                form->searchdict,
-                                                form->dictionary,
-                                                Action("taj1"),
-                                                Action("Ulodosboru1"),
-                                                Action("Nastavenie1"),
-                                                form->close1,
-                                                form->read,
-                                                form->save,
-                                                form->Vyznaovanieslova1,
-                                                form->erasechar,
-                                                Action("eraseall"),
-                                                Action("Vynulstopky1"),
-                                                Action("legendwords"),
-                                                Action("legendwords")};
+        const std::vector<QAction*> commands = {
+            Action("create"),      Action("edit"),         Action("edit"),
+            Action("enddesign"),   Action("enddesign"),    Action("legenda"),
+            Action("legenda"),     Action("legenda"),      Action("secret"),
+            Action("secret"),      Action("secret"),       Action("legendaAll"),
+            Action("crossAll"),    Action("doplnlegendu"), Action("eraseall2"),
+            Action("size"),        Action("size"),         Action("select"),
+            Action("way"),         Action("Diakritika1"),  Action("solve"),
+            Action("hint"),        Action("dodiff"),       Action("checkall"),
+            Action("searchdict"),  Action("dictionary"),   Action("taj1"),
+            Action("Ulodosboru1"), Action("Nastavenie1"),  Action("close1"),
+            Action("read"),        Action("save"),         Action("Vyznaovanieslova1"),
+            Action("erasechar"),   Action("eraseall"),     Action("Vynulstopky1"),
+            Action("legendwords"), Action("legendwords")};
         return TriggerAction(dice_->Pick(commands), problem);
     }
 
@@ -533,9 +510,9 @@ protected:
         }
         const QString path = Crosswords() + QStringLiteral("/opakovane.tpy");
         forcedAnswer_ = path;
-        form->saveas->trigger();
+        Action("saveas")->trigger();
         forcedAnswer_ = path;
-        form->read->trigger();
+        Action("read")->trigger();
         forcedAnswer_.reset();
         const std::string what =
             std::string("save and reread in ") + (wasSolving ? "solving" : "design") + " mode";
@@ -585,12 +562,12 @@ protected:
     // A few steps undone and redone again: the crossword is back where it was, and so is
     // each state in between on the way back.
     std::string UndoRedoRun(std::string& problem) {
-        if (!form->History->canUndo()) return "undo and redo: nothing to undo";
+        if (!form->Doc().History()->canUndo()) return "undo and redo: nothing to undo";
         EnsureActive();
         const int count = dice_->Between(1, 6);
         std::vector<std::string> states{Content()};
         int undone = 0;
-        for (; undone < count && form->History->canUndo(); ++undone) {
+        for (; undone < count && form->Doc().History()->canUndo(); ++undone) {
             QTest::keyClick(form->Image1, Qt::Key_Z, Qt::ControlModifier);
             states.push_back(Content());
         }
@@ -611,7 +588,7 @@ protected:
     std::string RandomAction(std::string& problem) {
         // Most of a user's time goes to an open crossword; with none, one is soon opened.
         if (!openCrossword() && dice_->Chance(30)) {
-            return TriggerAction(dice_->Chance(80) ? form->read : form->create, problem);
+            return TriggerAction(dice_->Chance(80) ? Action("read") : Action("create"), problem);
         }
         // Creating, reading and whole-grid commands cost the most; typing and the mouse,
         // what a user does most, are the bulk.
@@ -698,11 +675,11 @@ protected:
             return "the menu items do not match the state " + state;
         }
         const std::pair<QMenu*, bool> menus[] = {
-            {form->cross, true},
+            {form->FileMenu().Menu(), true},
             {form->SolvingMenu().Menu(), state == "solving"},
             {form->AidsMenu().Menu(), state == "solving"},
-            {form->Editovanie, true},
-            {form->design, state == "design"},
+            {form->EditMenu().Menu(), true},
+            {form->DesignMenu().Menu(), state == "design"},
             {form->ViewMenu().Menu(), true},
             {form->HelpMenu().Menu(), true},
         };
@@ -719,7 +696,7 @@ protected:
         QString plainTitle = QStringLiteral("Tichopisy");
         if (open) {
             plainTitle += QStringLiteral(" – ") + QFileInfo(form->Doc().Path()).fileName();
-            if (!form->History->isClean()) plainTitle += QLatin1Char('*');
+            if (!form->Doc().History()->isClean()) plainTitle += QLatin1Char('*');
         }
         if (!form->Timer1->isActive() && form->windowTitle() != plainTitle) {
             return "the title is not " + plainTitle.toStdString() + " while the stopwatch is off";
@@ -728,11 +705,11 @@ protected:
             !form->windowTitle().startsWith(plainTitle + QStringLiteral(" ["))) {
             return "the title does not begin with " + plainTitle.toStdString();
         }
-        if (form->undo->isEnabled() != form->History->canUndo() ||
-            form->redo->isEnabled() != form->History->canRedo()) {
+        if (Action("undo")->isEnabled() != form->Doc().History()->canUndo() ||
+            Action("redo")->isEnabled() != form->Doc().History()->canRedo()) {
             return "undo or redo is enabled when there is nothing to undo or redo";
         }
-        if (!open && (form->History->count() != 0 || form->undo->isEnabled())) {
+        if (!open && (form->Doc().History()->count() != 0 || Action("undo")->isEnabled())) {
             return "a history is kept with no crossword open";
         }
         // The window asks for the size of what it shows: the grid, or the intro picture.

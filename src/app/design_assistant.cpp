@@ -6,9 +6,10 @@
 #include <QTimer>
 #include <atomic>
 
+#include "app/design_commands.h"
 #include "app/dialogs/fill_dialog.h"
 #include "app/dialogs/slovnik.h"
-#include "app/main.h"
+#include "app/document.h"
 #include "app/platform.h"
 #include "design/grid.h"
 #include "design/indexcache.h"
@@ -27,16 +28,16 @@ QString SlovakListPath(const QString& programFolder) {
 
 }  // namespace
 
-void TForm1::autofillClick() {
-    if (!openCrossword() || shellSolving()) return;
-    FillDialog dialog(this);
+void DesignCommands::autofillClick() {
+    if (!document_.openCrossword() || document_.shellSolving()) return;
+    FillDialog dialog(window_);
     if (dialog.exec() != QDialog::Accepted) return;
     // A long command: the work so far is safe before it starts.
-    WriteRecoveryCopyNow();
+    hooks_.beforeLongCommand();
     const QString listPath = dialog.ListPath();
     const design::FillOptions options = dialog.Options();
     const int minScore = dialog.MinScore();
-    const design::Grid start = design::GridOf(*openCrossword());
+    const design::Grid start = design::GridOf(*document_.openCrossword());
 
     std::atomic<bool> cancel{false};
     std::atomic<int> attempts{0};
@@ -60,7 +61,7 @@ void TForm1::autofillClick() {
         }
     });
     QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0,
-                             this);
+                             window_);
     progress.setWindowTitle(QStringLiteral("Vyplň automaticky"));
     FitTitle(progress);
     progress.setWindowModality(Qt::WindowModal);
@@ -86,36 +87,36 @@ void TForm1::autofillClick() {
     progress.reset();
 
     if (!listError.isEmpty()) {
-        ShowMessageBox(this, listError);
+        ShowMessageBox(window_, listError);
         return;
     }
     const double seconds = static_cast<double>(elapsed.elapsed()) / 1000.0;
     if (result.outcome == design::FillResult::Outcome::Cancelled) return;
     if (result.outcome == design::FillResult::Outcome::Filled) {
         // One undo step takes the whole fill back.
-        UndoableEdit(QStringLiteral("automatické vyplnenie"),
-                     [this, &result] { design::ApplyFill(*openCrossword(), result.grid); });
-        ShowMessageBox(this, FillSummary(result, options.seed, seconds));
+        edit_(QStringLiteral("automatické vyplnenie"),
+              [this, &result] { design::ApplyFill(*document_.openCrossword(), result.grid); });
+        ShowMessageBox(window_, FillSummary(result, options.seed, seconds));
         return;
     }
     const QString why = FillNotFoundText(result, seconds, options.seed);
     if (result.tryLegendPercent == 0) {
-        ShowMessageBox(this, why);
+        ShowMessageBox(window_, why);
         return;
     }
     // The change the filler suggests, one button away: the dialog opens again with it.
     const QString retry = QStringLiteral("Skúsiť %1 %").arg(result.tryLegendPercent);
-    if (AskQuestion(this, why, {retry, QStringLiteral("Zavrieť")}, 0, 1) == 0) {
+    if (AskQuestion(window_, why, {retry, QStringLiteral("Zavrieť")}, 0, 1) == 0) {
         dialog.SetLegendPercent(result.tryLegendPercent);
         autofillClick();
     }
 }
 
-void TForm1::uniqueClick() {
-    if (!openCrossword()) return;
+void DesignCommands::uniqueClick() {
+    if (!document_.openCrossword()) return;
     design::Puzzle puzzle;
-    if (!design::PuzzleOf(design::GridOf(*openCrossword()), puzzle)) {
-        ShowMessageBox(this,
+    if (!design::PuzzleOf(design::GridOf(*document_.openCrossword()), puzzle)) {
+        ShowMessageBox(window_,
                        QStringLiteral("Krížovka má prázdne políčko, nie je to hotová krížovka."));
         return;
     }
@@ -136,7 +137,7 @@ void TForm1::uniqueClick() {
         }
     });
     QProgressDialog progress(QStringLiteral("Overujem jednoznačnosť..."), QStringLiteral("Zrušiť"),
-                             0, 0, this);
+                             0, 0, window_);
     progress.setWindowTitle(QStringLiteral("Over jednoznačnosť"));
     FitTitle(progress);
     progress.setWindowModality(Qt::WindowModal);
@@ -150,16 +151,16 @@ void TForm1::uniqueClick() {
     delete worker;
     progress.reset();
     if (!listError.isEmpty()) {
-        ShowMessageBox(this, listError);
+        ShowMessageBox(window_, listError);
         return;
     }
     if (result.verdict == design::Uniqueness::Verdict::Cancelled) return;
     // Where two solutions differ and where a solver gets stuck are marked alike.
     std::vector<int> marked = result.cells;
     marked.insert(marked.end(), grading.open.begin(), grading.open.end());
-    openCrossword()->MarkCells(marked);
+    document_.openCrossword()->MarkCells(marked);
     QString report = FromCp1250(CheckVerdictText(puzzle, result, grading) +
                                 design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
-    ShowMessageBox(this, report);
+    ShowMessageBox(window_, report);
 }
