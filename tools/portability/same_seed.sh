@@ -1,8 +1,8 @@
 #!/bin/sh
 # Whether a seed makes the same crossword whatever C++ standard library and compiler build
-# the engine: builds the engine and a small driver three times (g++ with libstdc++, clang++
-# with libstdc++, clang++ with libc++), fills the same seeds with each and compares the grids
-# byte for byte; the index each build makes of the list must also be the index file the
+# the engine: builds the engine and a small driver four times (g++ with libstdc++, the same
+# with char unsigned as on ARM, clang++ with libstdc++, clang++ with libc++), fills the same
+# seeds with each and compares the grids byte for byte; the index each build makes of the list must also be the index file the
 # build tree holds. Qt is built against libstdc++ only, so the driver leaves out every
 # Qt-using file.
 # Usage: tools/portability/same_seed.sh BUILD_DIR [SEEDS]
@@ -33,16 +33,17 @@ for file in "$tree"/src/model/*.cpp "$tree"/src/design/*.cpp; do
     *) sources="$sources $file" ;;
     esac
 done
+icu=$(pkg-config --cflags --libs icu-i18n icu-uc)
 # compile NAME COMPILER FLAGS...
 compile() {
     name=$1
     shift
-    # shellcheck disable=SC2086
-    "$@" -std=c++20 -O2 -I"$tree/src" -o "$work/same_seed_$name" $sources \
-        $(pkg-config --cflags --libs icu-i18n icu-uc)
+    # shellcheck disable=SC2086 # lists of words
+    "$@" -std=c++20 -O2 -I"$tree/src" -o "$work/same_seed_$name" $sources $icu
 }
-builds="gcc clang_libstdcxx clang_libcxx"
+builds="gcc gcc_unsigned_char clang_libstdcxx clang_libcxx"
 compile gcc g++ &
+compile gcc_unsigned_char g++ -funsigned-char &
 compile clang_libstdcxx clang++ -stdlib=libstdc++ &
 compile clang_libcxx clang++ -stdlib=libc++ &
 wait
