@@ -10,6 +10,8 @@
 #   tichopisy_wordlists tichopisy_wordindexes); SEEDS is "FIRST LAST", "1 10" unless set.
 #   SIZES (default "9 15") chooses the grids and MODES (default "plain fair unique") how
 #   each is filled: as it comes, fair at "stredná", or with one solution only;
+#   FILES (default: the shipped recipes' male_slovo.tpy with its letters erased, unique, and
+#   the phrase design, free35) adds crosswords as FILE:MODE, each in the layout it has;
 #   WORK keeps the builds and outputs in that folder instead of a temporary one.
 # Needs g++, clang++ and libc++-dev with libc++abi-dev. Exits 1 when anything differs.
 set -eu
@@ -82,5 +84,23 @@ for size in $sizes; do
         same "$out"
         echo "  $(grep -c '^outcome 0' "$work/$out.gcc") of $(grep -c '^seed' "$work/$out.gcc") seeds filled"
     done
+done
+# The layout of a shipped crossword with every letter erased, as its recipe fills it.
+erase() {
+    LC_ALL=C awk 'NR == 1 { print; rows = $1; next }
+         NR <= rows + 1 { gsub(/[^-*|+\r]/, " "); print; next }
+         { print }' "$1"
+}
+erase "$tree/data/aplikacia/crosswords/male_slovo.tpy" > "$work/male_slovo.tpy"
+files=${FILES:-$work/male_slovo.tpy:unique $tree/tools/samples/phrase.tpy:free35}
+for file in $files; do
+    out=$(basename "${file%:*}" .tpy)_${file##*:}
+    for name in $builds; do
+        # shellcheck disable=SC2086
+        "$work/same_seed_$name" "$list" "${file%:*}" $seeds "${file##*:}" > "$work/$out.$name" &
+    done
+    wait
+    same "$out"
+    echo "  $(grep -c '^outcome 0' "$work/$out.gcc") of $(grep -c '^seed' "$work/$out.gcc") seeds filled"
 done
 exit $status
