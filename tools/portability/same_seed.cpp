@@ -1,6 +1,6 @@
-// Fills free layouts for a list of seeds and prints each grid, so two builds can be compared.
+// Fills a grid for a list of seeds and prints each fill, so that two builds can be compared.
 //
-// Built outside the project's CMake by same_seed.sh, once per C++ standard library: Qt is
+// Built outside the project's CMake by same_seed.sh, once per compiler and library: Qt is
 // built against one library only, so this driver uses the engine alone and reads the word
 // list with the engine's own reader.
 #include <cstdio>
