@@ -22,6 +22,11 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
+# The same seeds make the same crosswords with g++ and clang++, libstdc++ and libc++, and
+# char signed or not: the engine alone, built four times outside CMake (Qt links libstdc++
+# only), against the word lists of the test build.
+./tools/portability/same_seed.sh "$build"
+
 # Fuzz stage: each libFuzzer harness runs for a bounded time (tests/fuzz) in a clang
 # build of its own that builds only the harnesses and the libraries they test.
 fuzz_build=build-fuzz

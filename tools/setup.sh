@@ -13,7 +13,7 @@ packages=(
   $build_depends
   # The tests and tools beyond the build: compilers' checks, displays, the package test.
   g++ make pkg-config build-essential
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy libc++-14-dev libc++abi-14-dev
   xvfb xauth
   dpkg-dev devscripts lintian desktop-file-utils appstream man-db file
   chromium chromium-driver python3-selenium
