@@ -102,8 +102,9 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     StartHistory();
     DocumentOpened(path);
     if (damage.Any()) {
-        ShowMessageBox(this, QStringLiteral("Súbor je poškodený: %1. Otvorí sa, ale skontrolujte ho.")
-                                 .arg(DamageText(damage)));
+        ShowMessageBox(this,
+                       QStringLiteral("Súbor je poškodený: %1. Otvorí sa, ale skontrolujte ho.")
+                           .arg(DamageText(damage)));
     }
     return true;
 }

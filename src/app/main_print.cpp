@@ -10,8 +10,9 @@
 #include "render/outside_file.h"
 
 namespace {
-const QString EXPORT_FILTER =
-    QStringLiteral("PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky súbory|*");
+const QString EXPORT_FILTER = QStringLiteral(
+    "PDF|*.pdf|obrázok PNG|*.png|obrázok SVG|*.svg|ipuz|*.ipuz|webová stránka (HTML)|*.html|všetky "
+    "súbory|*");
 
 // The choices of the last print or export, with the title of the open file.
 PrintChoice Preset(const PrintChoice& last, const QString& documentPath) {

@@ -184,8 +184,9 @@ void TForm1::DocumentSaved(const QString& path) {
         Times->Store(SolvingTimes::Key(path, *openCrossword()), startTime().ElapsedMilliseconds());
     }
     // Saved under another name (or after opening only to read): that file is open here now.
-    if (Recovery && (readOnly_ || !documentLock_ ||
-                     documentLock_->FileName() != DocumentLock(Recovery->Folder(), path).FileName())) {
+    if (Recovery &&
+        (readOnly_ || !documentLock_ ||
+         documentLock_->FileName() != DocumentLock(Recovery->Folder(), path).FileName())) {
         KeepDocumentLock(path, nullptr, false);
     }
 }

@@ -187,8 +187,8 @@ QString CommandLine::UnknownText(const QStringList& arguments) const {
     // The parser takes any next argument as a value, so only the last one can lack its value.
     const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
     const auto missing = [&last](const QString& name, const QString& valueName) {
-        return !valueName.isEmpty() && (last == QStringLiteral("--") + name ||
-                                        last == QStringLiteral("-") + name);
+        return !valueName.isEmpty() &&
+               (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name);
     };
     for (const CommandLineVerb& verb : verbs_) {
         QStringList names{verb.name};

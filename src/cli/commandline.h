@@ -24,7 +24,6 @@ struct CommandLineVerb {
     std::function<int(const QCommandLineParser& parser)> run;
 };
 
-
 // Every verb the program knows, in the order --help lists them.
 const std::vector<CommandLineVerb>& CommandLineVerbs();
 

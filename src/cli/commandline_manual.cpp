@@ -16,9 +16,8 @@ QString Roff(QString text) {
 QString OptionTag(const QCommandLineOption& option) {
     QStringList names;
     for (const QString& name : option.names()) {
-        names << QStringLiteral("\\fB") + Roff((name.size() == 1 ? QStringLiteral("-")
-                                                                  : QStringLiteral("--")) +
-                                               name) +
+        names << QStringLiteral("\\fB") +
+                     Roff((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name) +
                      QStringLiteral("\\fR");
     }
     QString tag = names.join(QStringLiteral(", "));

@@ -190,8 +190,7 @@ int RunFillCommand(const FillCommand& command) {
                       .arg(Seconds(limit)));
         return kExitNotFound;
     }
-    options.timeoutSeconds =
-        std::max(0.01, limit - static_cast<double>(timer.elapsed()) / 1000.0);
+    options.timeoutSeconds = std::max(0.01, limit - static_cast<double>(timer.elapsed()) / 1000.0);
     const design::FillResult result = design::Fill(start, *words, *index, options);
     const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
     // A design no layout can fill is bad input: nothing was searched.
@@ -222,11 +221,11 @@ int RunCheckCommand(const CheckCommand& command) {
     design::Puzzle puzzle;
     // The empty cells of a damaged file are what it lacked: that is the one line to tell.
     if (!design::PuzzleOf(*grid, puzzle)) {
-        return Fail(!warning.isEmpty()
-                        ? warning
-                        : QStringLiteral(
-                              "Krížovka %1 má prázdne políčko, nie je to hotová krížovka.")
-                              .arg(command.file));
+        return Fail(
+            !warning.isEmpty()
+                ? warning
+                : QStringLiteral("Krížovka %1 má prázdne políčko, nie je to hotová krížovka.")
+                      .arg(command.file));
     }
     // Letters with no legend have no clue: no puzzle to call unique.
     if (std::none_of(grid->cells.begin(), grid->cells.end(), IsLegendMarker)) {

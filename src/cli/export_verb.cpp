@@ -1,4 +1,5 @@
-// tichopisy --export: a crossword file written as PDF, PNG, SVG, ipuz or a web page, with no window.
+// tichopisy --export: a crossword file written as PDF, PNG, SVG, ipuz or a web page, with no
+// window.
 #include <QFileInfo>
 
 #include "cli/commandline.h"
@@ -23,8 +24,8 @@ int RunExport(const QCommandLineParser& parser) {
     // Told before the crossword is read: the answer does not depend on it.
     if (!ExportFormatOf(out)) {
         return Fail(QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, "
-                                     ".ipuz a .html.")
-                          .arg(QFileInfo(out).fileName()));
+                                   ".ipuz a .html.")
+                        .arg(QFileInfo(out).fileName()));
     }
     const VerbCrossword read =
         ReadVerbCrossword(files.constFirst(), !parser.isSet(QStringLiteral("force")));
@@ -50,19 +51,20 @@ int RunExport(const QCommandLineParser& parser) {
 }  // namespace
 
 CommandLineVerb ExportVerb() {
-    return {QStringLiteral("export"),
-            QStringLiteral("VÝSTUP"),
-            QStringLiteral("VÝSTUP SÚBOR.tpy [--solution] [--both] [--bw] [--title TEXT] [--force]"),
-            QStringLiteral("Zapíše krížovku zo SÚBORU do VÝSTUPU podľa jeho prípony: "
-                           ".pdf, .png (300 dpi), .svg, .ipuz alebo .html (stránka na lúštenie)."),
-            {QCommandLineOption(QStringLiteral("solution"),
-                                QStringLiteral("Riešenie namiesto zadania.")),
-             QCommandLineOption(QStringLiteral("both"),
-                                QStringLiteral("Zadanie aj riešenie (dve strany).")),
-             QCommandLineOption(QStringLiteral("bw"),
-                                QStringLiteral("Čiernobielo: tajnička šrafovaná.")),
-             QCommandLineOption(QStringLiteral("title"), QStringLiteral("Nadpis nad krížovkou."),
-                                QStringLiteral("TEXT")),
-             ForceOption()},
-            RunExport};
+    return {
+        QStringLiteral("export"),
+        QStringLiteral("VÝSTUP"),
+        QStringLiteral("VÝSTUP SÚBOR.tpy [--solution] [--both] [--bw] [--title TEXT] [--force]"),
+        QStringLiteral("Zapíše krížovku zo SÚBORU do VÝSTUPU podľa jeho prípony: "
+                       ".pdf, .png (300 dpi), .svg, .ipuz alebo .html (stránka na lúštenie)."),
+        {QCommandLineOption(QStringLiteral("solution"),
+                            QStringLiteral("Riešenie namiesto zadania.")),
+         QCommandLineOption(QStringLiteral("both"),
+                            QStringLiteral("Zadanie aj riešenie (dve strany).")),
+         QCommandLineOption(QStringLiteral("bw"),
+                            QStringLiteral("Čiernobielo: tajnička šrafovaná.")),
+         QCommandLineOption(QStringLiteral("title"), QStringLiteral("Nadpis nad krížovkou."),
+                            QStringLiteral("TEXT")),
+         ForceOption()},
+        RunExport};
 }

@@ -28,7 +28,6 @@ constexpr int kKnownLayouts = 40;
 constexpr int kKnownLayoutsLarge = 4;
 constexpr int kLargeGridCells = 256;
 
-
 namespace {
 
 // Per letter of word, the letters that make another word of the list with the same legend
@@ -193,7 +192,6 @@ using fill_search::FillLayout;
 using fill_search::kBandCells;
 using fill_search::SearchSetup;
 using fill_search::TypedLettersFit;
-
 
 // What a found fill is worth: fair at the grade asked for, unique against the whole list,
 // and, where it falls short, the words to ban and the cells to search again.
@@ -423,8 +421,8 @@ private:
                                        [](char c) { return c != ' ' && !IsLegendMarker(c); });
         if (!options_.freeLayout || !typed || start_.rows * start_.cols > kBandCells) return true;
         const std::function<void()> none;
-        const SearchSetup setup{words_,  rng_,  banned_, deadline_, 0, strict_,
-                                oneLetterConsonants_, cancel_, none};
+        const SearchSetup setup{words_,  rng_, banned_, deadline_, 0, strict_, oneLetterConsonants_,
+                                cancel_, none};
         const DoomedRuns doomed = [&](const Grid& layout, int limit) {
             return DeadRuns(layout, setup, limit);
         };

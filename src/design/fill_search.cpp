@@ -344,9 +344,9 @@ Attempt FillInBands(const Grid& layout, const SearchSetup& fill, std::vector<Run
             keep += kBandRows;
             continue;
         }
-        const bool searchedOut = attempt.result == Attempt::Result::Impossible ||
-                                 (attempt.result == Attempt::Result::TimedOut &&
-                                  Clock::now() < setup.deadline);
+        const bool searchedOut =
+            attempt.result == Attempt::Result::Impossible ||
+            (attempt.result == Attempt::Result::TimedOut && Clock::now() < setup.deadline);
         // The band above gets other words, a few times; then the layout goes.
         if (!searchedOut || before.empty() || ++retreats > kBandRetreats) return attempt;
         base = std::move(before.back());

@@ -42,10 +42,10 @@ Run RunStartingAt(const Grid& grid, bool across, int line, int& i) {
     }
     // Along the line itself, place by place: the walk of a row, whichever way the line runs.
     const int length = across ? grid.cols : grid.rows;
-    const int after = WalkWord(0, i, true, [&](int, int at) {
-                          return at >= 0 && at < length &&
-                                 !grid.IsLegend(CellOfLine(grid, across, line, at));
-                      }).after;
+    const int after =
+        WalkWord(0, i, true, [&](int, int at) {
+            return at >= 0 && at < length && !grid.IsLegend(CellOfLine(grid, across, line, at));
+        }).after;
     for (const int end = i + after; i <= end; ++i) {
         run.cells.push_back(CellOfLine(grid, across, line, i));
     }

@@ -59,11 +59,11 @@ public:
 // allowed character come out as empty letter cells, so no control byte reaches a legend,
 // a drawing, an export or a save.
 struct FileDamage {
-    int missingRows = 0;  // row lines of either block that the file ends before
-    int rowLines = 0;     // row lines both blocks should hold
-    int missingChars = 0;  // cells of row lines that stop short
-    int extraChars = 0;    // characters past the end of a row line, skipped
-    int badChars = 0;      // control characters and bytes Windows-1250 leaves undefined
+    int missingRows = 0;    // row lines of either block that the file ends before
+    int rowLines = 0;       // row lines both blocks should hold
+    int missingChars = 0;   // cells of row lines that stop short
+    int extraChars = 0;     // characters past the end of a row line, skipped
+    int badChars = 0;       // control characters and bytes Windows-1250 leaves undefined
     int trailingChars = 0;  // after the last row line: another crossword appended, say
     bool Any() const {
         return missingRows + missingChars + extraChars + badChars + trailingChars > 0;

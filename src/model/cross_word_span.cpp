@@ -22,8 +22,9 @@ WordSpan krizovka::WordThrough(const policko& cell, bool across) const {
     word.row = cell.row;
     word.col = cell.col;
     if (!cell.IsLetter()) return word;
-    const WordExtent extent = WalkWord(
-        cell.row, cell.col, across, [this](int row, int col) { return IsLetterAt(*this, row, col); });
+    const WordExtent extent = WalkWord(cell.row, cell.col, across, [this](int row, int col) {
+        return IsLetterAt(*this, row, col);
+    });
     word.row -= across ? 0 : extent.before;
     word.col -= across ? extent.before : 0;
     word.length = extent.Length();

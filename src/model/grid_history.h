@@ -68,8 +68,7 @@ private:
     class Reader;
     void ApplyWholeGrids(krizovka& k, Reader& in, const GridPlace& before, const GridPlace& place,
                          bool forward, std::vector<std::int32_t>& dirty);
-    void ApplyChangedCells(krizovka& k, Reader& in, bool forward,
-                           std::vector<std::int32_t>& dirty);
+    void ApplyChangedCells(krizovka& k, Reader& in, bool forward, std::vector<std::int32_t>& dirty);
 
     std::int32_t rows_ = 0;
     std::int32_t cols_ = 0;

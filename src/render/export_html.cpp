@@ -160,9 +160,8 @@ QByteArray HtmlBytes(const krizovka& crossword, const PrintChoice& choice) {
     const QString title =
         choice.title.trimmed().isEmpty() ? QStringLiteral("Tichopis") : choice.title.trimmed();
     // Inside a script element only "</" could end it early; in JSON "<" occurs in strings only.
-    const QString data =
-        QString::fromUtf8(PlayerData(crossword, title)).replace(QLatin1Char('<'),
-                                                                QStringLiteral("\\u003c"));
+    const QString data = QString::fromUtf8(PlayerData(crossword, title))
+                             .replace(QLatin1Char('<'), QStringLiteral("\\u003c"));
     const QString page = Resource(QStringLiteral(":/player/page.html"));
     const QString parts[][2] = {
         {QStringLiteral("TITLE"), title.toHtmlEscaped()},

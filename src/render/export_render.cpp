@@ -328,7 +328,8 @@ QByteArray ExportBytes(ExportFormat format, const krizovka& crossword, const Pri
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     // The generator writes the title into the XML as it is given: a user's "&" or "<" would
     // leave a file no SVG reader takes.
-    svg.setTitle(choice.title.isEmpty() ? QStringLiteral("Tichopis") : choice.title.toHtmlEscaped());
+    svg.setTitle(choice.title.isEmpty() ? QStringLiteral("Tichopis")
+                                        : choice.title.toHtmlEscaped());
     svg.setDescription(QStringLiteral("Tichopis z programu Tichopisy"));
     {
         QPainter painter(&svg);
@@ -346,7 +347,8 @@ std::optional<QString> ExportToFile(const QString& path, const krizovka& crosswo
                                     const PrintChoice& choice, const AppearanceSettings& look) {
     const auto format = ExportFormatOf(path);
     if (!format) {
-        return QStringLiteral("Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, .ipuz a .html.")
+        return QStringLiteral(
+                   "Neznámy formát súboru %1: zapísať sa dá .pdf, .png, .svg, .ipuz a .html.")
             .arg(QFileInfo(path).fileName());
     }
     if (*format == ExportFormat::Html) {

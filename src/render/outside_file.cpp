@@ -47,8 +47,7 @@ QByteArray FileNameBytes(const QString& path) {
         const QString decoded = QString::fromLocal8Bit(raw);
         if (decoded.toLocal8Bit() == raw) continue;  // Qt's own encoding gives it back
         if (decoded == path) return raw;
-        if (QFileInfo(decoded).isRelative() &&
-            QDir::current().absoluteFilePath(decoded) == path) {
+        if (QFileInfo(decoded).isRelative() && QDir::current().absoluteFilePath(decoded) == path) {
             return QFile::encodeName(QDir::currentPath()) + '/' + raw;
         }
     }

@@ -21,7 +21,8 @@ VerbCrossword ReadVerbCrossword(const QString& path, bool refuseDamaged) {
     result.crossword = std::move(read.crossword);
     const FileDamage& damage = read.damage;
     if (damage.Any()) {
-        const QString text = QStringLiteral("Súbor %1 je poškodený: %2").arg(path, DamageText(damage));
+        const QString text =
+            QStringLiteral("Súbor %1 je poškodený: %2").arg(path, DamageText(damage));
         if (refuseDamaged) {
             result.crossword.reset();
             result.error = text + QStringLiteral("; použije sa len s voľbou --force.");
@@ -41,4 +42,3 @@ QCommandLineOption ForceOption() {
         QStringLiteral("force"),
         QStringLiteral("Použije aj poškodený súbor; čo v ňom chýba, sú prázdne políčka."));
 }
-

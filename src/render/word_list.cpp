@@ -16,8 +16,9 @@ std::shared_ptr<const design::WordIndex> LoadWordList(const QString& path) {
 
 QString WordListErrorText(const design::WordListError& error, const QString& path) {
     if (const auto* score = dynamic_cast<const design::WordScoreError*>(&error)) {
-        return QStringLiteral("Zoznam slov %1 má na riadku %2 chybné skóre: riadok má byť "
-                              "slovo;skóre s celým číslom od 0 do 100.")
+        return QStringLiteral(
+                   "Zoznam slov %1 má na riadku %2 chybné skóre: riadok má byť "
+                   "slovo;skóre s celým číslom od 0 do 100.")
             .arg(score->File().empty() ? path : QFile::decodeName(score->File().c_str()))
             .arg(score->Line());
     }

@@ -8,7 +8,7 @@
 namespace design {
 class WordIndex;
 class WordListError;
-}
+}  // namespace design
 
 // The name the engine opens for the word list at path.
 std::string WordListFile(const QString& path);

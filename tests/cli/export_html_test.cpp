@@ -67,10 +67,9 @@ TEST(ExportHtmlTest, EveryShippedCrosswordIsOnePageWithItsLayoutAndNoAnswerInSig
     for (const auto& sample : ShippedCrosswordFiles()) {
         SCOPED_TRACE(sample.filename().string());
         const QString out = folder.filePath(QStringLiteral("page.html"));
-        const ProgramRun run = RunProgram({QStringLiteral("--export"), out,
-                                           QString::fromStdString(sample.string()),
-                                           QStringLiteral("--title"),
-                                           QStringLiteral("Moja <b>krížovka</b> & spol.")});
+        const ProgramRun run =
+            RunProgram({QStringLiteral("--export"), out, QString::fromStdString(sample.string()),
+                        QStringLiteral("--title"), QStringLiteral("Moja <b>krížovka</b> & spol.")});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         QFile file(out);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -95,7 +94,7 @@ TEST(ExportHtmlTest, EveryShippedCrosswordIsOnePageWithItsLayoutAndNoAnswerInSig
             QString expected;
             for (int c = 0; c < grid->cols; ++c) {
                 const policko& cell = grid->At(r, c);
-                expected += !cell.IsLetter() ? QLatin1Char('#')
+                expected += !cell.IsLetter()        ? QLatin1Char('#')
                             : cell.kind == ckSecret ? QLatin1Char('*')
                                                     : QLatin1Char('.');
                 if (!cell.IsLetter() && (!cell.clueAcross.empty() || !cell.clueDown.empty())) {
@@ -152,8 +151,8 @@ TEST(ExportHtmlTest, BadInputIsOneLineStatusTwoAndNoFile) {
          "ani jedno písmeno", true},
     };
     const auto listing = [&] {
-        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden |
-                                             QDir::NoDotAndDotDot);
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
     const QStringList before = listing();
     for (const Case& c : cases) {

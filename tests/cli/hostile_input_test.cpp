@@ -94,12 +94,13 @@ void ExpectParses(const QString& path) {
 std::vector<std::pair<QStringList, QString>> EveryVerb(const QString& file, const QString& out,
                                                        const QStringList& extra = {}) {
     std::vector<std::pair<QStringList, QString>> runs;
-    runs.push_back({QStringList{QStringLiteral("--check"), file} , QString()});
+    runs.push_back({QStringList{QStringLiteral("--check"), file}, QString()});
     const QString filled = out + QStringLiteral("filled.tpy");
-    runs.push_back({QStringList{QStringLiteral("--fill"), filled, file, QStringLiteral("--seed"),
-                                QStringLiteral("1"), QStringLiteral("--timeout"),
-                                QStringLiteral("2")} + extra,
-                    filled});
+    runs.push_back(
+        {QStringList{QStringLiteral("--fill"), filled, file, QStringLiteral("--seed"),
+                     QStringLiteral("1"), QStringLiteral("--timeout"), QStringLiteral("2")} +
+             extra,
+         filled});
     for (const char* format : {"pdf", "png", "svg", "ipuz"}) {
         const QString path = out + QStringLiteral("export.") + QLatin1String(format);
         runs.push_back({QStringList{QStringLiteral("--export"), path, file} + extra, path});
@@ -137,14 +138,18 @@ TEST_F(HostileInputTest, DegenerateGridsThroughEveryVerb) {
         {"5x0", Crossword(Repeated(QString(), 5)).replace("5 0", "5 0"), true},
         {"1x1", Crossword({QStringLiteral("A")}), false},
         {"1x100", Crossword({QStringLiteral("*") + letters100.left(99)}), false},
-        {"100x1", Crossword(QStringList{QStringLiteral("*")} + letters100.left(99).split(QString(), Qt::SkipEmptyParts)), false},
+        {"100x1",
+         Crossword(QStringList{QStringLiteral("*")} +
+                   letters100.left(99).split(QString(), Qt::SkipEmptyParts)),
+         false},
         {"all legends", Crossword(Repeated(QStringLiteral("*-+|*"), 5)), true},
         {"all letters", Crossword(Repeated(QStringLiteral("OKOSA"), 5)), false},
     };
     for (const Grid& grid : grids) {
         const QString file = Write(QStringLiteral("grid.tpy"), grid.bytes);
         for (const auto& [arguments, output] : EveryVerb(file, Out(QString()))) {
-            const std::string what = std::string(grid.name) + ": " + arguments.join(' ').toStdString();
+            const std::string what =
+                std::string(grid.name) + ": " + arguments.join(' ').toStdString();
             const ProgramRun run = RunProgram(arguments);
             ExpectOneLineOrOutput(run, output, what);
             if (grid.noLetter) {
@@ -176,7 +181,8 @@ TEST_F(HostileInputTest, DamagedCrosswordsWarnOrAreRefused) {
     for (const Damaged& damaged : files) {
         const QString file = Write(QStringLiteral("damaged.tpy"), damaged.bytes);
         for (const bool force : {false, true}) {
-            const QStringList extra = force ? QStringList{QStringLiteral("--force")} : QStringList();
+            const QStringList extra =
+                force ? QStringList{QStringLiteral("--force")} : QStringList();
             for (const auto& [arguments, output] : EveryVerb(file, Out(QString()), extra)) {
                 const std::string what =
                     std::string(damaged.name) + ": " + arguments.join(' ').toStdString();
@@ -202,9 +208,9 @@ TEST_F(HostileInputTest, SpecialFilesAreRefusedAtOnce) {
     SetUpOut();
     const QString fifo = dir_.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString large = Write(QStringLiteral("large.tpy"),
-                                Crossword(Repeated(QStringLiteral("*ABC"), 3)) +
-                                    QByteArray(200 * 1024, ' '));
+    const QString large =
+        Write(QStringLiteral("large.tpy"),
+              Crossword(Repeated(QStringLiteral("*ABC"), 3)) + QByteArray(200 * 1024, ' '));
     const QString good = Write(QStringLiteral("good.tpy"), Crossword({QStringLiteral("*OKO")}));
     struct Special {
         QString path;
@@ -241,7 +247,8 @@ TEST_F(HostileInputTest, WordListsAreHeldToTheirLimits) {
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(65LL * 1024 * 1024));
     huge.close();
-    const QString manyLines = Write(QStringLiteral("lines"), QByteArray("oko\n").repeated(2'000'001));
+    const QString manyLines =
+        Write(QStringLiteral("lines"), QByteArray("oko\n").repeated(2'000'001));
     const QString folder = dir_.filePath(QStringLiteral("folder"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const std::pair<QString, const char*> lists[] = {{huge.fileName(), "väčší ako 64 MB"},
@@ -279,10 +286,11 @@ TEST_F(HostileInputTest, AFileNameThatIsNotUtf8Opens) {
     QProcess shell;
     shell.setProcessEnvironment(NoDisplay());
     const QString out = dir_.filePath(QStringLiteral("out.svg"));
-    shell.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"),
-                 QStringLiteral("exec \"$0\" --export \"$1\" \"$(printf '%s/n\\341zov\\377.tpy' \"$2\")\""),
-                 QStringLiteral(TICHOPISY_PROGRAM), out, dir_.path()});
+    shell.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("exec \"$0\" --export \"$1\" \"$(printf '%s/n\\341zov\\377.tpy' \"$2\")\""),
+         QStringLiteral(TICHOPISY_PROGRAM), out, dir_.path()});
     ASSERT_TRUE(shell.waitForFinished(120000));
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
     EXPECT_TRUE(QFileInfo::exists(out));
@@ -308,7 +316,8 @@ TEST(CommandLineTexts, TheWindowWithoutADisplayIsOneSlovakLine) {
 TEST(CommandLineTexts, UsageAndErrorsAgree) {
     const ProgramRun help = RunProgram({QStringLiteral("--help")});
     EXPECT_TRUE(help.out.contains(QStringLiteral("tichopisy --check SÚBOR.tpy")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("tichopisy --fill VÝSTUP (SÚBOR.tpy | --size RxS)")));
+    EXPECT_TRUE(
+        help.out.contains(QStringLiteral("tichopisy --fill VÝSTUP (SÚBOR.tpy | --size RxS)")));
     EXPECT_FALSE(help.out.contains(QStringLiteral("RxC")));
     struct Case {
         QStringList arguments;
@@ -353,7 +362,8 @@ TEST(CommandLineTexts, TheManualListsEveryOptionOfTheTable) {
     QStringList inHelp = listed.values();
     inManual.sort();
     inHelp.sort();
-    EXPECT_EQ(inManual.join(QLatin1Char(' ')).toStdString(), inHelp.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(inManual.join(QLatin1Char(' ')).toStdString(),
+              inHelp.join(QLatin1Char(' ')).toStdString());
 }
 
 }  // namespace

@@ -251,8 +251,7 @@ TEST(FillTest, AWordOfThePhraseWithASiblingOfItsLegendStillFills) {
     const FillResult result = design::Fill(start, *words, index, options);
     ASSERT_EQ(result.outcome, FillResult::Outcome::Filled);
     for (int row = 1; row <= 5; ++row) EXPECT_EQ(result.grid.At(row, 3), start.At(row, 3));
-    EXPECT_EQ(design::CheckSolved(result.grid, index).verdict,
-              design::Uniqueness::Verdict::Unique);
+    EXPECT_EQ(design::CheckSolved(result.grid, index).verdict, design::Uniqueness::Verdict::Unique);
 }
 
 TEST(FillTest, KeptLayoutThatCannotBeFilledSaysSoAtOnce) {

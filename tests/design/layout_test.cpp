@@ -45,8 +45,7 @@ TEST(LayoutTest, ReshapeChangesOnlyTheStuckRunAndTheRunsCrossingIt) {
         design::Random rng(seed);
         Grid layout = r.layout;
         int last = -1;
-        ASSERT_TRUE(
-            design::ReshapeLayout(r.start, r.stuck, 100, rng, kAnyLayout, layout, last));
+        ASSERT_TRUE(design::ReshapeLayout(r.start, r.stuck, 100, rng, kAnyLayout, layout, last));
         const std::vector<int> changed = Changed(r.layout, layout);
         ASSERT_EQ(changed.size(), 1u);
         EXPECT_EQ(last, changed[0]);
@@ -87,12 +86,13 @@ TEST(LayoutTest, ReshapeKeepsTheBudgetTheLastChangeAndUsability) {
             Grid layout = c.layout;
             int last = c.last;
             const bool changed = design::ReshapeLayout(
-                r.start, r.stuck, c.maxLegendPercent, rng,
-                [&](const Grid&) { return c.usable; }, layout, last);
+                r.start, r.stuck, c.maxLegendPercent, rng, [&](const Grid&) { return c.usable; },
+                layout, last);
             ASSERT_EQ(changed, !c.allowed.empty()) << c.name;
             const std::vector<int> cells = Changed(c.layout, layout);
             EXPECT_EQ(cells.empty(), !changed) << c.name;
-            for (int cell : cells) EXPECT_TRUE(c.allowed.count(cell) == 1) << c.name << ": " << cell;
+            for (int cell : cells)
+                EXPECT_TRUE(c.allowed.count(cell) == 1) << c.name << ": " << cell;
             if (c.maxLegendPercent < 100) {
                 EXPECT_LE(Legends(layout), Legends(c.layout)) << c.name;
             }
@@ -112,10 +112,16 @@ TEST(LayoutTest, ReshapeOfARunAtTheEdgeStaysByItsRun) {
         std::set<int> allowed;
     };
     const Case cases[] = {
-        {"across from the first column", GridOf({"****", "*...", "A...", "*..."}),
-         GridOf({"****", "*..*", "A.*.", "*..."}), {8, 9}, {5, 9, 10, 13}},
-        {"down from the first row", GridOf({"AB.", "...", "..."}), GridOf({"AB*", "*..", "*.."}),
-         {1, 4, 7}, {4, 5, 7, 8}},
+        {"across from the first column",
+         GridOf({"****", "*...", "A...", "*..."}),
+         GridOf({"****", "*..*", "A.*.", "*..."}),
+         {8, 9},
+         {5, 9, 10, 13}},
+        {"down from the first row",
+         GridOf({"AB.", "...", "..."}),
+         GridOf({"AB*", "*..", "*.."}),
+         {1, 4, 7},
+         {4, 5, 7, 8}},
     };
     for (const Case& c : cases) {
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {

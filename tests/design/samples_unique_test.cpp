@@ -29,7 +29,8 @@ TEST(ShippedCrosswordsUnique, EachHasOneSolution) {
         const design::WordIndex& index = design_support::SlovakIndex();
         const design::Grading grading = design::GradePuzzle(
             puzzle, index, design::Vocabulary{&index.Scores(), design::kCommonWordScore});
-        EXPECT_LE(grading.grade, design::Grade::Medium) << Cp1250ToUtf8(design::GradeReportText(puzzle, grading));
+        EXPECT_LE(grading.grade, design::Grade::Medium)
+            << Cp1250ToUtf8(design::GradeReportText(puzzle, grading));
     }
     // A folder moved or emptied would otherwise pass unseen.
     EXPECT_EQ(count, 6);

@@ -29,8 +29,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& utf8) {
 }
 
 TEST(WordScores, ALineIsTheWordBeforeItsScore) {
-    const WordIndex index = IndexOf({"mesto;70", "kniha", "arg;0", "voda ; 100", "a b;7", "a;b;9",
-                                     "", "dom;050"});
+    const WordIndex index =
+        IndexOf({"mesto;70", "kniha", "arg;0", "voda ; 100", "a b;7", "a;b;9", "", "dom;050"});
     EXPECT_EQ(WordsOf(index),
               (std::vector<std::string>{"mesto", "kniha", "arg", "voda", "a b", "a;b", "", "dom"}));
     EXPECT_EQ(index.Scores(), (std::vector<std::uint8_t>{70, 50, 0, 100, 7, 9, 50, 50}));
@@ -44,9 +44,10 @@ TEST(WordScores, ABadScoreNamesItsLine) {
         std::vector<std::string> lines;
         std::size_t line;
     } cases[] = {
-        {{"mesto;101"}, 1},      {{"dom", "mesto;-1"}, 2}, {{"dom", "", "mesto;"}, 3},
-        {{";50"}, 1},            {{"dom", "mesto;5x"}, 2}, {{"mesto;1000"}, 1},
-        {{"dom;60", " ;60"}, 2}, {{"mesto;5 0"}, 1},
+        {{"mesto;101"}, 1},         {{"dom", "mesto;-1"}, 2},
+        {{"dom", "", "mesto;"}, 3}, {{";50"}, 1},
+        {{"dom", "mesto;5x"}, 2},   {{"mesto;1000"}, 1},
+        {{"dom;60", " ;60"}, 2},    {{"mesto;5 0"}, 1},
     };
     for (const auto& c : cases) {
         try {
@@ -117,10 +118,10 @@ TEST(WordScores, TheShippedListPartsCommonWordsFromOddOnes) {
         ASSERT_TRUE(scores.count(word)) << word;
         EXPECT_LT(scores[word], design::kCommonWordScore) << word;
     }
-    const char* const common[] = {"hovoriť", "mlčať", "iba",   "už",    "kto",  "často",
-                                  "dom",     "voda",  "dnes",  "nikdy", "aj",   "ja",
-                                  "na",      "že",    "ešte",  "škola", "pes",  "krásny",
-                                  "ísť",     "noc",   "ej",    "fuj",   "strom", "pracovať"};
+    const char* const common[] = {"hovoriť", "mlčať", "iba",  "už",    "kto",   "často",
+                                  "dom",     "voda",  "dnes", "nikdy", "aj",    "ja",
+                                  "na",      "že",    "ešte", "škola", "pes",   "krásny",
+                                  "ísť",     "noc",   "ej",   "fuj",   "strom", "pracovať"};
     for (const char* word : common) {
         ASSERT_TRUE(scores.count(word)) << word;
         EXPECT_GE(scores[word], design::kCommonWordScore) << word;

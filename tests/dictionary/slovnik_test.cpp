@@ -240,9 +240,9 @@ TEST_F(DictionaryWindow, ListsNoMoreThanTenWords) {
 // A designer's list may score its words ("slovo;skóre"); the window lists the best-known
 // first, equal scores in the list's order, and only the word of each line.
 TEST_F(DictionaryWindow, ListsTheBestScoredWordsFirst) {
-    WriteList("slovak", {"arg;5", "mesto;70", "kniha", "crčí;0", "lampa;90", "mačka;70",
-                         "nebo;40", "rieka", "tanec;60", "ulica;55", "vlasy;50", "sklad;80",
-                         "brňo;10", "zimné;30"});
+    WriteList("slovak",
+              {"arg;5", "mesto;70", "kniha", "crčí;0", "lampa;90", "mačka;70", "nebo;40", "rieka",
+               "tanec;60", "ulica;55", "vlasy;50", "sklad;80", "brňo;10", "zimné;30"});
     ShowAndFocus();
     // Eleven words match: the ten best, never the worst (crčí), and the limit's status.
     Search("*****");
@@ -506,8 +506,8 @@ TEST_F(LegendSearch, ListsTheBestScoredWordsFirst) {
     ShowAndFocus();
     // Without a limit: every candidate, the odd ones last.
     SearchLegend("H", 3);
-    EXPECT_EQ(Items(), (QStringList{Text("ahá"), Text("aha"), Text("ohó"), Text("ihá"),
-                                    Text("hóó"), Text("háá")}));
+    EXPECT_EQ(Items(), (QStringList{Text("ahá"), Text("aha"), Text("ohó"), Text("ihá"), Text("hóó"),
+                                    Text("háá")}));
     SearchLegend("H", 3, "*á*");
     EXPECT_EQ(Items(), (QStringList{Text("háá")}));
 }

@@ -1,5 +1,4 @@
 // The word-list maker: which source words reach the lists, their bytes, order and line ends.
-#include "scores.h"
 #include "wordlist.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <sstream>
 
 #include "model/text1250.h"
+#include "scores.h"
 
 namespace {
 
@@ -68,14 +68,14 @@ TEST(WordScoreMaker, ReadsTheReviewAndNamesABadLine) {
         const char* text;
         int line;
     } bad[] = {
-        {"už;60\n;50\n", 2},            // no word
-        {"už\n", 1},                     // no score
-        {"# x\nuž;101\n", 2},           // out of range
+        {"už;60\n;50\n", 2},   // no word
+        {"už\n", 1},           // no score
+        {"# x\nuž;101\n", 2},  // out of range
         {"už;-1\n", 1},
-        {"už;6O\n", 1},                  // a letter O
+        {"už;6O\n", 1},  // a letter O
         {"už;\n", 1},
-        {"dom;50\nu\xbe;50\n", 2},      // Windows-1250 bytes, not UTF-8
-        {"Dom;50\n", 1},                 // a capital
+        {"dom;50\nu\xbe;50\n", 2},        // Windows-1250 bytes, not UTF-8
+        {"Dom;50\n", 1},                  // a capital
         {"dom;50\nkto;60\ndom;40\n", 3},  // twice
     };
     for (const auto& c : bad) {
@@ -109,8 +109,8 @@ TEST(WordScoreMaker, AWordJudgedInTwoReviewFilesNamesTheSecondLine) {
 TEST(WordScoreMaker, TheAvoidListWinsThenTheReviewThenTheEvidence) {
     wordlists::ScoreSources sources;
     const auto word = [](const char* utf8) { return Utf8ToCp1250(utf8); };
-    for (const char* w : {"hovoriť", "voda", "dnes", "pestvo", "yeti", "up", "cm", "ísť", "napr",
-                          "spravidla"}) {
+    for (const char* w :
+         {"hovoriť", "voda", "dnes", "pestvo", "yeti", "up", "cm", "ísť", "napr", "spravidla"}) {
         sources.attested.insert(word(w));
     }
     sources.stems[word("hovoriť")] = {false, true};
@@ -128,17 +128,17 @@ TEST(WordScoreMaker, TheAvoidListWinsThenTheReviewThenTheEvidence) {
         const char* word;
         int score;
     } cases[] = {
-        {"voda", 70},      // attested, tagged, in the thesaurus
-        {"hovoriť", 60},   // attested, inflects
-        {"spravidla", 50}, // attested only: adverbs and stray forms
-        {"napr", 45},      // attested only and short: abbreviations, below an ordinary word
-        {"dnes", 60},      // ... unless the review vouches for it
-        {"šťúr", 25},      // a tagged stem no text uses
-        {"druzg", 10},     // nothing speaks for it
-        {"pestvo", 0},     // the review wins over the evidence
-        {"yeti", 0},       // the avoid list wins over the review
-        {"ísť", 60},       // a reviewed short word
-        {"up", 30},        // a short word nobody reviewed: at most 30
+        {"voda", 70},       // attested, tagged, in the thesaurus
+        {"hovoriť", 60},    // attested, inflects
+        {"spravidla", 50},  // attested only: adverbs and stray forms
+        {"napr", 45},       // attested only and short: abbreviations, below an ordinary word
+        {"dnes", 60},       // ... unless the review vouches for it
+        {"šťúr", 25},       // a tagged stem no text uses
+        {"druzg", 10},      // nothing speaks for it
+        {"pestvo", 0},      // the review wins over the evidence
+        {"yeti", 0},        // the avoid list wins over the review
+        {"ísť", 60},        // a reviewed short word
+        {"up", 30},         // a short word nobody reviewed: at most 30
     };
     for (const auto& c : cases) {
         EXPECT_EQ(wordlists::ScoreOf(word(c.word), sources), c.score) << c.word;

@@ -37,8 +37,7 @@ bool HoldsControlCharacter(const QJsonValue& value) {
         for (const QChar c : value.toString()) {
             // A legend of both words shows them on two lines: that line break is meant.
             if ((c.unicode() < 0x20 && c != QLatin1Char('\n')) || c.unicode() == 0x7f) {
-                std::fprintf(stderr, "control character in \"%s\"\n",
-                             qPrintable(value.toString()));
+                std::fprintf(stderr, "control character in \"%s\"\n", qPrintable(value.toString()));
                 return true;
             }
         }

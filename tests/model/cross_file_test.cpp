@@ -126,7 +126,9 @@ TEST(CrosswordFile, CellsTheFileDoesNotFillAreEmptyAndTheDamageIsTold) {
         {"no letters block", "2 3\r\n*A\r\nbcd\r\n", {"*A ", "BCD"}, {2, 4, 1, 0, 0}},
         {"cut after one row", "10 10\r\n**********\r\n", {}, {19, 20, 0, 0, 0}},
         {"a longer row", "1 2\r\n*ABCD\r\n\r\n*_\r\n", {"*A"}, {0, 2, 0, 3, 0}},
-        {"control and undefined bytes", "1 3\r\n*\x1A\x81\r\n\r\n*\x01\x98\r\n", {"*  "},
+        {"control and undefined bytes",
+         "1 3\r\n*\x1A\x81\r\n\r\n*\x01\x98\r\n",
+         {"*  "},
          {0, 2, 0, 0, 4}},
         {"a whole file", EXAMPLE, {"*|**", "-KOS", Cp("*ÁNO")}, {0, 6, 0, 0, 0}},
     };

@@ -9,11 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <algorithm>

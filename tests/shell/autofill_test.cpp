@@ -68,7 +68,8 @@ TEST_F(AutofillTest, FillsTheDesignOnItsWorkerAndOneUndoTakesItBack) {
     EXPECT_EQ(dialogsAccepted, 1);
     // The fill's summary, as the command line prints it, and nothing else.
     ASSERT_EQ(messages.size(), 1) << messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("3×4, 5 slov,"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("3×4, 5 slov,")))
+        << messages[0].toStdString();
     EXPECT_EQ(Action("undo")->text(), QStringLiteral("Späť: automatické vyplnenie"));
     const std::string filled = SaveAndRead(path);
     EXPECT_NE(filled.find("\r\n*AKO\r\n*SEN\r\n"), std::string::npos) << filled;

@@ -82,7 +82,8 @@ TEST_F(ShellTest, CancelledOrImpossibleReadsLeaveTheOpenCrosswordAlone) {
     EXPECT_EQ(LetterAt(1, 1), 'X');
     EXPECT_EQ(form->Doc().Path(), sample);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("nie je to súbor"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("nie je to súbor")))
+        << messages[0].toStdString();
 }
 
 TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {

@@ -53,7 +53,8 @@ TEST_F(ShellTest, FilesTooLargeForAnyCrosswordAreRefusedAndChangeNothing) {
         messages.clear();
         const QString path = WriteBytes(QStringLiteral("large.tpy"), bytes);
         Read(path);
-        EXPECT_EQ(messages, QStringList{CannotOpenText(path, QStringLiteral("súbor je väčší ako 64 kB"))});
+        EXPECT_EQ(messages,
+                  QStringList{CannotOpenText(path, QStringLiteral("súbor je väčší ako 64 kB"))});
         EXPECT_EQ(openCrossword(), before);
         EXPECT_EQ(form->Doc().Path(), sample);
     }
