@@ -19,9 +19,7 @@ AidsCommands::AidsCommands(QWidget* window, QMenuBar* bar, Document& document, E
       menu_(AddNamedMenu(bar, "options", QStringLiteral("&Pomôcky"))) {
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          const std::function<void()>& handler) {
-        QAction* item = AddNamedItem(menu_, name, caption, key);
-        connect(item, &QAction::triggered, this, [guarded, handler] { guarded(handler); });
-        return item;
+        return AddGuardedItem(this, menu_, name, caption, key, guarded, handler);
     };
     dodiff_ = AddNamedItem(menu_, "dodiff", QStringLiteral("&Rozdiely"), Qt::CTRL | Qt::Key_D);
     dodiff_->setCheckable(true);

@@ -17,8 +17,7 @@ DesignCommands::DesignCommands(QWidget* window, QMenuBar* bar, Document& documen
       menu_(AddNamedMenu(bar, "design", QStringLiteral("Ná&vrh"))) {
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          const std::function<void()>& handler) {
-        QAction* item = AddNamedItem(menu_, name, caption, key);
-        connect(item, &QAction::triggered, this, [guarded, handler] { guarded(handler); });
+        AddGuardedItem(this, menu_, name, caption, key, guarded, handler);
     };
     add("Vyznaovanieslova1", QStringLiteral("Vyznačovanie slova"), {},
         [this] { hooks_.selectWord(); });

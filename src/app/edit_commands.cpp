@@ -17,9 +17,7 @@ EditCommands::EditCommands(QWidget* window, QMenuBar* bar, Document& document, G
       menu_(AddNamedMenu(bar, "Editovanie", QStringLiteral("&Editovanie"))) {
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          const std::function<void()>& handler) {
-        QAction* item = AddNamedItem(menu_, name, caption, key);
-        connect(item, &QAction::triggered, this, [guarded, handler] { guarded(handler); });
-        return item;
+        return AddGuardedItem(this, menu_, name, caption, key, guarded, handler);
     };
     undo_ = add("undo", QStringLiteral("Späť"), Qt::CTRL | Qt::Key_Z, hooks.undo);
     redo_ = add("redo", QStringLiteral("Znova"), Qt::CTRL | Qt::Key_Y, hooks.redo);

@@ -29,3 +29,11 @@ QAction* AddNamedSeparator(QMenu* menu, const char* name) {
     item->setObjectName(QString::fromLatin1(name));
     return item;
 }
+
+QAction* AddGuardedItem(QObject* owner, QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut, const MenuGuard& guarded,
+                        const std::function<void()>& command) {
+    QAction* item = AddNamedItem(menu, name, caption, shortcut);
+    QObject::connect(item, &QAction::triggered, owner, [guarded, command] { guarded(command); });
+    return item;
+}

@@ -3,8 +3,10 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <functional>
 
 class QAction;
+class QObject;
 class QMenu;
 class QMenuBar;
 
@@ -14,3 +16,9 @@ QMenu* AddNamedMenu(QMenuBar* bar, const char* name, const QString& caption);
 QAction* AddNamedItem(QMenu* menu, const char* name, const QString& caption,
                       const QKeySequence& shortcut = {});
 QAction* AddNamedSeparator(QMenu* menu, const char* name);
+// Runs a command so that an exception escaping it ends it with a message box.
+using MenuGuard = std::function<void(const std::function<void()>&)>;
+// A named item whose command runs under the guard, for as long as owner lives.
+QAction* AddGuardedItem(QObject* owner, QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& shortcut, const MenuGuard& guarded,
+                        const std::function<void()>& command);

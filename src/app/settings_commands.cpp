@@ -11,9 +11,8 @@ SettingsCommands::SettingsCommands(QObject* parent, QMenu* menu, LookChanged cha
     : QObject(parent), changed_(std::move(changed)) {
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          void (SettingsCommands::*handler)()) {
-        QAction* item = AddNamedItem(menu, name, caption, key);
-        connect(item, &QAction::triggered, this,
-                [this, guarded, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        AddGuardedItem(this, menu, name, caption, key, guarded,
+                       [this, handler] { (this->*handler)(); });
     };
     add("Nastavenie1", QStringLiteral("Nastavenia..."), Qt::CTRL | Qt::Key_N,
         &SettingsCommands::Nastavenie1Click);

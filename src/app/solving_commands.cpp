@@ -19,9 +19,8 @@ SolvingCommands::SolvingCommands(QWidget* window, QMenuBar* bar, Document& docum
       menu_(AddNamedMenu(bar, "solving", QStringLiteral("&Lúštenie"))) {
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          void (SolvingCommands::*handler)()) {
-        QAction* item = AddNamedItem(menu_, name, caption, key);
-        connect(item, &QAction::triggered, this,
-                [this, guarded, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        AddGuardedItem(this, menu_, name, caption, key, guarded,
+                       [this, handler] { (this->*handler)(); });
     };
     add("select", QStringLiteral("Vyznačovanie slova"), {}, &SolvingCommands::selectClick);
     add("way", QStringLiteral("Zmeň smer"), {}, &SolvingCommands::wayClick);

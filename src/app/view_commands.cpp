@@ -10,10 +10,8 @@ ViewCommands::ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, Guard guar
     : QObject(parent), menu_(AddNamedMenu(bar, "view", QStringLiteral("&Zobrazenie"))) {
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          int steps) {
-        QAction* item = AddNamedItem(menu_, name, caption, key);
-        connect(item, &QAction::triggered, this,
-                [zoom, guarded, steps] { guarded([&zoom, steps] { zoom(steps); }); });
-        return item;
+        return AddGuardedItem(this, menu_, name, caption, key, guarded,
+                              [zoom, steps] { zoom(steps); });
     };
     QAction* zoomin = add("zoomin", QStringLiteral("Zväčši"), Qt::CTRL | Qt::Key_Plus, 1);
     // Ctrl+= too: on many keyboards "+" needs Shift, "=" lies on the same key without it.
