@@ -19,6 +19,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.support.ui import WebDriverWait
 
 ARGS = None
@@ -228,6 +229,12 @@ class BrowserTest(unittest.TestCase):
             before = page.clock()
             driver.refresh()
             page = Page(driver, url)
+            # A machine under load may paint the kept letters a frame after the grid takes the
+            # focus: wait for them rather than read the first frame.
+            try:
+                WebDriverWait(driver, 10).until(lambda d: page.letters() == typed)
+            except TimeoutException:
+                pass
             self.assertEqual(page.letters(), typed)
             self.assertGreaterEqual(page.clock(), before)
             self.assertNotEqual(page.clock(), '0:00:00')
