@@ -19,7 +19,6 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.support.ui import WebDriverWait
 
 ARGS = None
@@ -227,14 +226,14 @@ class BrowserTest(unittest.TestCase):
             self.assertNotEqual(typed, empty)
             WebDriverWait(driver, 10).until(lambda d: page.clock() >= '0:00:02')
             before = page.clock()
-            driver.refresh()
-            page = Page(driver, url)
-            # A machine under load may paint the kept letters a frame after the grid takes the
-            # focus: wait for them rather than read the first frame.
-            try:
-                WebDriverWait(driver, 10).until(lambda d: page.letters() == typed)
-            except TimeoutException:
-                pass
+            # Chromium hands a page's storage writes on a little after they are made, so a page
+            # opened at once may still read the state before them: open it again, a bounded
+            # number of times, until it shows what was kept.
+            for _ in range(20):
+                driver.refresh()
+                page = Page(driver, url)
+                if page.letters() == typed:
+                    break
             self.assertEqual(page.letters(), typed)
             self.assertGreaterEqual(page.clock(), before)
             self.assertNotEqual(page.clock(), '0:00:00')

@@ -108,9 +108,16 @@ class CollectionPageTest(unittest.TestCase):
         self.assertEqual(states, ['empty', 'empty', 'started', 'empty'])
         self.assertIn('rozlúštené 1', self.driver.find_element(By.ID, 'totals').text)
 
-        self.open_list()
-        self.assertEqual([item.get_attribute('class') for item in self.items()],
-                         ['empty', 'empty', 'started', 'empty'])
+        # Chromium hands a page's storage writes on a little after they are made, so a page
+        # opened at once may still read the state before them: open it again, a bounded number
+        # of times, until the list shows what was kept.
+        expected = ['empty', 'empty', 'started', 'empty']
+        for _ in range(20):
+            self.open_list()
+            states = [item.get_attribute('class') for item in self.items()]
+            if states == expected:
+                break
+        self.assertEqual(states, expected)
 
     def test_opens_with_no_request_beyond_the_file(self):
         self.open_list()
