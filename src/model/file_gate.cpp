@@ -132,20 +132,29 @@ int CreateTemporary(const std::string& path, std::string& temp) {
     return -1;
 }
 
+// Opens path through the gate and reads it whole into what resize gives, setting the refusal
+// and error of read; the count of bytes read, 0 for a refused file.
+template <typename Read, typename Resize>
+std::size_t ReadThroughGate(const std::string& path, std::uint64_t limit, Read& read,
+                            Resize resize) {
+    const Opened opened = OpenGated(path, limit);
+    read.refusal = opened.refusal;
+    read.errorNumber = opened.errorNumber;
+    if (!read.Ok()) return 0;
+    std::size_t count = 0;
+    read.refusal = ReadOpened(opened, limit, read.errorNumber, count, resize);
+    return read.Ok() ? count : 0;
+}
+
 }  // namespace
 
 GatedRead ReadGatedFile(const std::string& path, std::uint64_t limit) {
     GatedRead read;
-    const Opened opened = OpenGated(path, limit);
-    read.refusal = opened.refusal;
-    read.errorNumber = opened.errorNumber;
-    if (!read.Ok()) return read;
-    std::size_t count = 0;
-    read.refusal = ReadOpened(opened, limit, read.errorNumber, count, [&](std::size_t size) {
+    const std::size_t count = ReadThroughGate(path, limit, read, [&](std::size_t size) {
         read.bytes.resize(size);
         return read.bytes.data();
     });
-    read.bytes.resize(read.Ok() ? count : 0);
+    read.bytes.resize(count);
     return read;
 }
 
@@ -186,12 +195,7 @@ FileBuffer::~FileBuffer() {
 
 GatedBuffer ReadGatedBuffer(const std::string& path, std::uint64_t limit) {
     GatedBuffer read;
-    const Opened opened = OpenGated(path, limit);
-    read.refusal = opened.refusal;
-    read.errorNumber = opened.errorNumber;
-    if (!read.Ok()) return read;
-    std::size_t count = 0;
-    read.refusal = ReadOpened(opened, limit, read.errorNumber, count, [&](std::size_t size) {
+    read.bytes = ReadThroughGate(path, limit, read, [&](std::size_t size) {
         // Grown only for a file that grew while it was read: what was read moves along.
         FileBuffer larger(size);
         if (read.buffer.Data() != nullptr) {
@@ -200,7 +204,6 @@ GatedBuffer ReadGatedBuffer(const std::string& path, std::uint64_t limit) {
         read.buffer = std::move(larger);
         return reinterpret_cast<char*>(read.buffer.Data());
     });
-    read.bytes = read.Ok() ? count : 0;
     return read;
 }
 
