@@ -15,11 +15,10 @@ namespace {
 int TwoLetterExcess(const Grid& layout) {
     int words = 0;
     int twoLetter = 0;
-    for (const Run& run : RunsOf(layout)) {
-        if (run.cells.size() < 2) continue;
-        ++words;
-        twoLetter += run.cells.size() == 2 ? 1 : 0;
-    }
+    ForEachRunLength(layout, [&](int length) {
+        words += length >= 2 ? 1 : 0;
+        twoLetter += length == 2 ? 1 : 0;
+    });
     return std::max(0, twoLetter * 100 - words * kMaxTwoLetterPercent);
 }
 
@@ -114,6 +113,7 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
     const std::vector<int> placed = PlacedLegends(start, layout);
     const bool roomForMore =
         static_cast<int>(placed.size()) < empty * std::clamp(maxLegendPercent, 0, 100) / 100;
+    const int excessNow = TwoLetterExcess(layout);
     for (const auto& [cell, marker] : ChangesToTry(start, layout, stuckCells, roomForMore, rng)) {
         if (cell == lastChanged) continue;
         Grid changed = layout;
@@ -124,7 +124,7 @@ bool ReshapeLayout(const Grid& start, const std::vector<int>& stuckCells, int ma
             if (placed.empty()) continue;
             changed.cells[placed[rng.Below(placed.size())]] = ' ';
         }
-        if (TwoLetterExcess(changed) > TwoLetterExcess(layout) || !usable(changed)) continue;
+        if (TwoLetterExcess(changed) > excessNow || !usable(changed)) continue;
         layout = std::move(changed);
         lastChanged = cell;
         return true;

@@ -29,8 +29,21 @@ int CellOfLine(const Grid& grid, bool across, int line, int i) {
     return across ? line * grid.cols + i : i * grid.cols + line;
 }
 
-// The run that starts at place i of a line, a letter cell; i ends past the run.
-Run RunStartingAt(const Grid& grid, bool across, int line, int& i) {
+// How many letter cells the run that starts at place i of a line, a letter cell, holds.
+int RunLengthAt(const Grid& grid, bool across, int line, int i) {
+    // Along the line itself, place by place: the walk of a row, whichever way the line runs.
+    const int length = across ? grid.cols : grid.rows;
+    return WalkWord(0, i, true,
+                    [&](int, int at) {
+                        return at >= 0 && at < length &&
+                               !grid.IsLegend(CellOfLine(grid, across, line, at));
+                    })
+               .after +
+           1;
+}
+
+// The run of length letter cells that starts at place i of a line.
+Run RunAt(const Grid& grid, bool across, int line, int i, int length) {
     Run run;
     run.row = across ? line : i;
     run.col = across ? i : line;
@@ -40,26 +53,34 @@ Run RunStartingAt(const Grid& grid, bool across, int line, int& i) {
         const char marker = grid.cells[run.legend];
         run.secret = marker == '+' || marker == (across ? '-' : '|');
     }
-    // Along the line itself, place by place: the walk of a row, whichever way the line runs.
-    const int length = across ? grid.cols : grid.rows;
-    const int after =
-        WalkWord(0, i, true, [&](int, int at) {
-            return at >= 0 && at < length && !grid.IsLegend(CellOfLine(grid, across, line, at));
-        }).after;
-    for (const int end = i + after; i <= end; ++i) {
-        run.cells.push_back(CellOfLine(grid, across, line, i));
-    }
+    run.cells.reserve(length);
+    for (int at = i; at < i + length; ++at) run.cells.push_back(CellOfLine(grid, across, line, at));
     return run;
 }
 
-void AddRunsOfLine(const Grid& grid, bool across, int line, std::vector<Run>& runs) {
+// Calls visit(place, length) for each run of a line, in order.
+template <typename Visit>
+void ForEachRunOfLine(const Grid& grid, bool across, int line, const Visit& visit) {
     const int length = across ? grid.cols : grid.rows;
     for (int i = 0; i < length;) {
         if (grid.IsLegend(CellOfLine(grid, across, line, i))) {
             ++i;
             continue;
         }
-        runs.push_back(RunStartingAt(grid, across, line, i));
+        const int run = RunLengthAt(grid, across, line, i);
+        visit(i, run);
+        i += run;
+    }
+}
+
+// Calls visit(across, line, place, length) for every run: the rows first, then the columns.
+template <typename Visit>
+void ForEachRun(const Grid& grid, const Visit& visit) {
+    for (int line = 0; line < grid.rows; ++line) {
+        ForEachRunOfLine(grid, true, line, [&](int i, int n) { visit(true, line, i, n); });
+    }
+    for (int line = 0; line < grid.cols; ++line) {
+        ForEachRunOfLine(grid, false, line, [&](int i, int n) { visit(false, line, i, n); });
     }
 }
 
@@ -67,9 +88,14 @@ void AddRunsOfLine(const Grid& grid, bool across, int line, std::vector<Run>& ru
 
 std::vector<Run> RunsOf(const Grid& grid) {
     std::vector<Run> runs;
-    for (int line = 0; line < grid.rows; ++line) AddRunsOfLine(grid, true, line, runs);
-    for (int line = 0; line < grid.cols; ++line) AddRunsOfLine(grid, false, line, runs);
+    ForEachRun(grid, [&](bool across, int line, int i, int length) {
+        runs.push_back(RunAt(grid, across, line, i, length));
+    });
     return runs;
+}
+
+void ForEachRunLength(const Grid& grid, const std::function<void(int)>& visit) {
+    ForEachRun(grid, [&](bool, int, int, int length) { visit(length); });
 }
 
 std::string TextOf(const Grid& grid, const Run& run) {

@@ -1,6 +1,7 @@
 // A crossword grid as the design engine sees it: legend markers and solution letters.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct Run {
 
 // Every run across, row by row, then every run down, column by column.
 std::vector<Run> RunsOf(const Grid& grid);
+// The length of every run, in the order RunsOf gives them, without building them.
+void ForEachRunLength(const Grid& grid, const std::function<void(int)>& visit);
 std::string TextOf(const Grid& grid, const Run& run);
 
 // The solution of a crossword (its legend cells with their markers).
