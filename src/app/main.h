@@ -34,12 +34,9 @@ class SettingsCommands;
 class SolvingCommands;
 class ViewCommands;
 class HelpWindow;
-class RecoveryWriter;
-class RecentFiles;
-class SolvingTimes;
+class Safekeeping;
 class TForm3;
 class TForm4;
-struct OrphanCopy;
 
 // What a VCL file dialog keeps between uses.
 struct FileDialogState {
@@ -139,14 +136,10 @@ public:
     // A mode change keeps or gives back the solving time in solvingTime.
     void ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime);
 
-    // Unsaved work kept safe (main_recovery.cpp). At start: offers the copies that a program
-    // which ended unexpectedly left behind.
+    // At start: offers the copies that a program which ended unexpectedly left behind.
     void OfferRecovery();
-    // Writes the recovery copy of a modified crossword now (before a long command).
-    void WriteRecoveryCopyNow();
-    // Opens a file of "Naposledy otvorené"; a file gone is dropped from the list.
-    void OpenRecentFile(const QString& path);
-    void clearrecentClick();
+    // Recovery copies, the recent list, the lock and solving times of the open crossword.
+    Safekeeping& Safe() const { return *safekeeping_; }
 
     // Runs a command; an exception escaping it ends the command with a message box.
     void Guarded(const std::function<void()>& command);
@@ -164,13 +157,6 @@ public:
     QScrollArea* ScrollBox1 = nullptr;
     QTimer* Timer1 = nullptr;
     FileDialogState SaveDialog1;
-
-    // What keeps work, the files opened last and solving times between runs.
-    RecoveryWriter* Recovery = nullptr;
-    // Runs from the first unsaved change to the next recovery copy.
-    QTimer* RecoveryTimer = nullptr;
-    std::unique_ptr<RecentFiles> Recent;
-    std::unique_ptr<SolvingTimes> Times;
 
 signals:
     // The window was closed: the program ends.
@@ -225,23 +211,8 @@ private:
     bool MayDiscard();
     // "Tichopisy", the document's file name, "*" while modified, and the running time.
     void UpdateTitle();
-    // Recovery copies, the recent list, solving times and the file's stamp (main_recovery.cpp).
+    // Recovery copies, the recent list, solving times and the file's stamp.
     void BuildSafekeeping();
-    void ShutDownSafekeeping();
-    void ScheduleRecoveryCopy();
-    bool RestoreRecoveryCopy(const OrphanCopy& copy);
-    // A crossword was read, created or saved at path; one is about to be closed.
-    void DocumentOpened(const QString& path);
-    void DocumentSaved(const QString& path);
-    void DocumentClosing();
-    // False when the file changed on disk since it was read or saved and the user keeps it.
-    bool MayOverwrite(const QString& path);
-    // Before a crossword at path is opened: false when another running program has it open
-    // and the user leaves it; else lock holds it for this program (or is empty) and readOnly
-    // says the user chose to only read it. KeepDocumentLock takes it over once it is open.
-    bool MayOpenDespiteLock(const QString& path, std::unique_ptr<DocumentLock>& lock,
-                            bool& readOnly);
-    void KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock> lock, bool readOnly);
     // Whether every letter is right: the edit that made it so tells the solver, once.
     bool IsSolvedNow() const;
     void TellSolved();
@@ -275,14 +246,7 @@ private:
     PrintChoice lastPrintChoice_{true, false, QString(), false, false};
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
-    // Why the last recovery copy could not be written; empty once one was.
-    QString recoveryNotice_;
-    // The lock that tells other running programs the open crossword is open here; opened
-    // only to read, "Ulož" asks for another name.
-    std::unique_ptr<DocumentLock> documentLock_;
-    bool readOnly_ = false;
-    // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
-    bool solvedTold_ = false;
+    Safekeeping* safekeeping_ = nullptr;
 
     // Where FollowCursor last found the cursor.
     struct {

@@ -14,6 +14,7 @@
 #include "app/edit_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/safekeeping.h"
 #include "app/view/picture.h"
 #include "render/outside_file.h"
 
@@ -89,18 +90,18 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     const FileDamage& damage = file.damage;
     std::unique_ptr<DocumentLock> lock;
     bool readOnly = false;
-    if (!MayOpenDespiteLock(path, lock, readOnly)) return true;
+    if (!safekeeping_->MayOpenDespiteLock(path, lock, readOnly)) return true;
     // Unsaved work kept: the open crossword stays as it was.
     if (!MayDiscard()) return true;
     document_->SetPath(path);
     ZavriKrizovku();
-    KeepDocumentLock(path, std::move(lock), readOnly);
+    safekeeping_->KeepDocumentLock(path, std::move(lock), readOnly);
     document_->Take(std::move(read));
     SwitchMode(true);
     openCrossword()->DrawGrid();
     NovaKrizovka();
     StartHistory();
-    DocumentOpened(path);
+    safekeeping_->DocumentOpened(path);
     if (damage.Any()) {
         ShowMessageBox(this,
                        QStringLiteral("Súbor je poškodený: %1. Otvorí sa, ale skontrolujte ho.")
@@ -110,14 +111,14 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
 }
 
 void TForm1::saveClick() {
-    if (openCrossword() && readOnly_) {
+    if (openCrossword() && safekeeping_->ReadOnly()) {
         saveasClick();
         return;
     }
-    if (!openCrossword() || !MayOverwrite(document_->Path())) return;
+    if (!openCrossword() || !safekeeping_->MayOverwrite(document_->Path())) return;
     WriteFileSafely(document_->Path(), Serialized(*openCrossword()));
     document_->MarkSaved();
-    DocumentSaved(document_->Path());
+    safekeeping_->DocumentSaved(document_->Path());
 }
 
 void TForm1::saveasClick() {
@@ -135,7 +136,7 @@ void TForm1::saveasClick() {
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword()));
     document_->SetPath(SaveDialog1.FileName);
     document_->MarkSaved();
-    DocumentSaved(document_->Path());
+    safekeeping_->DocumentSaved(document_->Path());
     UpdateTitle();
 }
 
@@ -188,5 +189,5 @@ void TForm1::createClick() {
     SetMenuEnabled(designCommands_->Menu(), true);
     editCommands_->EnableDesignItems(true);
     StartHistory();
-    DocumentOpened(document_->Path());
+    safekeeping_->DocumentOpened(document_->Path());
 }

@@ -12,6 +12,7 @@
 #include "app/grid_step.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/safekeeping.h"
 #include "app/solving_commands.h"
 #include "app/view/picture.h"
 
@@ -52,7 +53,7 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
                 ApplyChange(c, forward, t);
             });
     };
-    const bool wasSolved = solvedTold_ || !shellSolving() || IsSolvedNow();
+    const bool wasSolved = document_->SolvedTold() || !shellSolving() || IsSolvedNow();
     document_->BeginEdit();
     try {
         edit();
@@ -146,10 +147,20 @@ void TForm1::UpdateTitle() {
     if (openCrossword()) {
         title += QStringLiteral(" – ") + QFileInfo(document_->Path()).fileName();
         if (IsModified()) title += QLatin1Char('*');
-        if (IsModified() && !recoveryNotice_.isEmpty()) {
+        if (IsModified() && !safekeeping_->RecoveryNotice().isEmpty()) {
             title += QStringLiteral(" (bez kópie na obnovu)");
         }
     }
     if (!shownTime_.isEmpty()) title += QStringLiteral(" [") + shownTime_ + QLatin1Char(']');
     setWindowTitle(title);
+}
+
+bool TForm1::IsSolvedNow() const { return openCrossword() && openCrossword()->IsSolved(); }
+
+void TForm1::TellSolved() {
+    document_->SetSolvedTold(true);
+    startTime().Stop();
+    VypniStopky();
+    ShowMessageBox(this, QStringLiteral("Krížovka je vylúštená. Čas: ") +
+                             QString::fromStdString(startTime().ElapsedText()) + QLatin1Char('.'));
 }

@@ -9,7 +9,7 @@
 #include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
-#include "app/recent_files.h"
+#include "app/safekeeping.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
 #include "app/view_commands.h"
@@ -28,7 +28,7 @@ void TForm1::BuildMenus() {
             UndoableEdit(text, edit);
         },
         [this](const std::function<void()>& command) { Guarded(command); },
-        {[this] { solvedTold_ = true; }, [this] { designCommands_->uniqueClick(); }});
+        {[this] { document_->SetSolvedTold(true); }, [this] { designCommands_->uniqueClick(); }});
     editCommands_ = new EditCommands(
         this, menuBar(), *document_,
         [this](const std::function<void()>& command) { Guarded(command); },
@@ -45,7 +45,8 @@ void TForm1::BuildMenus() {
              SetMenuEnabled(solvingCommands_->Menu(), false);
              SetMenuEnabled(aidsCommands_->Menu(), false);
          },
-         [this] { solvingCommands_->selectClick(); }, [this] { WriteRecoveryCopyNow(); }});
+         [this] { solvingCommands_->selectClick(); },
+         [this] { safekeeping_->WriteRecoveryCopyNow(); }});
     const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
     viewCommands_ = new ViewCommands(
         this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
@@ -77,9 +78,9 @@ void TForm1::BuildCrossMenu() {
             this, menu, [this](bool withStopwatch) { LookChanged(withStopwatch); },
             [this](const std::function<void()>& command) { Guarded(command); });
     };
-    hooks.recentPaths = [this] { return Recent->Paths(); };
-    hooks.openRecent = [this](const QString& path) { OpenRecentFile(path); };
-    hooks.clearRecent = [this] { clearrecentClick(); };
+    hooks.recentPaths = [this] { return safekeeping_->RecentPaths(); };
+    hooks.openRecent = [this](const QString& path) { safekeeping_->OpenRecentFile(path); };
+    hooks.clearRecent = [this] { safekeeping_->clearrecentClick(); };
     fileCommands_ = new FileCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); },
         std::move(hooks));

@@ -23,11 +23,9 @@
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
-#include "app/recent_files.h"
-#include "app/recovery.h"
+#include "app/safekeeping.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
-#include "app/solving_times.h"
 #include "app/view/picture.h"
 #include "render/qtext.h"
 
@@ -56,7 +54,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
 }
 
 TForm1::~TForm1() {
-    ShutDownSafekeeping();
+    safekeeping_->ShutDown();
     // The history tells the window of its last changes as it goes; the window is going first.
     History->disconnect();
     document_->disconnect();
@@ -66,6 +64,22 @@ TForm1::~TForm1() {
     document_ = nullptr;
     History = nullptr;
 }
+
+void TForm1::BuildSafekeeping() {
+    Safekeeping::Window hooks;
+    hooks.guarded = [this](const std::function<void()>& command) { Guarded(command); };
+    hooks.mayDiscard = [this] { return MayDiscard(); };
+    hooks.open = [this](const QString& path) { return OpenCrosswordFile(path); };
+    hooks.closeCrossword = [this] { ZavriKrizovku(); };
+    hooks.showCrossword = [this] { NovaKrizovka(); };
+    hooks.beginDesign = [this] { editClick(); };
+    hooks.startHistory = [this] { StartHistory(); };
+    hooks.titleChanged = [this] { UpdateTitle(); };
+    safekeeping_ = new Safekeeping(this, *document_, std::move(hooks));
+    fileCommands_->AddRecentMenu();
+}
+
+void TForm1::OfferRecovery() { safekeeping_->OfferRecovery(); }
 
 void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
 
@@ -169,7 +183,7 @@ void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
 }
 
 void TForm1::ZavriKrizovku() {
-    DocumentClosing();
+    safekeeping_->DocumentClosing();
     StopHistory();
     document_->Discard();
     VypniStopky();

@@ -50,7 +50,7 @@ TEST_F(ShellTest, ACrosswordOpenElsewhereIsAskedAboutAndMayBeOpenedToReadOnly) {
     StartProgram();
     const QString sample = SampleCrossword();
     const std::string bytes = ReadBytes(sample);
-    OtherProgram other(form->Recovery->Folder(), sample);
+    OtherProgram other(form->Safe().Writer().Folder(), sample);
     ASSERT_TRUE(other.Holds());
 
     // "Neotvárať": nothing opens.

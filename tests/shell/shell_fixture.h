@@ -29,6 +29,7 @@
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/safekeeping.h"
 #include "app/solving_commands.h"
 #include "app/view/picture.h"
 #include "app/view_commands.h"
