@@ -24,6 +24,7 @@
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
+#include "app/document_files.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/translations.h"
@@ -123,7 +124,7 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     PaintWatch watch;
     form1.Image1->installEventFilter(&watch);
     const Stopwatch open;
-    form1.readClick();
+    form1.Files().readClick();
     const double readWall = open.WallMs();
     const double readCpu = open.CpuMs();
     // The first frame: the picture painted after the crossword was read.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/document.h"
+#include "app/error_text.h"
 #include "model/cross.h"
 #include "model/grid_history.h"
 #include "model/look.h"
@@ -35,14 +36,10 @@ class SolvingCommands;
 class ViewCommands;
 class HelpWindow;
 class Safekeeping;
+class DocumentFiles;
+class DocumentEdits;
 class TForm3;
 class TForm4;
-
-// What a VCL file dialog keeps between uses.
-struct FileDialogState {
-    QString FileName;
-    QString InitialDir;
-};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -84,22 +81,13 @@ public:
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
 
-    // What the items of "Krížovka" do to the document.
-    void readClick();
-    void saveClick();
-    void saveasClick();
-    void printClick();
-    void exportClick();
-    void close1Click();
-    void exit1Click();
-    // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
-    // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
+    // What the items of "Krížovka" and "Vytvor novú" do to the document's files.
+    DocumentFiles& Files() const { return *documentFiles_; }
+    // For the program's entry: opens the file as "Čítaj..." does once it is chosen.
     bool OpenCrosswordFile(const QString& path);
 
-    // The items of "Editovanie" that change the document or the mode.
-    void createClick();
-    void editClick();
-    void enddesignClick();
+    // Undo steps, undo and redo, and the switches between solving and design.
+    DocumentEdits& Edits() const { return *documentEdits_; }
 
     // The zoom.
     // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
@@ -123,19 +111,6 @@ public:
     // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
     bool WordKey(const QKeyEvent& event);
 
-    // Runs an edit of the open crossword as one undo step named text ("Späť: text"). Anything
-    // that changes cells, the size or the mode goes through here; an edit that changes none
-    // of them (a cursor move) leaves no step. An edit inside another is part of the outer step.
-    void UndoableEdit(const QString& text, const std::function<void()>& edit);
-    // Undo and redo of the open crossword's changes.
-    void undoClick();
-    void redoClick();
-    // True while the open crossword differs from what was last read or saved.
-    bool IsModified() const;
-    // Puts the open crossword into the state before (forward false) or after a recorded change.
-    // A mode change keeps or gives back the solving time in solvingTime.
-    void ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime);
-
     // At start: offers the copies that a program which ended unexpectedly left behind.
     void OfferRecovery();
     // Recovery copies, the recent list, the lock and solving times of the open crossword.
@@ -156,7 +131,6 @@ public:
     PictureBox* Image1 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QTimer* Timer1 = nullptr;
-    FileDialogState SaveDialog1;
 
 signals:
     // The window was closed: the program ends.
@@ -198,24 +172,22 @@ private:
     void UpdateScrollBars(QSize outer);
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
-    // Reads the crossword file at path; throws on failure.
-    std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path, FileDamage* damage = nullptr);
     // The menus of each mode; the items inside follow their menus.
     void ShowSolvingMenus();
     void ShowDesignMenus();
     // The history begins afresh with the crossword as it is now.
     void StartHistory();
     void StopHistory();
-    // Before the open crossword is discarded: asks whether to save a modified one. False
-    // when the user cancels or the save fails; nothing may be discarded then.
-    bool MayDiscard();
     // "Tichopisy", the document's file name, "*" while modified, and the running time.
     void UpdateTitle();
     // Recovery copies, the recent list, solving times and the file's stamp.
     void BuildSafekeeping();
-    // Whether every letter is right: the edit that made it so tells the solver, once.
-    bool IsSolvedNow() const;
-    void TellSolved();
+    // Reading, saving, printing and closing the document's files.
+    void BuildFiles();
+    // Undo steps and the mode switches.
+    void BuildEdits();
+    // An edit of the open crossword as one undo step named text.
+    void UndoableEdit(const QString& text, const std::function<void()>& edit);
 
     // The open crossword, of the document, for the commands.
     krizovka* openCrossword() const { return document_->openCrossword(); }
@@ -242,11 +214,11 @@ private:
     QImage introPicture_;
     // The folder of the program with its trailing separator; the data folders lie beside it.
     QString programFolder_;
-    // The choices of the last print or export in this run.
-    PrintChoice lastPrintChoice_{true, false, QString(), false, false};
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
     Safekeeping* safekeeping_ = nullptr;
+    DocumentFiles* documentFiles_ = nullptr;
+    DocumentEdits* documentEdits_ = nullptr;
 
     // Where FollowCursor last found the cursor.
     struct {
@@ -257,16 +229,3 @@ private:
     QSize requestedOuter_;
     QSize outerSize_;
 };
-
-// The text of an error for a message box, whichever of our encodings it came in.
-QString ErrorText(const std::exception& error);
-
-// Writes the bytes to path through a temporary file that replaces it only when all was
-// written; throws std::runtime_error with the reason otherwise, leaving the old file.
-void WriteFileSafely(const QString& path, const std::string& bytes);
-// The ".tpy" rule: a path without any "." gets the extension.
-QString WithCrosswordExtension(const QString& path);
-// The bytes that "Ulož" writes for the crossword.
-std::string Serialized(const krizovka& crossword);
-// The bytes of a new crossword: a 10 x 10 grid with a legend row and column.
-std::string StarterFile();

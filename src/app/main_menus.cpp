@@ -5,6 +5,8 @@
 
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
+#include "app/document_edits.h"
+#include "app/document_files.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
@@ -32,8 +34,9 @@ void TForm1::BuildMenus() {
     editCommands_ = new EditCommands(
         this, menuBar(), *document_,
         [this](const std::function<void()>& command) { Guarded(command); },
-        {[this] { undoClick(); }, [this] { redoClick(); }, [this] { createClick(); },
-         [this] { editClick(); }, [this] { enddesignClick(); }});
+        {[this] { documentEdits_->undoClick(); }, [this] { documentEdits_->redoClick(); },
+         [this] { documentFiles_->createClick(); }, [this] { documentEdits_->editClick(); },
+         [this] { documentEdits_->enddesignClick(); }});
     designCommands_ = new DesignCommands(
         this, menuBar(), *document_,
         [this](const QString& text, const std::function<void()>& edit) {
@@ -66,13 +69,13 @@ void TForm1::BuildMenus() {
 // "Krížovka": documents, printing, settings, the end.
 void TForm1::BuildCrossMenu() {
     FileCommands::Window hooks;
-    hooks.read = [this] { readClick(); };
-    hooks.save = [this] { saveClick(); };
-    hooks.saveAs = [this] { saveasClick(); };
-    hooks.print = [this] { printClick(); };
-    hooks.exportFile = [this] { exportClick(); };
-    hooks.close = [this] { close1Click(); };
-    hooks.quit = [this] { exit1Click(); };
+    hooks.read = [this] { documentFiles_->readClick(); };
+    hooks.save = [this] { documentFiles_->saveClick(); };
+    hooks.saveAs = [this] { documentFiles_->saveasClick(); };
+    hooks.print = [this] { documentFiles_->printClick(); };
+    hooks.exportFile = [this] { documentFiles_->exportClick(); };
+    hooks.close = [this] { documentFiles_->close1Click(); };
+    hooks.quit = [this] { documentFiles_->exit1Click(); };
     hooks.addSettings = [this](QMenu* menu) {
         settingsCommands_ = new SettingsCommands(
             this, menu, [this](bool withStopwatch) { LookChanged(withStopwatch); },

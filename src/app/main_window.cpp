@@ -17,6 +17,8 @@
 #include "app/design_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
+#include "app/document_edits.h"
+#include "app/document_files.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
@@ -46,6 +48,7 @@ QString ErrorText(const std::exception& error) {
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(this)) {
+    BuildEdits();
     BuildWindow();
     BuildMenus();
     BuildHistory();
@@ -68,18 +71,51 @@ TForm1::~TForm1() {
 void TForm1::BuildSafekeeping() {
     Safekeeping::Window hooks;
     hooks.guarded = [this](const std::function<void()>& command) { Guarded(command); };
-    hooks.mayDiscard = [this] { return MayDiscard(); };
-    hooks.open = [this](const QString& path) { return OpenCrosswordFile(path); };
+    hooks.mayDiscard = [this] { return documentFiles_->MayDiscard(); };
+    hooks.open = [this](const QString& path) { return documentFiles_->OpenCrosswordFile(path); };
     hooks.closeCrossword = [this] { ZavriKrizovku(); };
     hooks.showCrossword = [this] { NovaKrizovka(); };
-    hooks.beginDesign = [this] { editClick(); };
+    hooks.beginDesign = [this] { documentEdits_->editClick(); };
     hooks.startHistory = [this] { StartHistory(); };
     hooks.titleChanged = [this] { UpdateTitle(); };
     safekeeping_ = new Safekeeping(this, *document_, std::move(hooks));
     fileCommands_->AddRecentMenu();
+    BuildFiles();
+}
+
+void TForm1::BuildFiles() {
+    DocumentFiles::Window hooks;
+    hooks.closeCrossword = [this] { ZavriKrizovku(); };
+    hooks.showCrossword = [this] { NovaKrizovka(); };
+    hooks.beginDesign = [this] { documentEdits_->editClick(); };
+    hooks.showDesignMenus = [this] {
+        SetMenuEnabled(designCommands_->Menu(), true);
+        editCommands_->EnableDesignItems(true);
+    };
+    hooks.startHistory = [this] { StartHistory(); };
+    hooks.titleChanged = [this] { UpdateTitle(); };
+    documentFiles_ = new DocumentFiles(this, *document_, *safekeeping_, std::move(hooks));
+}
+
+void TForm1::BuildEdits() {
+    DocumentEdits::Window hooks;
+    hooks.stopwatchOff = [this] { VypniStopky(); };
+    hooks.solvingStarted = [this] { StartSolvingTime(); };
+    hooks.showSolvingMenus = [this] { ShowSolvingMenus(); };
+    hooks.showDesignMenus = [this] { ShowDesignMenus(); };
+    hooks.showCrossword = [this] { NovaKrizovka(); };
+    documentEdits_ = new DocumentEdits(this, *document_, std::move(hooks));
+}
+
+void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit) {
+    documentEdits_->UndoableEdit(text, edit);
 }
 
 void TForm1::OfferRecovery() { safekeeping_->OfferRecovery(); }
+
+bool TForm1::OpenCrosswordFile(const QString& path) {
+    return documentFiles_->OpenCrosswordFile(path);
+}
 
 void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
 
@@ -143,6 +179,7 @@ void TForm1::FormCreate() {
     programFolder_ = ProgramFolder();
     helpCommands_->SetFolder(HelpFolder(programFolder_));
     designCommands_->SetProgramFolder(programFolder_);
+    documentFiles_->SetProgramFolder(programFolder_);
     introPicture_ = QImage();
     if (!ImagesPresent()) {
         ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));
@@ -284,7 +321,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!MayDiscard()) {
+    if (!documentFiles_->MayDiscard()) {
         event->ignore();
         return;
     }

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/document.h"
-#include "app/main.h"
+#include "app/document_files.h"
 #include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"

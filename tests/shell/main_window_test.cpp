@@ -93,15 +93,15 @@ TEST_F(ShellTest, MenuStatesFollowTheModes) {
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(Usable(), Expected("solving"));
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     EXPECT_EQ(Usable(), Expected("design"));
-    form->Guarded([this] { form->editClick(); });  // again in design mode: no change
+    form->Guarded([this] { form->Edits().editClick(); });  // again in design mode: no change
     EXPECT_EQ(Usable(), Expected("design"));
 
-    form->Guarded([this] { form->enddesignClick(); });
+    form->Guarded([this] { form->Edits().enddesignClick(); });
     EXPECT_EQ(Usable(), Expected("solving"));
 
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_EQ(Usable(), Expected("none"));
     EXPECT_EQ(openCrossword(), nullptr);
 
@@ -117,7 +117,7 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     form->Timer1Timer();
     ASSERT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     EXPECT_FALSE(shellSolving());
     EXPECT_FALSE(solvingMode());
     EXPECT_FALSE(form->Timer1->isActive());
@@ -126,7 +126,7 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     EXPECT_EQ(LetterAt(2, 1), Utf8ToCp1250("Á")[0]);
 
     clock += 90 * 1000;
-    form->Guarded([this] { form->enddesignClick(); });
+    form->Guarded([this] { form->Edits().enddesignClick(); });
     EXPECT_TRUE(shellSolving());
     EXPECT_TRUE(solvingMode());
     EXPECT_TRUE(form->Timer1->isActive());
@@ -140,7 +140,7 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
 TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
     StartProgram();
     Read(SampleCrossword());
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
 
     form->Guarded([this] { form->DesignMenu().sizeClick(); });  // cancelled
     EXPECT_EQ(dimensions.shown, 1);
@@ -214,7 +214,7 @@ TEST_F(ShellTest, TheDifferencesMarkIsClearedWithTheCrossword) {
     EXPECT_FALSE(Action("dodiff")->isChecked());
     form->Guarded([this] { form->AidsMenu().dodiffClick(); });
     EXPECT_TRUE(openCrossword()->differencesShown);  // the first click shows them
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_FALSE(Action("dodiff")->isChecked());
 }
 
@@ -249,7 +249,7 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
                       QPoint(29 * 40 + 20, 29 * 32 + 16));
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(29, 29));
 
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_EQ(form->Image1->size(), QSize(800, 800));
     EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }

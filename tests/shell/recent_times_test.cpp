@@ -78,7 +78,7 @@ TEST_F(RecentTest, TheSolvingTimeGoesOnWhereItWasLeftForTheSameCrosswordOnly) {
     const QString file = SampleCrossword();
     Read(file);
     clock += 100 * 1000;
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     clock += 3600 * 1000;  // the time away does not count
     Read(file);
     EXPECT_EQ(startTime().ElapsedMilliseconds(), 100 * 1000);

@@ -140,7 +140,7 @@ TEST_F(RecoveryTest, AKilledProgramsWorkComesBackAsItWasAndSavesToTheSameBytes) 
         << questions[0].toStdString();
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->Doc().Path(), file);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
     EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("sample.tpy*")));
     EXPECT_EQ(openCrossword()->currentCell->row, report.row);
     EXPECT_EQ(openCrossword()->currentCell->col, report.col);
@@ -211,7 +211,7 @@ TEST_F(RecoveryTest, OnlyUnsavedWorkHasACopyAndAnEndTheUserChoseRemovesIt) {
     ModifiedWithCopy();
     EXPECT_EQ(Files(Folder()).size(), 2);
     questionAnswers = {DISCARD};
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     form->Safe().Writer().Wait();
     EXPECT_EQ(Files(Folder()), QStringList()) << "closed without saving";
 
@@ -338,19 +338,19 @@ TEST_F(RecoveryTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0], QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
     EXPECT_EQ(ReadBytes(file), theirs);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
 
     // Kept at the question before closing, the work stays open.
     questionAnswers = {SAVE};
     replies = {false};
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_NE(openCrossword(), nullptr);
     EXPECT_EQ(ReadBytes(file), theirs);
 
     replies = {true};
     Action("save")->trigger();
     EXPECT_EQ(ReadBytes(file), Serialized(*openCrossword()));
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_FALSE(form->Doc().IsModified());
 }
 
 // How much work a kill at a random moment loses: run by hand, it prints the figures.

@@ -17,7 +17,7 @@ TEST_F(ShellTest, DeleteErasesOnlyWhileSolvingAndShiftDeleteOnlyInDesign) {
     Key(Qt::Key_Delete);
     EXPECT_EQ(LetterAt(1, 1), ' ');
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     openCrossword()->MoveCursor(&openCrossword()->At(1, 1));
     ASSERT_EQ(LetterAt(1, 1), 'K');
     Key(Qt::Key_Delete);  // "Zmaž písmeno" is in the disabled menu now
@@ -227,7 +227,7 @@ TEST_F(ShellTest, AltWithALetterNeverTypes) {
                         QString::fromUtf8("č"), Qt::AltModifier);
     EXPECT_EQ(LetterAt(1, 1), 'K');
     EXPECT_EQ(LetterAt(1, 2), ' ');
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_FALSE(form->Doc().IsModified());
 }
 
 // Dead keys: the input method hands the grid the composed letter, which goes in as one step.
@@ -246,7 +246,7 @@ TEST_F(ShellTest, ComposedLettersTypeLikeTheirKeys) {
     QCoreApplication::sendEvent(form->Image1, &composed);
     EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Ó")[0]);
     EXPECT_EQ(LetterAt(1, 2), Utf8ToCp1250("Ď")[0]);
-    form->undoClick();
+    form->Edits().undoClick();
     EXPECT_EQ(LetterAt(1, 2), ' ') << "one step a letter";
     EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Ó")[0]);
 }
@@ -273,7 +273,7 @@ TEST_F(ShellTest, MouseReachesTheCrosswordWithItsShiftState) {
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 3));
 
     // In design mode a double click switches the cell between legend and letter.
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     ASSERT_TRUE(openCrossword()->At(2, 2).IsLetter());
     QTest::mouseDClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
     EXPECT_TRUE(openCrossword()->At(2, 2).IsLegend());
@@ -289,7 +289,7 @@ TEST_F(ShellTest, AWordFromTheDictionaryIsWrittenIntoTheSolutionOnlyInDesign) {
     EXPECT_EQ(LetterAt(2, 1), ' ');
     EXPECT_EQ(SolutionAt(2, 1), Utf8ToCp1250("Á")[0]);
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     openCrossword()->MoveCursor(&openCrossword()->At(2, 1));
     ASSERT_EQ(openCrossword()->DictionaryPattern(), Utf8ToCp1250("áno"));
     form->SlovnikSelectWord("kos");
@@ -303,7 +303,7 @@ TEST_F(ShellTest, AChosenWordGivesTheKeyboardBackToTheGrid) {
     StartProgram();
     ShowProgram();
     Read(SampleCrossword());
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     QWidget dictionary;  // stands for the dictionary window, which held the keyboard
     dictionary.show();
     QApplication::setActiveWindow(&dictionary);

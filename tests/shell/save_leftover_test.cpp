@@ -55,7 +55,7 @@ TEST_F(SaveLeftoverTest, OneWithOtherWorkIsOfferedAndRestoredUnderTheCrosswordsN
     ASSERT_EQ(questions.size(), 1);
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->Doc().Path(), crossword);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
     EXPECT_EQ(openCrossword()->At(1, 2).letter, 'O');
     EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_EQ(ReadBytes(crossword), bytes) << "the crossword's file waits for the user's save";

@@ -24,6 +24,8 @@
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
 #include "app/dialogs/print_dialog.h"
+#include "app/document_edits.h"
+#include "app/document_files.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
@@ -210,12 +212,12 @@ protected:
 
     void Read(const QString& path) {
         answers.push_back(path);
-        form->Guarded([this] { form->readClick(); });
+        form->Guarded([this] { form->Files().readClick(); });
     }
 
     void Create(const QString& path) {
         answers.push_back(path);
-        form->Guarded([this] { form->createClick(); });
+        form->Guarded([this] { form->Files().createClick(); });
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -237,15 +237,15 @@ TEST_F(UndoTest, SavingMarksTheCleanStateAndReadingClearsTheHistory) {
     ShowProgram();
     Read(sample_);
     Key(Qt::Key_Z);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy*"));
     Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_FALSE(form->Doc().IsModified());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form->IsModified()) << "undone past the save";
+    EXPECT_TRUE(form->Doc().IsModified()) << "undone past the save";
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_FALSE(form->IsModified()) << "redone back to it";
+    EXPECT_FALSE(form->Doc().IsModified()) << "redone back to it";
 
     Read(sample_);
     EXPECT_EQ(form->Doc().History()->count(), 0);

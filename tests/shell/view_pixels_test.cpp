@@ -79,7 +79,7 @@ TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
         form->Guarded([this] { form->AidsMenu().dodiffClick(); });
         form->Guarded([this] { form->AidsMenu().solveClick(); });
         Matches(Shown(), base + QStringLiteral("-solved.png"));
-        form->Guarded([this] { form->editClick(); });
+        form->Guarded([this] { form->Edits().editClick(); });
         Matches(Shown(), base + QStringLiteral("-design.png"));
     }
 }
