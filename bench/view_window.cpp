@@ -122,14 +122,14 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     SettleFor(500);
 
     PaintWatch watch;
-    form1.Image1->installEventFilter(&watch);
+    form1.findChild<PictureBox*>(QStringLiteral("Image1"))->installEventFilter(&watch);
     const Stopwatch open;
     form1.Files().readClick();
     const double readWall = open.WallMs();
     const double readCpu = open.CpuMs();
     // The first frame: the picture painted after the crossword was read.
     const Stopwatch paint;
-    form1.Image1->repaint();
+    form1.findChild<PictureBox*>(QStringLiteral("Image1"))->repaint();
     while (!watch.painted) QApplication::processEvents();
     const double paintWall = paint.WallMs();
     const double paintCpu = paint.CpuMs();

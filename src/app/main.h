@@ -127,11 +127,6 @@ public:
     // The size the window asked for last, frame included (before the screen's limit).
     QSize RequestedOuterSize() const { return requestedOuter_; }
 
-    // The picture the crossword draws on.
-    PictureBox* Image1 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QTimer* Timer1 = nullptr;
-
 signals:
     // The window was closed: the program ends.
     void Closed();
@@ -198,6 +193,11 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
+    // The picture the crossword draws on (its object name "Image1"), the scroll area it lies in
+    // ("ScrollBox1") and the stopwatch's tick ("Timer1").
+    PictureBox* Image1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
     // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
     SolvingCommands* solvingCommands_ = nullptr;

@@ -22,7 +22,7 @@ TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     EXPECT_EQ(LetterAt(1, 1), 'K');
     EXPECT_TRUE(shellSolving());
     // The reader drew on the window's picture.
-    EXPECT_NE(form->Image1->grab().toImage().pixelColor(50, 40),
+    EXPECT_NE(Picture()->grab().toImage().pixelColor(50, 40),
               form->palette().color(QPalette::Window));
 
     // After closing, the next read offers the closed crossword's path.
@@ -99,7 +99,7 @@ TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {
     EXPECT_EQ(openCrossword()->cols, 10);
     EXPECT_FALSE(shellSolving());
     EXPECT_FALSE(solvingMode());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – nova.tpy"));
     EXPECT_EQ(Usable(), Expected("design"));
 

@@ -201,7 +201,7 @@ protected:
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        form->Image1->setFocus();
+        Picture()->setFocus();
     }
 
     // The 3 x 4 grid with a secret word across and one down; K and O entered.
@@ -221,8 +221,15 @@ protected:
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->Image1, key, modifiers);
+        QTest::keyClick(Picture(), key, modifiers);
     }
+
+    // The window's picture, its scroll area and its stopwatch's tick, by their names.
+    PictureBox* Picture() const { return form->findChild<PictureBox*>(QStringLiteral("Image1")); }
+    QScrollArea* Scroll() const {
+        return form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    }
+    QTimer* TitleTimer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
 
     // A menu item of the window, by its name.
     QAction* Action(const char* name) const {

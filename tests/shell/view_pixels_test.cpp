@@ -35,7 +35,7 @@ protected:
     }
 
     QImage Shown() const {
-        return form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Compares with the reference picture, or writes it when asked to.
