@@ -148,7 +148,7 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     std::printf("first_paint_ms %.2f cpu %.2f\n", paintWall, paintCpu);
     PrintWindow(form1);
     PrintMemory();
-    form1.ZavriKrizovku();
+    form1.Files().close1Click();
     return 0;
 }
 

@@ -34,7 +34,6 @@ class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
 class ViewCommands;
-class HelpWindow;
 class Safekeeping;
 class DocumentFiles;
 class DocumentEdits;
@@ -61,15 +60,6 @@ public:
     void SetDictionaryWindow(TForm3* dictionary);
     void SetSettingsDialog(TForm4* settings);
 
-    // Published steps shared by the commands.
-    void NovaKrizovka();
-    void ZavriKrizovku();
-    void ZapniStopky();
-    void VypniStopky();
-    void Timer1Timer();
-    void Napoveda(const QString& name);
-    // The help window, once a page was shown; null before.
-    HelpWindow* Help() const;
     // The menus "Krížovka", "Lúštenie", "Pomôcky", "Editovanie", "Návrh", "Zobrazenie" and
     // "Nápoveda".
     FileCommands& FileMenu() const { return *fileCommands_; }
@@ -89,37 +79,17 @@ public:
     // Undo steps, undo and redo, and the switches between solving and design.
     DocumentEdits& Edits() const { return *documentEdits_; }
 
-    // The zoom.
-    // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
-    // point of the scroll area's viewport, where it is.
-    void ZoomSteps(int steps, QPoint at);
-    // Zooms by steps from the keyboard or the menu (0: back to 100 %), keeping the cursor
-    // cell in view.
-    void ZoomKeepingCursor(int steps);
-    void ZoomAround(double zoom, QPoint at);
-
-    // Keys and mouse, already translated from Qt's events.
-    void FormKeyDown(std::uint16_t key);
-    void Image1MouseDown(ShiftState shift, int x, int y);
-    void Image1MouseMove(ShiftState shift, int x, int y);
-    // A key press on the window: menu shortcuts stop here, the rest go to the crossword.
-    void RouteKey(const QKeyEvent& event);
-    // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
-    bool IsMenuShortcut(const QKeyEvent& event) const;
-    // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
-    void TypeText(const QString& text);
-    // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
-    bool WordKey(const QKeyEvent& event);
-
     // At start: offers the copies that a program which ended unexpectedly left behind.
     void OfferRecovery();
     // Recovery copies, the recent list, the lock and solving times of the open crossword.
     Safekeeping& Safe() const { return *safekeeping_; }
 
+    // Zooms to a zoom, keeping the picture's point under at, a point of the scroll area's
+    // viewport, where it is.
+    void ZoomAround(double zoom, QPoint at);
+
     // Runs a command; an exception escaping it ends the command with a message box.
     void Guarded(const std::function<void()>& command);
-    // The keyboard goes to the picture, so that letters reach the crossword.
-    void ReturnKeyboardToPicture();
     // When the cursor has moved since the last time, scrolls just enough to show its cell
     // and, where it fits, its whole word.
     void FollowCursor();
@@ -140,6 +110,35 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Published steps shared by the commands.
+    void NovaKrizovka();
+    void ZavriKrizovku();
+    void ZapniStopky();
+    void VypniStopky();
+    void Timer1Timer();
+    // The zoom.
+    // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
+    // point of the scroll area's viewport, where it is.
+    void ZoomSteps(int steps, QPoint at);
+    // Zooms by steps from the keyboard or the menu (0: back to 100 %), keeping the cursor
+    // cell in view.
+    void ZoomKeepingCursor(int steps);
+
+    // Keys and mouse, already translated from Qt's events.
+    void FormKeyDown(std::uint16_t key);
+    void Image1MouseDown(ShiftState shift, int x, int y);
+    void Image1MouseMove(ShiftState shift, int x, int y);
+    // A key press on the window: menu shortcuts stop here, the rest go to the crossword.
+    void RouteKey(const QKeyEvent& event);
+    // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
+    bool IsMenuShortcut(const QKeyEvent& event) const;
+    // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
+    void TypeText(const QString& text);
+    // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
+    bool WordKey(const QKeyEvent& event);
+
+    // The keyboard goes to the picture, so that letters reach the crossword.
+    void ReturnKeyboardToPicture();
     void FormCreate();
     void BuildWindow();
     void BuildMenus();

@@ -117,10 +117,6 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     return documentFiles_->OpenCrosswordFile(path);
 }
 
-void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
-
-HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
-
 void TForm1::SetDictionaryWindow(TForm3* dictionary) {
     editCommands_->SetDictionaryWindow(dictionary);
     aidsCommands_->SetDictionaryWindow(dictionary);

@@ -114,7 +114,7 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     StartProgram();
     Read(SampleCrossword());
     ASSERT_TRUE(TitleTimer()->isActive());
-    form->Timer1Timer();
+    Tick();
     ASSERT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));
 
     form->Guarded([this] { form->Edits().editClick(); });
@@ -133,7 +133,7 @@ TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     EXPECT_EQ(LetterAt(1, 1), ' ');
     EXPECT_EQ(LetterAt(2, 3), ' ');
     clock += 1000;
-    form->Timer1Timer();
+    Tick();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy* [0:00:01]"));
 }
 
@@ -172,13 +172,13 @@ TEST_F(ShellTest, TheCaptionShowsTheTimeAtEachTick) {
     EXPECT_TRUE(TitleTimer()->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
     clock += 1000;
-    form->Timer1Timer();
+    Tick();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:01]"));
 
     clock += 3600 * 1000;
     form->Guarded([this] { form->AidsMenu().Vynulstopky1Click(); });
     clock += 2000;
-    form->Timer1Timer();
+    Tick();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:02]"));
 }
 
@@ -324,20 +324,20 @@ TEST_F(ShellTest, HelpItemsShowTheirPagesInTheHelpWindow) {
     }
     StartProgram();
     ShowProgram();
-    EXPECT_EQ(form->Help(), nullptr);
+    EXPECT_EQ(form->HelpMenu().Window(), nullptr);
     for (const auto& [item, page] : items) {
         SCOPED_TRACE(item);
         form->findChild<QAction*>(QString::fromLatin1(item))->trigger();
-        ASSERT_NE(form->Help(), nullptr);
-        EXPECT_TRUE(form->Help()->isVisible());
-        EXPECT_EQ(form->Help()->Browser->source().toLocalFile(),
+        ASSERT_NE(form->HelpMenu().Window(), nullptr);
+        EXPECT_TRUE(form->HelpMenu().Window()->isVisible());
+        EXPECT_EQ(form->HelpMenu().Window()->Browser->source().toLocalFile(),
                   Path(QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(page))));
-        EXPECT_TRUE(form->Help()->Browser->toPlainText().contains(
+        EXPECT_TRUE(form->HelpMenu().Window()->Browser->toPlainText().contains(
             QStringLiteral("Strana %1.").arg(QString::fromLatin1(page))));
     }
 
     // A link leads to the other page, inside the window; back, forward and the index work.
-    HelpWindow* help = form->Help();
+    HelpWindow* help = form->HelpMenu().Window();
     help->Index->trigger();
     EXPECT_FALSE(help->Forward->isEnabled());
     help->activateWindow();

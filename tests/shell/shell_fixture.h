@@ -230,6 +230,8 @@ protected:
         return form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     }
     QTimer* TitleTimer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    // One tick of the stopwatch in the title, as its timer gives it.
+    void Tick() const { QMetaObject::invokeMethod(TitleTimer(), "timeout"); }
 
     // A menu item of the window, by its name.
     QAction* Action(const char* name) const {

@@ -278,7 +278,7 @@ TEST_F(ViewTest, AKeyRepaintsTheCellsThatChangedAndTheStopwatchNothing) {
     Picture()->installEventFilter(&spy);
     QCoreApplication::processEvents();
     spy.painted = QRegion();
-    form->Guarded([this] { form->Timer1Timer(); });
+    Tick();
     QCoreApplication::processEvents();
     EXPECT_TRUE(spy.painted.isEmpty());
     EXPECT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));
