@@ -9,10 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/main.h"
+#include "app/document_files.h"
 #include "app/recovery.h"
 #include "app/recovery_store.h"
 #include "bench/large_crossword.h"
+#include "model/cross.h"
 #include "model/file_gate.h"
 #include "render/files.h"
 

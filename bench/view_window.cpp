@@ -24,6 +24,7 @@
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
+#include "app/document_files.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/translations.h"
@@ -121,14 +122,14 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     SettleFor(500);
 
     PaintWatch watch;
-    form1.Image1->installEventFilter(&watch);
+    form1.findChild<PictureBox*>(QStringLiteral("Image1"))->installEventFilter(&watch);
     const Stopwatch open;
-    form1.readClick();
+    form1.Files().readClick();
     const double readWall = open.WallMs();
     const double readCpu = open.CpuMs();
     // The first frame: the picture painted after the crossword was read.
     const Stopwatch paint;
-    form1.Image1->repaint();
+    form1.findChild<PictureBox*>(QStringLiteral("Image1"))->repaint();
     while (!watch.painted) QApplication::processEvents();
     const double paintWall = paint.WallMs();
     const double paintCpu = paint.CpuMs();
@@ -147,7 +148,7 @@ int Program(const QString& file, const QString& shot = QString(), double zoom = 
     std::printf("first_paint_ms %.2f cpu %.2f\n", paintWall, paintCpu);
     PrintWindow(form1);
     PrintMemory();
-    form1.ZavriKrizovku();
+    form1.Files().close1Click();
     return 0;
 }
 

@@ -79,6 +79,9 @@ public:
     void MarkUnsaved();
     // True while a crossword is open and differs from what was last read or saved.
     bool IsModified() const;
+    // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
+    bool SolvedTold() const { return solvedTold_; }
+    void SetSolvedTold(bool told) { solvedTold_ = told; }
 
 signals:
     // A crossword was taken or discarded.
@@ -101,4 +104,5 @@ private:
     GridShadow shadow_;
     bool historyOn_ = false;
     int editDepth_ = 0;
+    bool solvedTold_ = false;
 };

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/document.h"
+#include "app/error_text.h"
 #include "model/cross.h"
 #include "model/grid_history.h"
 #include "model/look.h"
@@ -33,19 +34,11 @@ class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
 class ViewCommands;
-class HelpWindow;
-class RecoveryWriter;
-class RecentFiles;
-class SolvingTimes;
+class Safekeeping;
+class DocumentFiles;
+class DocumentEdits;
 class TForm3;
 class TForm4;
-struct OrphanCopy;
-
-// What a VCL file dialog keeps between uses.
-struct FileDialogState {
-    QString FileName;
-    QString InitialDir;
-};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -67,15 +60,6 @@ public:
     void SetDictionaryWindow(TForm3* dictionary);
     void SetSettingsDialog(TForm4* settings);
 
-    // Published steps shared by the commands.
-    void NovaKrizovka();
-    void ZavriKrizovku();
-    void ZapniStopky();
-    void VypniStopky();
-    void Timer1Timer();
-    void Napoveda(const QString& name);
-    // The help window, once a page was shown; null before.
-    HelpWindow* Help() const;
     // The menus "Krížovka", "Lúštenie", "Pomôcky", "Editovanie", "Návrh", "Zobrazenie" and
     // "Nápoveda".
     FileCommands& FileMenu() const { return *fileCommands_; }
@@ -87,90 +71,31 @@ public:
     HelpCommands& HelpMenu() const { return *helpCommands_; }
     void SlovnikSelectWord(const std::string& word);
 
-    // What the items of "Krížovka" do to the document.
-    void readClick();
-    void saveClick();
-    void saveasClick();
-    void printClick();
-    void exportClick();
-    void close1Click();
-    void exit1Click();
-    // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
-    // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
+    // What the items of "Krížovka" and "Vytvor novú" do to the document's files.
+    DocumentFiles& Files() const { return *documentFiles_; }
+    // For the program's entry: opens the file as "Čítaj..." does once it is chosen.
     bool OpenCrosswordFile(const QString& path);
 
-    // The items of "Editovanie" that change the document or the mode.
-    void createClick();
-    void editClick();
-    void enddesignClick();
+    // Undo steps, undo and redo, and the switches between solving and design.
+    DocumentEdits& Edits() const { return *documentEdits_; }
 
-    // The zoom.
-    // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
-    // point of the scroll area's viewport, where it is.
-    void ZoomSteps(int steps, QPoint at);
-    // Zooms by steps from the keyboard or the menu (0: back to 100 %), keeping the cursor
-    // cell in view.
-    void ZoomKeepingCursor(int steps);
-    void ZoomAround(double zoom, QPoint at);
-
-    // Keys and mouse, already translated from Qt's events.
-    void FormKeyDown(std::uint16_t key);
-    void Image1MouseDown(ShiftState shift, int x, int y);
-    void Image1MouseMove(ShiftState shift, int x, int y);
-    // A key press on the window: menu shortcuts stop here, the rest go to the crossword.
-    void RouteKey(const QKeyEvent& event);
-    // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
-    bool IsMenuShortcut(const QKeyEvent& event) const;
-    // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
-    void TypeText(const QString& text);
-    // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
-    bool WordKey(const QKeyEvent& event);
-
-    // Runs an edit of the open crossword as one undo step named text ("Späť: text"). Anything
-    // that changes cells, the size or the mode goes through here; an edit that changes none
-    // of them (a cursor move) leaves no step. An edit inside another is part of the outer step.
-    void UndoableEdit(const QString& text, const std::function<void()>& edit);
-    // Undo and redo of the open crossword's changes.
-    void undoClick();
-    void redoClick();
-    // True while the open crossword differs from what was last read or saved.
-    bool IsModified() const;
-    // Puts the open crossword into the state before (forward false) or after a recorded change.
-    // A mode change keeps or gives back the solving time in solvingTime.
-    void ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime);
-
-    // Unsaved work kept safe (main_recovery.cpp). At start: offers the copies that a program
-    // which ended unexpectedly left behind.
+    // At start: offers the copies that a program which ended unexpectedly left behind.
     void OfferRecovery();
-    // Writes the recovery copy of a modified crossword now (before a long command).
-    void WriteRecoveryCopyNow();
-    // Opens a file of "Naposledy otvorené"; a file gone is dropped from the list.
-    void OpenRecentFile(const QString& path);
-    void clearrecentClick();
+    // Recovery copies, the recent list, the lock and solving times of the open crossword.
+    Safekeeping& Safe() const { return *safekeeping_; }
+
+    // Zooms to a zoom, keeping the picture's point under at, a point of the scroll area's
+    // viewport, where it is.
+    void ZoomAround(double zoom, QPoint at);
 
     // Runs a command; an exception escaping it ends the command with a message box.
     void Guarded(const std::function<void()>& command);
-    // The keyboard goes to the picture, so that letters reach the crossword.
-    void ReturnKeyboardToPicture();
     // When the cursor has moved since the last time, scrolls just enough to show its cell
     // and, where it fits, its whole word.
     void FollowCursor();
 
     // The size the window asked for last, frame included (before the screen's limit).
     QSize RequestedOuterSize() const { return requestedOuter_; }
-
-    // The picture the crossword draws on.
-    PictureBox* Image1 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    FileDialogState SaveDialog1;
-
-    // What keeps work, the files opened last and solving times between runs.
-    RecoveryWriter* Recovery = nullptr;
-    // Runs from the first unsaved change to the next recovery copy.
-    QTimer* RecoveryTimer = nullptr;
-    std::unique_ptr<RecentFiles> Recent;
-    std::unique_ptr<SolvingTimes> Times;
 
 signals:
     // The window was closed: the program ends.
@@ -185,6 +110,35 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Published steps shared by the commands.
+    void NovaKrizovka();
+    void ZavriKrizovku();
+    void ZapniStopky();
+    void VypniStopky();
+    void Timer1Timer();
+    // The zoom.
+    // Zooms by steps (negative: out) or to a zoom, keeping the picture's point under at, a
+    // point of the scroll area's viewport, where it is.
+    void ZoomSteps(int steps, QPoint at);
+    // Zooms by steps from the keyboard or the menu (0: back to 100 %), keeping the cursor
+    // cell in view.
+    void ZoomKeepingCursor(int steps);
+
+    // Keys and mouse, already translated from Qt's events.
+    void FormKeyDown(std::uint16_t key);
+    void Image1MouseDown(ShiftState shift, int x, int y);
+    void Image1MouseMove(ShiftState shift, int x, int y);
+    // A key press on the window: menu shortcuts stop here, the rest go to the crossword.
+    void RouteKey(const QKeyEvent& event);
+    // True when the key with its Shift and Ctrl state is the shortcut of any menu item.
+    bool IsMenuShortcut(const QKeyEvent& event) const;
+    // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
+    void TypeText(const QString& text);
+    // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
+    bool WordKey(const QKeyEvent& event);
+
+    // The keyboard goes to the picture, so that letters reach the crossword.
+    void ReturnKeyboardToPicture();
     void FormCreate();
     void BuildWindow();
     void BuildMenus();
@@ -212,39 +166,22 @@ private:
     void UpdateScrollBars(QSize outer);
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
-    // Reads the crossword file at path; throws on failure.
-    std::unique_ptr<krizovka> ReadCrosswordFile(const QString& path, FileDamage* damage = nullptr);
     // The menus of each mode; the items inside follow their menus.
     void ShowSolvingMenus();
     void ShowDesignMenus();
     // The history begins afresh with the crossword as it is now.
     void StartHistory();
     void StopHistory();
-    // Before the open crossword is discarded: asks whether to save a modified one. False
-    // when the user cancels or the save fails; nothing may be discarded then.
-    bool MayDiscard();
     // "Tichopisy", the document's file name, "*" while modified, and the running time.
     void UpdateTitle();
-    // Recovery copies, the recent list, solving times and the file's stamp (main_recovery.cpp).
+    // Recovery copies, the recent list, solving times and the file's stamp.
     void BuildSafekeeping();
-    void ShutDownSafekeeping();
-    void ScheduleRecoveryCopy();
-    bool RestoreRecoveryCopy(const OrphanCopy& copy);
-    // A crossword was read, created or saved at path; one is about to be closed.
-    void DocumentOpened(const QString& path);
-    void DocumentSaved(const QString& path);
-    void DocumentClosing();
-    // False when the file changed on disk since it was read or saved and the user keeps it.
-    bool MayOverwrite(const QString& path);
-    // Before a crossword at path is opened: false when another running program has it open
-    // and the user leaves it; else lock holds it for this program (or is empty) and readOnly
-    // says the user chose to only read it. KeepDocumentLock takes it over once it is open.
-    bool MayOpenDespiteLock(const QString& path, std::unique_ptr<DocumentLock>& lock,
-                            bool& readOnly);
-    void KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock> lock, bool readOnly);
-    // Whether every letter is right: the edit that made it so tells the solver, once.
-    bool IsSolvedNow() const;
-    void TellSolved();
+    // Reading, saving, printing and closing the document's files.
+    void BuildFiles();
+    // Undo steps and the mode switches.
+    void BuildEdits();
+    // An edit of the open crossword as one undo step named text.
+    void UndoableEdit(const QString& text, const std::function<void()>& edit);
 
     // The open crossword, of the document, for the commands.
     krizovka* openCrossword() const { return document_->openCrossword(); }
@@ -255,6 +192,11 @@ private:
     void SwitchMode(bool solving) { document_->SwitchMode(solving); }
 
     bool startedUp_ = false;
+    // The picture the crossword draws on (its object name "Image1"), the scroll area it lies in
+    // ("ScrollBox1") and the stopwatch's tick ("Timer1").
+    PictureBox* Image1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTimer* Timer1 = nullptr;
     // The open crossword's changes since it was read or created: the document's undo stack.
     QUndoStack* History = nullptr;
     SolvingCommands* solvingCommands_ = nullptr;
@@ -271,18 +213,11 @@ private:
     QImage introPicture_;
     // The folder of the program with its trailing separator; the data folders lie beside it.
     QString programFolder_;
-    // The choices of the last print or export in this run.
-    PrintChoice lastPrintChoice_{true, false, QString(), false, false};
     // The elapsed time the title shows; empty until the stopwatch's first tick.
     QString shownTime_;
-    // Why the last recovery copy could not be written; empty once one was.
-    QString recoveryNotice_;
-    // The lock that tells other running programs the open crossword is open here; opened
-    // only to read, "Ulož" asks for another name.
-    std::unique_ptr<DocumentLock> documentLock_;
-    bool readOnly_ = false;
-    // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
-    bool solvedTold_ = false;
+    Safekeeping* safekeeping_ = nullptr;
+    DocumentFiles* documentFiles_ = nullptr;
+    DocumentEdits* documentEdits_ = nullptr;
 
     // Where FollowCursor last found the cursor.
     struct {
@@ -293,16 +228,3 @@ private:
     QSize requestedOuter_;
     QSize outerSize_;
 };
-
-// The text of an error for a message box, whichever of our encodings it came in.
-QString ErrorText(const std::exception& error);
-
-// Writes the bytes to path through a temporary file that replaces it only when all was
-// written; throws std::runtime_error with the reason otherwise, leaving the old file.
-void WriteFileSafely(const QString& path, const std::string& bytes);
-// The ".tpy" rule: a path without any "." gets the extension.
-QString WithCrosswordExtension(const QString& path);
-// The bytes that "Ulož" writes for the crossword.
-std::string Serialized(const krizovka& crossword);
-// The bytes of a new crossword: a 10 x 10 grid with a legend row and column.
-std::string StarterFile();

@@ -11,28 +11,6 @@
 #include "model/text1250.h"
 #include "render/qtext.h"
 
-void TForm1::editClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Zmeň túto"), [this] {
-        VypniStopky();
-        openCrossword()->Solve();
-        SwitchMode(false);
-        ShowDesignMenus();
-        openCrossword()->BeginDesign();
-    });
-}
-
-void TForm1::enddesignClick() {
-    if (!openCrossword()) return;
-    UndoableEdit(QStringLiteral("Koniec zmien"), [this] {
-        SwitchMode(true);
-        StartSolvingTime();
-        openCrossword()->EraseLetters();
-        ShowSolvingMenus();
-        openCrossword()->EndDesign();
-    });
-}
-
 void TForm1::LookChanged(bool withStopwatch) {
     Image1->update();
     if (!openCrossword()) return;

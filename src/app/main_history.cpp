@@ -12,6 +12,7 @@
 #include "app/grid_step.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/safekeeping.h"
 #include "app/solving_commands.h"
 #include "app/view/picture.h"
 
@@ -31,85 +32,6 @@ void TForm1::StartHistory() {
 
 void TForm1::StopHistory() { document_->StopHistory(); }
 
-bool TForm1::IsModified() const { return openCrossword() && document_->IsModified(); }
-
-void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit) {
-    if (!document_->Records() || !openCrossword()) {
-        edit();
-        return;
-    }
-    const GridPlace before = PlaceOf(*openCrossword());
-    // Leaving solving keeps its time in the step, for an undo that comes back to it.
-    const bool wasSolving = shellSolving();
-    const int solvingTime = startTime().ElapsedMilliseconds();
-    // Whatever the edit did before an error is recorded too, so it can still be undone.
-    const auto record = [&] {
-        if (!document_->HistoryOn() || !openCrossword()) return;
-        document_->Record(
-            before, text,
-            wasSolving && !shellSolving() ? std::optional<int>(solvingTime) : std::nullopt,
-            [this](const std::string& c, bool forward, std::optional<int>& t) {
-                ApplyChange(c, forward, t);
-            });
-    };
-    const bool wasSolved = solvedTold_ || !shellSolving() || IsSolvedNow();
-    document_->BeginEdit();
-    try {
-        edit();
-    } catch (...) {
-        document_->EndEdit();
-        record();
-        throw;
-    }
-    document_->EndEdit();
-    record();
-    if (!wasSolved && shellSolving() && IsSolvedNow()) TellSolved();
-}
-
-void TForm1::undoClick() {
-    if (!document_->InEdit()) History->undo();
-}
-
-void TForm1::redoClick() {
-    if (!document_->InEdit()) History->redo();
-}
-
-void TForm1::ApplyChange(const std::string& change, bool forward, std::optional<int>& solvingTime) {
-    if (!openCrossword()) return;
-    const AppliedChange applied = document_->Apply(change, forward);
-    const bool modeChanged = applied.place.solving != shellSolving();
-    // As if the user had switched: menus, stopwatch and title follow the mode; the solving
-    // time goes on from where it was when solving was left.
-    if (modeChanged && applied.place.solving) {
-        SwitchMode(true);
-        StartSolvingTime();
-        if (solvingTime) startTime().SetElapsed(*solvingTime);
-        ShowSolvingMenus();
-    } else if (modeChanged) {
-        solvingTime = startTime().ElapsedMilliseconds();
-        VypniStopky();
-        SwitchMode(false);
-        ShowDesignMenus();
-    }
-    if (applied.resized) {
-        // As after "Zmeň rozmery...": the window takes the size of the grid.
-        NovaKrizovka();
-        if (shellSolving()) {
-            ShowSolvingMenus();
-        } else {
-            ShowDesignMenus();
-        }
-        openCrossword()->DrawCells();
-    } else if (modeChanged) {
-        openCrossword()->DrawCells();
-    } else {
-        const int cols = openCrossword()->cols;
-        for (const std::int32_t index : applied.dirty) {
-            openCrossword()->At(index / cols, index % cols).Draw(*openCrossword());
-        }
-    }
-}
-
 void TForm1::ShowSolvingMenus() {
     SetMenuEnabled(designCommands_->Menu(), false);
     editCommands_->EnableDesignItems(false);
@@ -124,29 +46,12 @@ void TForm1::ShowDesignMenus() {
     SetMenuEnabled(aidsCommands_->Menu(), false);
 }
 
-bool TForm1::MayDiscard() {
-    if (!IsModified()) return true;
-    const int answer = AskQuestion(
-        this, QStringLiteral("Krížovka bola zmenená. Uložiť zmeny?"),
-        {QStringLiteral("&Uložiť"), QStringLiteral("&Neuložiť"), QStringLiteral("Zrušiť")}, 0, 2);
-    if (answer == 1) return true;
-    if (answer != 0) return false;
-    try {
-        saveClick();
-    } catch (const std::exception& error) {
-        ShowMessageBox(this, ErrorText(error));
-        return false;
-    }
-    // Not saved after all (the file changed on disk and the user kept it): nothing is lost.
-    return !IsModified();
-}
-
 void TForm1::UpdateTitle() {
     QString title = QStringLiteral("Tichopisy");
     if (openCrossword()) {
         title += QStringLiteral(" – ") + QFileInfo(document_->Path()).fileName();
-        if (IsModified()) title += QLatin1Char('*');
-        if (IsModified() && !recoveryNotice_.isEmpty()) {
+        if (document_->IsModified()) title += QLatin1Char('*');
+        if (document_->IsModified() && !safekeeping_->RecoveryNotice().isEmpty()) {
             title += QStringLiteral(" (bez kópie na obnovu)");
         }
     }

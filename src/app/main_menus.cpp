@@ -5,11 +5,13 @@
 
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
+#include "app/document_edits.h"
+#include "app/document_files.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
-#include "app/recent_files.h"
+#include "app/safekeeping.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
 #include "app/view_commands.h"
@@ -28,12 +30,13 @@ void TForm1::BuildMenus() {
             UndoableEdit(text, edit);
         },
         [this](const std::function<void()>& command) { Guarded(command); },
-        {[this] { solvedTold_ = true; }, [this] { designCommands_->uniqueClick(); }});
+        {[this] { document_->SetSolvedTold(true); }, [this] { designCommands_->uniqueClick(); }});
     editCommands_ = new EditCommands(
         this, menuBar(), *document_,
         [this](const std::function<void()>& command) { Guarded(command); },
-        {[this] { undoClick(); }, [this] { redoClick(); }, [this] { createClick(); },
-         [this] { editClick(); }, [this] { enddesignClick(); }});
+        {[this] { documentEdits_->undoClick(); }, [this] { documentEdits_->redoClick(); },
+         [this] { documentFiles_->createClick(); }, [this] { documentEdits_->editClick(); },
+         [this] { documentEdits_->enddesignClick(); }});
     designCommands_ = new DesignCommands(
         this, menuBar(), *document_,
         [this](const QString& text, const std::function<void()>& edit) {
@@ -45,7 +48,8 @@ void TForm1::BuildMenus() {
              SetMenuEnabled(solvingCommands_->Menu(), false);
              SetMenuEnabled(aidsCommands_->Menu(), false);
          },
-         [this] { solvingCommands_->selectClick(); }, [this] { WriteRecoveryCopyNow(); }});
+         [this] { solvingCommands_->selectClick(); },
+         [this] { safekeeping_->WriteRecoveryCopyNow(); }});
     const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
     viewCommands_ = new ViewCommands(
         this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
@@ -65,21 +69,21 @@ void TForm1::BuildMenus() {
 // "Krížovka": documents, printing, settings, the end.
 void TForm1::BuildCrossMenu() {
     FileCommands::Window hooks;
-    hooks.read = [this] { readClick(); };
-    hooks.save = [this] { saveClick(); };
-    hooks.saveAs = [this] { saveasClick(); };
-    hooks.print = [this] { printClick(); };
-    hooks.exportFile = [this] { exportClick(); };
-    hooks.close = [this] { close1Click(); };
-    hooks.quit = [this] { exit1Click(); };
+    hooks.read = [this] { documentFiles_->readClick(); };
+    hooks.save = [this] { documentFiles_->saveClick(); };
+    hooks.saveAs = [this] { documentFiles_->saveasClick(); };
+    hooks.print = [this] { documentFiles_->printClick(); };
+    hooks.exportFile = [this] { documentFiles_->exportClick(); };
+    hooks.close = [this] { documentFiles_->close1Click(); };
+    hooks.quit = [this] { documentFiles_->exit1Click(); };
     hooks.addSettings = [this](QMenu* menu) {
         settingsCommands_ = new SettingsCommands(
             this, menu, [this](bool withStopwatch) { LookChanged(withStopwatch); },
             [this](const std::function<void()>& command) { Guarded(command); });
     };
-    hooks.recentPaths = [this] { return Recent->Paths(); };
-    hooks.openRecent = [this](const QString& path) { OpenRecentFile(path); };
-    hooks.clearRecent = [this] { clearrecentClick(); };
+    hooks.recentPaths = [this] { return safekeeping_->RecentPaths(); };
+    hooks.openRecent = [this](const QString& path) { safekeeping_->OpenRecentFile(path); };
+    hooks.clearRecent = [this] { safekeeping_->clearrecentClick(); };
     fileCommands_ = new FileCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); },
         std::move(hooks));

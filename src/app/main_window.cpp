@@ -17,17 +17,17 @@
 #include "app/design_commands.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
+#include "app/document_edits.h"
+#include "app/document_files.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
-#include "app/recent_files.h"
-#include "app/recovery.h"
+#include "app/safekeeping.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
-#include "app/solving_times.h"
 #include "app/view/picture.h"
 #include "render/qtext.h"
 
@@ -48,6 +48,7 @@ QString ErrorText(const std::exception& error) {
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(this)) {
+    BuildEdits();
     BuildWindow();
     BuildMenus();
     BuildHistory();
@@ -56,7 +57,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
 }
 
 TForm1::~TForm1() {
-    ShutDownSafekeeping();
+    safekeeping_->ShutDown();
     // The history tells the window of its last changes as it goes; the window is going first.
     History->disconnect();
     document_->disconnect();
@@ -67,9 +68,54 @@ TForm1::~TForm1() {
     History = nullptr;
 }
 
-void TForm1::Napoveda(const QString& name) { helpCommands_->Napoveda(name); }
+void TForm1::BuildSafekeeping() {
+    Safekeeping::Window hooks;
+    hooks.guarded = [this](const std::function<void()>& command) { Guarded(command); };
+    hooks.mayDiscard = [this] { return documentFiles_->MayDiscard(); };
+    hooks.open = [this](const QString& path) { return documentFiles_->OpenCrosswordFile(path); };
+    hooks.closeCrossword = [this] { ZavriKrizovku(); };
+    hooks.showCrossword = [this] { NovaKrizovka(); };
+    hooks.beginDesign = [this] { documentEdits_->editClick(); };
+    hooks.startHistory = [this] { StartHistory(); };
+    hooks.titleChanged = [this] { UpdateTitle(); };
+    safekeeping_ = new Safekeeping(this, *document_, std::move(hooks));
+    fileCommands_->AddRecentMenu();
+    BuildFiles();
+}
 
-HelpWindow* TForm1::Help() const { return helpCommands_->Window(); }
+void TForm1::BuildFiles() {
+    DocumentFiles::Window hooks;
+    hooks.closeCrossword = [this] { ZavriKrizovku(); };
+    hooks.showCrossword = [this] { NovaKrizovka(); };
+    hooks.beginDesign = [this] { documentEdits_->editClick(); };
+    hooks.showDesignMenus = [this] {
+        SetMenuEnabled(designCommands_->Menu(), true);
+        editCommands_->EnableDesignItems(true);
+    };
+    hooks.startHistory = [this] { StartHistory(); };
+    hooks.titleChanged = [this] { UpdateTitle(); };
+    documentFiles_ = new DocumentFiles(this, *document_, *safekeeping_, std::move(hooks));
+}
+
+void TForm1::BuildEdits() {
+    DocumentEdits::Window hooks;
+    hooks.stopwatchOff = [this] { VypniStopky(); };
+    hooks.solvingStarted = [this] { StartSolvingTime(); };
+    hooks.showSolvingMenus = [this] { ShowSolvingMenus(); };
+    hooks.showDesignMenus = [this] { ShowDesignMenus(); };
+    hooks.showCrossword = [this] { NovaKrizovka(); };
+    documentEdits_ = new DocumentEdits(this, *document_, std::move(hooks));
+}
+
+void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit) {
+    documentEdits_->UndoableEdit(text, edit);
+}
+
+void TForm1::OfferRecovery() { safekeeping_->OfferRecovery(); }
+
+bool TForm1::OpenCrosswordFile(const QString& path) {
+    return documentFiles_->OpenCrosswordFile(path);
+}
 
 void TForm1::SetDictionaryWindow(TForm3* dictionary) {
     editCommands_->SetDictionaryWindow(dictionary);
@@ -91,6 +137,7 @@ void TForm1::BuildWindow() {
                                    MenuIcon(QStringLiteral("Form1"))));
 
     ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -120,6 +167,7 @@ void TForm1::BuildWindow() {
     };
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, [this] { Guarded([this] { Timer1Timer(); }); });
 }
@@ -129,6 +177,7 @@ void TForm1::FormCreate() {
     programFolder_ = ProgramFolder();
     helpCommands_->SetFolder(HelpFolder(programFolder_));
     designCommands_->SetProgramFolder(programFolder_);
+    documentFiles_->SetProgramFolder(programFolder_);
     introPicture_ = QImage();
     if (!ImagesPresent()) {
         ShowMessageBox(this, QStringLiteral("Súbor nenájdený: Chýbajú obrázky."));
@@ -169,7 +218,7 @@ void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
 }
 
 void TForm1::ZavriKrizovku() {
-    DocumentClosing();
+    safekeeping_->DocumentClosing();
     StopHistory();
     document_->Discard();
     VypniStopky();
@@ -270,7 +319,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!MayDiscard()) {
+    if (!documentFiles_->MayDiscard()) {
         event->ignore();
         return;
     }

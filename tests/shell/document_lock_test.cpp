@@ -50,7 +50,7 @@ TEST_F(ShellTest, ACrosswordOpenElsewhereIsAskedAboutAndMayBeOpenedToReadOnly) {
     StartProgram();
     const QString sample = SampleCrossword();
     const std::string bytes = ReadBytes(sample);
-    OtherProgram other(form->Recovery->Folder(), sample);
+    OtherProgram other(form->Safe().Writer().Folder(), sample);
     ASSERT_TRUE(other.Holds());
 
     // "Neotvárať": nothing opens.
@@ -65,16 +65,16 @@ TEST_F(ShellTest, ACrosswordOpenElsewhereIsAskedAboutAndMayBeOpenedToReadOnly) {
     Read(sample);
     EXPECT_EQ(questions, QStringList{kHeld});
     ASSERT_NE(openCrossword(), nullptr);
-    form->UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
+    form->Edits().UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
     const std::size_t chooserRequests = requests.size();
     answers.push_back(std::nullopt);
-    form->Guarded([this] { form->saveClick(); });
+    form->Guarded([this] { form->Files().saveClick(); });
     ASSERT_EQ(requests.size(), chooserRequests + 1);
     EXPECT_TRUE(requests.back().save);
     EXPECT_EQ(ReadBytes(sample), bytes);
 
     // The other program ends without a word: its lock is stale, the next open asks nothing.
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     other.End();
     questions.clear();
     Read(sample);

@@ -22,13 +22,13 @@ TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     EXPECT_EQ(LetterAt(1, 1), 'K');
     EXPECT_TRUE(shellSolving());
     // The reader drew on the window's picture.
-    EXPECT_NE(form->Image1->grab().toImage().pixelColor(50, 40),
+    EXPECT_NE(Picture()->grab().toImage().pixelColor(50, 40),
               form->palette().color(QPalette::Window));
 
     // After closing, the next read offers the closed crossword's path.
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     answers.push_back(std::nullopt);
-    form->Guarded([this] { form->readClick(); });
+    form->Guarded([this] { form->Files().readClick(); });
     EXPECT_EQ(requests.back().presetName, sample);
 }
 
@@ -37,7 +37,7 @@ TEST_F(ShellTest, AFileStartingWithAWordIsRejectedAndTheOpenCrosswordStays) {
     StartProgram();
     const QString sample = SampleCrossword();
     Read(sample);
-    form->UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
+    form->Edits().UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
     const krizovka* before = openCrossword();
     const QString bad = WriteCrossword(QStringLiteral("bad.tpy"), {"rows 3 4", "*|**"});
     Read(bad);
@@ -45,12 +45,12 @@ TEST_F(ShellTest, AFileStartingWithAWordIsRejectedAndTheOpenCrosswordStays) {
     EXPECT_TRUE(questions.isEmpty()) << "nothing to decide about a file that cannot be read";
     EXPECT_EQ(openCrossword(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
     EXPECT_EQ(Usable(), Expected("solving"));
     EXPECT_EQ(form->Doc().Path(), sample) << "\"Ulož\" still goes to the open file";
 
     // Without an open crossword nothing opens either.
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     Read(bad);
     EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(Usable(), Expected("none"));
@@ -63,7 +63,7 @@ TEST_F(ShellTest, SaveAsSuggestsTheOpenCrosswordsName) {
     const QString osem = SampleCrossword();
     Read(osem);
     answers.push_back(std::nullopt);
-    form->Guarded([this] { form->saveasClick(); });
+    form->Guarded([this] { form->Files().saveasClick(); });
     EXPECT_EQ(requests.back().presetName, osem);
 }
 
@@ -74,7 +74,7 @@ TEST_F(ShellTest, CancelledOrImpossibleReadsLeaveTheOpenCrosswordAlone) {
     openCrossword()->PutLetter('X');
     const krizovka* before = openCrossword();
     answers.push_back(std::nullopt);  // cancelled
-    form->Guarded([this] { form->readClick(); });
+    form->Guarded([this] { form->Files().readClick(); });
     Read(Crosswords() + QStringLiteral("/none.tpy"));  // does not exist
     EXPECT_TRUE(messages.isEmpty());
     Read(Crosswords());  // a folder: refused with its reason
@@ -92,20 +92,20 @@ TEST_F(ShellTest, CreatingWritesTheStarterFileAndOpensItForDesign) {
     Create(Crosswords() + QStringLiteral("/nova"));
     const QString written = Crosswords() + QStringLiteral("/nova.tpy");
     EXPECT_EQ(ReadBytes(written), StarterFile());
-    EXPECT_EQ(form->SaveDialog1.FileName, written);
+    EXPECT_EQ(form->Files().SaveDialog().FileName, written);
     EXPECT_EQ(form->Doc().Path(), written);
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(openCrossword()->rows, 10);
     EXPECT_EQ(openCrossword()->cols, 10);
     EXPECT_FALSE(shellSolving());
     EXPECT_FALSE(solvingMode());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – nova.tpy"));
     EXPECT_EQ(Usable(), Expected("design"));
 
     // "Ulož" right after goes to the new file; the design holds no entries.
     openCrossword()->PutLetter('Z');
-    form->Guarded([this] { form->saveClick(); });
+    form->Guarded([this] { form->Files().saveClick(); });
     const std::string saved = ReadBytes(written);
     EXPECT_NE(saved, StarterFile());
     EXPECT_EQ(saved.substr(0, 20), "10 10\r\n**********\r\n*");
@@ -187,7 +187,7 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndBecomesTheDocumentPath) {
     StartProgram();
     Read(SampleCrossword());
     answers.push_back(Crosswords() + QStringLiteral("/copy"));
-    form->Guarded([this] { form->saveasClick(); });
+    form->Guarded([this] { form->Files().saveasClick(); });
     const QString copy = Crosswords() + QStringLiteral("/copy.tpy");
     EXPECT_EQ(ReadBytes(copy),
               Utf8ToCp1250("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-K__\r\n*__O\r\n"));
@@ -196,7 +196,7 @@ TEST_F(ShellTest, SaveAsAddsTheExtensionAndBecomesTheDocumentPath) {
               QDir::cleanPath(requests.front().initialFolder));
 
     openCrossword()->PutLetter('Q');
-    form->Guarded([this] { form->saveClick(); });
+    form->Guarded([this] { form->Files().saveClick(); });
     EXPECT_EQ(ReadBytes(copy).substr(31, 6), "-Q__\r\n");
 }
 
@@ -211,7 +211,7 @@ TEST_F(ShellTest, AFailedSaveReportsAndKeepsFileCrosswordAndPath) {
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const QString& target : {folder, Path(QStringLiteral("nowhere/x.tpy"))}) {
         answers.push_back(target);
-        form->Guarded([this] { form->saveasClick(); });
+        form->Guarded([this] { form->Files().saveasClick(); });
         ASSERT_EQ(messages.size(), 1) << target.toStdString();
         EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(target)))
             << messages[0].toStdString();
@@ -229,7 +229,7 @@ TEST_F(ShellTest, AFailedSaveReportsAndKeepsFileCrosswordAndPath) {
     rlimit tiny = old;
     tiny.rlim_cur = 10;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    form->Guarded([this] { form->saveClick(); });
+    form->Guarded([this] { form->Files().saveClick(); });
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     ASSERT_EQ(messages.size(), 1);

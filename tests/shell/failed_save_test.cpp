@@ -110,7 +110,7 @@ protected:
         form->SetSettingsDialog(&settingsDialog);
         Read(sample_);
         if (!openCrossword()) return NOT_STARTED;
-        form->Guarded([this] { form->editClick(); });
+        form->Guarded([this] { form->Edits().editClick(); });
         openCrossword()->PutLetter('Q');
         const krizovka* crossword = openCrossword();
         messages.clear();
@@ -260,7 +260,7 @@ TEST_F(FailedSaveTest, SavingBeforeDiscardingOnAFullDiskDiscardsNothing) {
             questionAnswers = {SAVE};
             discard();
             if (messages.size() != 1) faults |= NOT_TOLD_SAVE;
-            if (openCrossword() != crossword || !form->IsModified() || closed != 0 ||
+            if (openCrossword() != crossword || !form->Doc().IsModified() || closed != 0 ||
                 openCrossword()->At(1, 2).letter != 'O') {
                 faults |= CROSSWORD_LOST;
             }

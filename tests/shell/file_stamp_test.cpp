@@ -12,7 +12,7 @@ TEST_F(ShellTest, ASameSizeChangeWithItsTimeKeptIsAskedAbout) {
     const QString sample = SampleCrossword();
     Read(sample);
     ASSERT_NE(openCrossword(), nullptr);
-    form->UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
+    form->Edits().UndoableEdit(QStringLiteral("x"), [this] { openCrossword()->PutLetter('X'); });
 
     std::string theirs = ReadBytes(sample);
     theirs.replace(theirs.rfind("*__O"), 4, "*A_O");
@@ -27,7 +27,7 @@ TEST_F(ShellTest, ASameSizeChangeWithItsTimeKeptIsAskedAbout) {
     ASSERT_EQ(QFileInfo(sample).lastModified(), time);
 
     replies.push_back(false);
-    form->Guarded([this] { form->saveClick(); });
+    form->Guarded([this] { form->Files().saveClick(); });
     EXPECT_EQ(questions,
               QStringList{QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?")});
     EXPECT_EQ(ReadBytes(sample), theirs);

@@ -50,7 +50,7 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        form->Image1->setFocus();
+        Picture()->setFocus();
         Key(key, modifiers);
     }
 

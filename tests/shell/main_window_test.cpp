@@ -17,12 +17,12 @@ TEST_F(ShellTest, StartsOnTheIntroScreenWithTheDocumentItemsDisabled) {
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(Usable(), Expected("none"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy"));
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     EXPECT_FALSE(Action("dodiff")->isChecked());
     EXPECT_EQ(openCrossword(), nullptr);
     // The intro picture is 200 wide: 235 would be too narrow, so the window is 350.
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, INTRO_HEIGHT + 75));
-    const QImage shown = form->Image1->grab().toImage();
+    const QImage shown = Picture()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(30, 5), QColor(200, 170, 120));
     EXPECT_EQ(shown.pixelColor(29, 5), form->palette().color(QPalette::Window));
 }
@@ -93,15 +93,15 @@ TEST_F(ShellTest, MenuStatesFollowTheModes) {
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(Usable(), Expected("solving"));
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     EXPECT_EQ(Usable(), Expected("design"));
-    form->Guarded([this] { form->editClick(); });  // again in design mode: no change
+    form->Guarded([this] { form->Edits().editClick(); });  // again in design mode: no change
     EXPECT_EQ(Usable(), Expected("design"));
 
-    form->Guarded([this] { form->enddesignClick(); });
+    form->Guarded([this] { form->Edits().enddesignClick(); });
     EXPECT_EQ(Usable(), Expected("solving"));
 
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_EQ(Usable(), Expected("none"));
     EXPECT_EQ(openCrossword(), nullptr);
 
@@ -113,34 +113,34 @@ TEST_F(ShellTest, MenuStatesFollowTheModes) {
 TEST_F(ShellTest, ChangingThisCrosswordSolvesItAndStopsTheClock) {
     StartProgram();
     Read(SampleCrossword());
-    ASSERT_TRUE(form->Timer1->isActive());
-    form->Timer1Timer();
+    ASSERT_TRUE(TitleTimer()->isActive());
+    Tick();
     ASSERT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     EXPECT_FALSE(shellSolving());
     EXPECT_FALSE(solvingMode());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy*"));
     EXPECT_EQ(LetterAt(1, 2), 'O');
     EXPECT_EQ(LetterAt(2, 1), Utf8ToCp1250("Á")[0]);
 
     clock += 90 * 1000;
-    form->Guarded([this] { form->enddesignClick(); });
+    form->Guarded([this] { form->Edits().enddesignClick(); });
     EXPECT_TRUE(shellSolving());
     EXPECT_TRUE(solvingMode());
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(TitleTimer()->isActive());
     EXPECT_EQ(LetterAt(1, 1), ' ');
     EXPECT_EQ(LetterAt(2, 3), ' ');
     clock += 1000;
-    form->Timer1Timer();
+    Tick();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy* [0:00:01]"));
 }
 
 TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
     StartProgram();
     Read(SampleCrossword());
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
 
     form->Guarded([this] { form->DesignMenu().sizeClick(); });  // cancelled
     EXPECT_EQ(dimensions.shown, 1);
@@ -154,7 +154,7 @@ TEST_F(ShellTest, ResizingKeepsTheDesignMenusWhetherConfirmedOrCancelled) {
     EXPECT_EQ(openCrossword()->cols, 6);
     EXPECT_EQ(openCrossword()->rows, 5);
     EXPECT_EQ(Usable(), Expected("design"));
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 5 * 32 + 70));
 }
 
@@ -168,17 +168,17 @@ TEST_F(ShellTest, ResizingIsRefusedWhileSolving) {
 TEST_F(ShellTest, TheCaptionShowsTheTimeAtEachTick) {
     StartProgram();
     Read(SampleCrossword());
-    EXPECT_EQ(form->Timer1->interval(), 1000);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(TitleTimer()->interval(), 1000);
+    EXPECT_TRUE(TitleTimer()->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
     clock += 1000;
-    form->Timer1Timer();
+    Tick();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:01]"));
 
     clock += 3600 * 1000;
     form->Guarded([this] { form->AidsMenu().Vynulstopky1Click(); });
     clock += 2000;
-    form->Timer1Timer();
+    Tick();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy [0:00:02]"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(ShellTest, TheCheckReportsTheSolvingTimeAlsoWithTheStopwatchHidden) {
     clock = (23 * 3600 + 59 * 60 + 30) * 1000;
     StartProgram();
     Read(SampleCrossword());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
 
     clock = 30 * 1000;  // a minute later, past midnight
@@ -214,7 +214,7 @@ TEST_F(ShellTest, TheDifferencesMarkIsClearedWithTheCrossword) {
     EXPECT_FALSE(Action("dodiff")->isChecked());
     form->Guarded([this] { form->AidsMenu().dodiffClick(); });
     EXPECT_TRUE(openCrossword()->differencesShown);  // the first click shows them
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_FALSE(Action("dodiff")->isChecked());
 }
 
@@ -222,7 +222,7 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
     StartProgram();
     Read(SampleCrossword());
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 166));
-    EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Scroll()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 
     std::vector<std::string> lines{"30 30"};
     for (int r = 0; r < 30; ++r) lines.push_back(std::string(30, 'A'));
@@ -235,29 +235,29 @@ TEST_F(ShellTest, WindowFitsTheGridAndScrollsWhenTheScreenIsTooSmall) {
     EXPECT_EQ(form->RequestedOuterSize(), QSize(1250, 1030));
     const QSize screen = form->screen()->availableGeometry().size();
     if (screen.height() < 1030) {
-        EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(Scroll()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
     if (screen.width() < 1250) {
-        EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(Scroll()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
     // The last cell lies beyond 800 pixels and is still drawn, frame and all, and clickable.
-    EXPECT_EQ(form->Image1->size(), QSize(1200, 960));
-    const QImage shown = form->Image1->grab().toImage();
+    EXPECT_EQ(Picture()->size(), QSize(1200, 960));
+    const QImage shown = Picture()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(1199, 500), QColor(128, 128, 128));
     EXPECT_EQ(shown.pixelColor(500, 959), QColor(128, 128, 128));
-    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(29 * 40 + 20, 29 * 32 + 16));
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(29, 29));
 
-    form->Guarded([this] { form->close1Click(); });
-    EXPECT_EQ(form->Image1->size(), QSize(800, 800));
-    EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    form->Guarded([this] { form->Files().close1Click(); });
+    EXPECT_EQ(Picture()->size(), QSize(800, 800));
+    EXPECT_EQ(Scroll()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(ShellTest, TheLastColumnAndRowAreFramedFromTheFirstDrawing) {
     StartProgram();
     Read(SampleCrossword());  // 4 columns, 3 rows; the last column and row are letters
-    const QImage picture = form->Image1->grab().toImage();
+    const QImage picture = Picture()->grab().toImage();
     const QColor outline(128, 128, 128);
     const QColor face = form->palette().color(QPalette::Window);
     for (const int y : {33, 50, 63, 70, 90}) {
@@ -283,13 +283,13 @@ TEST_F(ShellTest, TheWindowShowsEveryMenuAndTheWholeIntroPicture) {
         EXPECT_GE(form->minimumWidth(), bar->sizeHint().width());
     };
     everyMenuShown();
-    const int introRight = form->Image1->x() + 30 + WIDE_INTRO;
-    EXPECT_LE(introRight, form->ScrollBox1->viewport()->width());
+    const int introRight = Picture()->x() + 30 + WIDE_INTRO;
+    EXPECT_LE(introRight, Scroll()->viewport()->width());
     // A narrow grid: the window still holds the whole menu bar, and no scroll bar appears.
     Read(WriteCrossword(QStringLiteral("narrow.tpy"), {"2 2", "*A", "BC", "", "__", "__"}));
     ASSERT_NE(openCrossword(), nullptr);
     everyMenuShown();
-    EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Scroll()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 // Captures what the help items ask the system to open.
@@ -324,20 +324,20 @@ TEST_F(ShellTest, HelpItemsShowTheirPagesInTheHelpWindow) {
     }
     StartProgram();
     ShowProgram();
-    EXPECT_EQ(form->Help(), nullptr);
+    EXPECT_EQ(form->HelpMenu().Window(), nullptr);
     for (const auto& [item, page] : items) {
         SCOPED_TRACE(item);
         form->findChild<QAction*>(QString::fromLatin1(item))->trigger();
-        ASSERT_NE(form->Help(), nullptr);
-        EXPECT_TRUE(form->Help()->isVisible());
-        EXPECT_EQ(form->Help()->Browser->source().toLocalFile(),
+        ASSERT_NE(form->HelpMenu().Window(), nullptr);
+        EXPECT_TRUE(form->HelpMenu().Window()->isVisible());
+        EXPECT_EQ(form->HelpMenu().Window()->Browser->source().toLocalFile(),
                   Path(QStringLiteral("dokument/help/%1.html").arg(QString::fromLatin1(page))));
-        EXPECT_TRUE(form->Help()->Browser->toPlainText().contains(
+        EXPECT_TRUE(form->HelpMenu().Window()->Browser->toPlainText().contains(
             QStringLiteral("Strana %1.").arg(QString::fromLatin1(page))));
     }
 
     // A link leads to the other page, inside the window; back, forward and the index work.
-    HelpWindow* help = form->Help();
+    HelpWindow* help = form->HelpMenu().Window();
     help->Index->trigger();
     EXPECT_FALSE(help->Forward->isEnabled());
     help->activateWindow();

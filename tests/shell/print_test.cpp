@@ -120,7 +120,7 @@ TEST_F(PrintTest, PrintAndExportChooseTheSameOrientation) {
 TEST_F(PrintTest, DesignModePrintsDerivedLegendsAndStaysADesign) {
     StartProgram();
     Read(SampleCrossword());
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     ASSERT_FALSE(solvingMode());
     // A new word down in the design: its legend exists only once derived. Row 1 and column 1
     // stay the secret phrase.

@@ -33,7 +33,7 @@ protected:
             const int key =
                 letter.unicode() < 128 ? int(letter.toUpper().unicode()) : int(Qt::Key_unknown);
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(letter));
-            QApplication::sendEvent(form->Image1, &press);
+            QApplication::sendEvent(Picture(), &press);
         }
     }
 
@@ -78,7 +78,7 @@ TEST_F(RecentTest, TheSolvingTimeGoesOnWhereItWasLeftForTheSameCrosswordOnly) {
     const QString file = SampleCrossword();
     Read(file);
     clock += 100 * 1000;
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     clock += 3600 * 1000;  // the time away does not count
     Read(file);
     EXPECT_EQ(startTime().ElapsedMilliseconds(), 100 * 1000);
@@ -119,26 +119,26 @@ TEST_F(RecentTest, TheLastRightLetterTellsTheTimeOnceAndStopsTheStopwatch) {
         const QPoint rowTwo(CELL_WIDTH + 5, 2 * CELL_HEIGHT + 5);
         if (ending.solveFirst) {
             Action("solve")->trigger();
-            QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, rowTwo);
+            QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, rowTwo);
             Key(Qt::Key_Delete);
             Key(Qt::Key_Delete);
         } else {
             Type(QStringLiteral("kos"));
         }
         clock += 387 * 1000;
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, rowTwo);
+        QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, rowTwo);
         Type(QString::fromUtf8(ending.lastLetters));
         if (ending.told) {
             EXPECT_EQ(messages,
                       QStringList{QStringLiteral("Krížovka je vylúštená. Čas: 0:06:27.")});
-            EXPECT_FALSE(form->Timer1->isActive());
+            EXPECT_FALSE(TitleTimer()->isActive());
             clock += 60 * 1000;
             EXPECT_EQ(startTime().ElapsedMilliseconds(), 387 * 1000);
         } else {
             EXPECT_EQ(messages, QStringList());
         }
         // Typed again over a right letter: said once only.
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, rowTwo);
+        QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, rowTwo);
         Type(QStringLiteral("á"));
         EXPECT_LE(messages.size(), 1);
         messages.clear();

@@ -35,7 +35,7 @@ struct ChildReport {
 
 class RecoveryTest : public ShellTest {
 protected:
-    QString Folder() const { return form->Recovery->Folder(); }
+    QString Folder() const { return form->Safe().Writer().Folder(); }
 
     static QStringList Files(const QString& folder) {
         return QDir(folder).entryList({QStringLiteral("*.json"), QStringLiteral("*.tpy")},
@@ -46,8 +46,8 @@ protected:
     void ModifiedWithCopy() {
         Read(SampleCrossword());
         Key(Qt::Key_L);
-        form->WriteRecoveryCopyNow();
-        form->Recovery->Wait();
+        form->Safe().WriteRecoveryCopyNow();
+        form->Safe().Writer().Wait();
         QCoreApplication::processEvents();
     }
 
@@ -106,16 +106,16 @@ TEST_F(RecoveryTest, DISABLED_ChildKeepsModifiedWork) {
     StartProgram();
     ShowProgram();
     // Another program's copy: offered only once that program has ended.
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     const auto asked = questions.size();
     Read(qEnvironmentVariable(FILE_VARIABLE));
-    form->RecoveryTimer->setInterval(200);
+    form->Safe().CopyTimer().setInterval(200);
     clock += 65 * 1000;
     Key(Qt::Key_K);
     Key(Qt::Key_A);
     form->SolvingMenu().wayClick();
-    while (Files(Folder()).filter(form->Recovery->Session()).isEmpty()) QTest::qWait(50);
-    form->Recovery->Wait();
+    while (Files(Folder()).filter(form->Safe().Writer().Session()).isEmpty()) QTest::qWait(50);
+    form->Safe().Writer().Wait();
     ASSERT_TRUE(SaveWholeFile(qEnvironmentVariable(OUT_VARIABLE) + QStringLiteral("/expected.tpy"),
                               Serialized(*openCrossword())) == std::nullopt);
     const policko* cell = openCrossword()->currentCell;
@@ -134,13 +134,13 @@ TEST_F(RecoveryTest, AKilledProgramsWorkComesBackAsItWasAndSavesToTheSameBytes) 
 
     StartProgram();
     questionAnswers = {RESTORE};
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].startsWith(QUESTION + QStringLiteral("\n\nsample.tpy – ")))
         << questions[0].toStdString();
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->Doc().Path(), file);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
     EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("sample.tpy*")));
     EXPECT_EQ(openCrossword()->currentCell->row, report.row);
     EXPECT_EQ(openCrossword()->currentCell->col, report.col);
@@ -150,7 +150,7 @@ TEST_F(RecoveryTest, AKilledProgramsWorkComesBackAsItWasAndSavesToTheSameBytes) 
     Action("save")->trigger();
     EXPECT_EQ(ReadBytes(file), ReadBytes(Path(QStringLiteral("expected.tpy"))));
     EXPECT_EQ(questions.size(), 1);  // the file is as the killed program read it
-    form->Recovery->Wait();
+    form->Safe().Writer().Wait();
     EXPECT_EQ(Files(Folder()), QStringList());
 }
 
@@ -163,7 +163,7 @@ TEST_F(RecoveryTest, TwoProgramsNeverTakeEachOthersLiveCopy) {
     auto child = StartChild(other, report);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(report.asked, 0);
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     EXPECT_TRUE(questions.isEmpty());
 
     Kill(*child);
@@ -174,7 +174,7 @@ TEST_F(RecoveryTest, TwoProgramsNeverTakeEachOthersLiveCopy) {
     StartProgram();
     EXPECT_EQ(Files(Folder()).filter(QStringLiteral(".json")).size(), 1);
     questionAnswers = {LATER};
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0].count(QStringLiteral(".tpy – ")), 1);
     EXPECT_TRUE(questions[0].contains(QStringLiteral("other.tpy – ")));
@@ -186,7 +186,7 @@ TEST_F(RecoveryTest, ThrowAwayLeavesNoCopyAndLaterAsksAgainAtTheNextStart) {
     LeaveOrphan(folder, SampleCrossword());
 
     questionAnswers = {LATER};
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     EXPECT_EQ(questions.size(), 1);
     EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(Files(folder).size(), 2);
@@ -194,7 +194,7 @@ TEST_F(RecoveryTest, ThrowAwayLeavesNoCopyAndLaterAsksAgainAtTheNextStart) {
     form.reset();
     StartProgram();
     questionAnswers = {THROW_AWAY};
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     EXPECT_EQ(questions.size(), 2);
     EXPECT_EQ(openCrossword(), nullptr);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList());
@@ -204,15 +204,15 @@ TEST_F(RecoveryTest, OnlyUnsavedWorkHasACopyAndAnEndTheUserChoseRemovesIt) {
     StartProgram();
     Read(SampleCrossword());
     Key(Qt::Key_Right);
-    form->WriteRecoveryCopyNow();
-    form->Recovery->Wait();
+    form->Safe().WriteRecoveryCopyNow();
+    form->Safe().Writer().Wait();
     EXPECT_EQ(Files(Folder()), QStringList()) << "a cursor move is no change";
 
     ModifiedWithCopy();
     EXPECT_EQ(Files(Folder()).size(), 2);
     questionAnswers = {DISCARD};
-    form->Guarded([this] { form->close1Click(); });
-    form->Recovery->Wait();
+    form->Guarded([this] { form->Files().close1Click(); });
+    form->Safe().Writer().Wait();
     EXPECT_EQ(Files(Folder()), QStringList()) << "closed without saving";
 
     ModifiedWithCopy();
@@ -235,7 +235,7 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedInOneLineAndKeptAsideUnopened) {
     const QString unfinished = folder + QStringLiteral("/1-00000000-1.tpy");
     ASSERT_FALSE(SaveWholeFile(unfinished, ReadBytes(SampleCrossword())));
 
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     EXPECT_TRUE(questions.isEmpty());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Poškodená kópia na obnovu")));
@@ -244,7 +244,7 @@ TEST_F(RecoveryTest, ADamagedCopyIsReportedInOneLineAndKeptAsideUnopened) {
     EXPECT_EQ(Files(folder), QStringList());
     EXPECT_EQ(Files(folder + QStringLiteral("/poskodene")).size(), 2);
     EXPECT_FALSE(QFileInfo::exists(unfinished));
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     EXPECT_EQ(messages.size(), 1);
 }
 
@@ -300,8 +300,8 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenGivesOneNoticeAndTheWorkGoesOn) {
         obstacle.set(Folder());
         for (const Qt::Key key : {Qt::Key_L, Qt::Key_M, Qt::Key_N}) {
             Key(key);
-            form->WriteRecoveryCopyNow();
-            form->Recovery->Wait();
+            form->Safe().WriteRecoveryCopyNow();
+            form->Safe().Writer().Wait();
             QCoreApplication::processEvents();
         }
         obstacle.clear(Folder());
@@ -313,8 +313,8 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenGivesOneNoticeAndTheWorkGoesOn) {
 
         // Writable again: the next copy is written and the notice goes.
         Key(Qt::Key_O);
-        form->WriteRecoveryCopyNow();
-        form->Recovery->Wait();
+        form->Safe().WriteRecoveryCopyNow();
+        form->Safe().Writer().Wait();
         QCoreApplication::processEvents();
         EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("obnovu")));
         EXPECT_EQ(Files(Folder()).size(), 2);
@@ -338,19 +338,19 @@ TEST_F(RecoveryTest, AFileChangedOnDiskIsWrittenOverOnlyWhenTheUserSaysSo) {
     ASSERT_EQ(questions.size(), 1);
     EXPECT_EQ(questions[0], QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
     EXPECT_EQ(ReadBytes(file), theirs);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
 
     // Kept at the question before closing, the work stays open.
     questionAnswers = {SAVE};
     replies = {false};
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_NE(openCrossword(), nullptr);
     EXPECT_EQ(ReadBytes(file), theirs);
 
     replies = {true};
     Action("save")->trigger();
     EXPECT_EQ(ReadBytes(file), Serialized(*openCrossword()));
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_FALSE(form->Doc().IsModified());
 }
 
 // How much work a kill at a random moment loses: run by hand, it prints the figures.

@@ -17,7 +17,7 @@ TEST_F(ShellTest, DeleteErasesOnlyWhileSolvingAndShiftDeleteOnlyInDesign) {
     Key(Qt::Key_Delete);
     EXPECT_EQ(LetterAt(1, 1), ' ');
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     openCrossword()->MoveCursor(&openCrossword()->At(1, 1));
     ASSERT_EQ(LetterAt(1, 1), 'K');
     Key(Qt::Key_Delete);  // "Zmaž písmeno" is in the disabled menu now
@@ -78,7 +78,7 @@ TEST_F(ShellTest, KeysThatAreNoShortcutTypeLikeThePlainKey) {
     Key(Qt::Key_F11);  // no item has it; the crossword ignores it
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 1));
     // With no control holding the focus the window itself gets the key, and passes it on.
-    form->Image1->clearFocus();
+    Picture()->clearFocus();
     QTest::keyClick(form.get(), Qt::Key_Right);
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 2));
 }
@@ -105,7 +105,7 @@ TEST_F(ShellTest, AfterAMenuIsClosedWithEscLettersTypeIntoTheGrid) {
         QTest::keyClick(form->FileMenu().Menu(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         ASSERT_FALSE(form->FileMenu().Menu()->isVisible());
-        EXPECT_EQ(form->focusWidget(), form->Image1);
+        EXPECT_EQ(form->focusWidget(), Picture());
         TypeWhereTheKeyboardIs(form.get(), letter);
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -122,7 +122,7 @@ TEST_F(ShellTest, AfterAMenuIsClosedWithEscLettersTypeIntoTheGrid) {
     // With the menu bar holding the keyboard, a crossword shown takes it back.
     bar->setFocus();
     Read(SampleCrossword());
-    EXPECT_EQ(form->focusWidget(), form->Image1);
+    EXPECT_EQ(form->focusWidget(), Picture());
 }
 
 TEST_F(ShellTest, CtrlSSavesAndOtherCtrlLettersType) {
@@ -158,9 +158,7 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
              Action("size")->trigger();
          }},
         {"a double click",
-         [this] {
-             QTest::mouseDClick(form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(60, 48));
-         }},
+         [this] { QTest::mouseDClick(Picture(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 48)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,10 +187,10 @@ TEST_F(ShellTest, AnAccentedKeyTypesItsUpperCaseLetter) {
     ShowProgram();
     Read(SampleCrossword());
     // Qt names keys beyond Latin-1 by their upper-case code point, here Č.
-    QTest::sendKeyEvent(QTest::Click, form->Image1, static_cast<Qt::Key>(0x010C),
+    QTest::sendKeyEvent(QTest::Click, Picture(), static_cast<Qt::Key>(0x010C),
                         QString::fromUtf8("č"), Qt::NoModifier);
     EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Č")[0]);
-    QTest::sendKeyEvent(QTest::Click, form->Image1, Qt::Key_Ocircumflex, QString::fromUtf8("Ô"),
+    QTest::sendKeyEvent(QTest::Click, Picture(), Qt::Key_Ocircumflex, QString::fromUtf8("Ô"),
                         Qt::ShiftModifier);
     EXPECT_EQ(LetterAt(1, 2), Utf8ToCp1250("Ô")[0]);
 }
@@ -214,7 +212,7 @@ TEST_F(ShellTest, AltWithALetterNeverTypes) {
     }
     for (const Qt::Key key : {Qt::Key_Q, Qt::Key_E, Qt::Key_Z, Qt::Key_C}) {
         SCOPED_TRACE(key);
-        form->Image1->setFocus();
+        Picture()->setFocus();
         Key(key, Qt::AltModifier);
         Key(key, Qt::AltModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
@@ -223,11 +221,11 @@ TEST_F(ShellTest, AltWithALetterNeverTypes) {
             QCoreApplication::processEvents();
         }
     }
-    QTest::sendKeyEvent(QTest::Click, form->Image1, static_cast<Qt::Key>(0x010C),
+    QTest::sendKeyEvent(QTest::Click, Picture(), static_cast<Qt::Key>(0x010C),
                         QString::fromUtf8("č"), Qt::AltModifier);
     EXPECT_EQ(LetterAt(1, 1), 'K');
     EXPECT_EQ(LetterAt(1, 2), ' ');
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_FALSE(form->Doc().IsModified());
 }
 
 // Dead keys: the input method hands the grid the composed letter, which goes in as one step.
@@ -235,18 +233,18 @@ TEST_F(ShellTest, ComposedLettersTypeLikeTheirKeys) {
     StartProgram();
     ShowProgram();
     Read(SampleCrossword());
-    EXPECT_TRUE(form->Image1->testAttribute(Qt::WA_InputMethodEnabled));
-    const QWidget* grid = form->Image1;  // the query is public on a widget
+    EXPECT_TRUE(Picture()->testAttribute(Qt::WA_InputMethodEnabled));
+    const QWidget* grid = Picture();  // the query is public on a widget
     EXPECT_TRUE(grid->inputMethodQuery(Qt::ImEnabled).toBool());
     QInputMethodEvent composing(QStringLiteral("´"), {});
-    QCoreApplication::sendEvent(form->Image1, &composing);
+    QCoreApplication::sendEvent(Picture(), &composing);
     EXPECT_EQ(LetterAt(1, 1), 'K') << "a bare accent types nothing";
     QInputMethodEvent composed;
     composed.setCommitString(QString::fromUtf8("óď"));
-    QCoreApplication::sendEvent(form->Image1, &composed);
+    QCoreApplication::sendEvent(Picture(), &composed);
     EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Ó")[0]);
     EXPECT_EQ(LetterAt(1, 2), Utf8ToCp1250("Ď")[0]);
-    form->undoClick();
+    form->Edits().undoClick();
     EXPECT_EQ(LetterAt(1, 2), ' ') << "one step a letter";
     EXPECT_EQ(LetterAt(1, 1), Utf8ToCp1250("Ó")[0]);
 }
@@ -257,25 +255,25 @@ TEST_F(ShellTest, MouseReachesTheCrosswordWithItsShiftState) {
     Read(SampleCrossword());
     const auto centre = [](int row, int col) { return QPoint(col * 40 + 20, row * 32 + 16); };
 
-    QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, centre(2, 2));
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 2));
 
     // Dragging with the left button carries the cursor; with the right it does nothing.
-    QTest::mousePress(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
-    QMouseEvent drag(QEvent::MouseMove, centre(2, 3), form->Image1->mapToGlobal(centre(2, 3)),
+    QTest::mousePress(Picture(), Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    QMouseEvent drag(QEvent::MouseMove, centre(2, 3), Picture()->mapToGlobal(centre(2, 3)),
                      Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
-    QApplication::sendEvent(form->Image1, &drag);
+    QApplication::sendEvent(Picture(), &drag);
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 3));
-    QTest::mouseRelease(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 3));
-    QMouseEvent rightDrag(QEvent::MouseMove, centre(1, 3), form->Image1->mapToGlobal(centre(1, 3)),
+    QTest::mouseRelease(Picture(), Qt::LeftButton, Qt::NoModifier, centre(2, 3));
+    QMouseEvent rightDrag(QEvent::MouseMove, centre(1, 3), Picture()->mapToGlobal(centre(1, 3)),
                           Qt::NoButton, Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image1, &rightDrag);
+    QApplication::sendEvent(Picture(), &rightDrag);
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 3));
 
     // In design mode a double click switches the cell between legend and letter.
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     ASSERT_TRUE(openCrossword()->At(2, 2).IsLetter());
-    QTest::mouseDClick(form->Image1, Qt::LeftButton, Qt::NoModifier, centre(2, 2));
+    QTest::mouseDClick(Picture(), Qt::LeftButton, Qt::NoModifier, centre(2, 2));
     EXPECT_TRUE(openCrossword()->At(2, 2).IsLegend());
     EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(2, 2));
 }
@@ -289,7 +287,7 @@ TEST_F(ShellTest, AWordFromTheDictionaryIsWrittenIntoTheSolutionOnlyInDesign) {
     EXPECT_EQ(LetterAt(2, 1), ' ');
     EXPECT_EQ(SolutionAt(2, 1), Utf8ToCp1250("Á")[0]);
 
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     openCrossword()->MoveCursor(&openCrossword()->At(2, 1));
     ASSERT_EQ(openCrossword()->DictionaryPattern(), Utf8ToCp1250("áno"));
     form->SlovnikSelectWord("kos");
@@ -303,7 +301,7 @@ TEST_F(ShellTest, AChosenWordGivesTheKeyboardBackToTheGrid) {
     StartProgram();
     ShowProgram();
     Read(SampleCrossword());
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     QWidget dictionary;  // stands for the dictionary window, which held the keyboard
     dictionary.show();
     QApplication::setActiveWindow(&dictionary);
@@ -311,7 +309,7 @@ TEST_F(ShellTest, AChosenWordGivesTheKeyboardBackToTheGrid) {
     openCrossword()->MoveCursor(&openCrossword()->At(2, 1));
     form->SlovnikSelectWord("kos");
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), form->Image1);
+    EXPECT_EQ(QApplication::focusWidget(), Picture());
     EXPECT_TRUE(dictionary.isVisible());
 }
 }  // namespace

@@ -70,9 +70,9 @@ TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsRea
         TForm4 settings(form->Look());
         requests.clear();
         answers = {sample, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-        form->Guarded([this] { form->readClick(); });
-        form->Guarded([this] { form->saveasClick(); });
-        form->Guarded([this] { form->createClick(); });
+        form->Guarded([this] { form->Files().readClick(); });
+        form->Guarded([this] { form->Files().saveasClick(); });
+        form->Guarded([this] { form->Files().createClick(); });
         settings.Button3Click(nullptr);
         settings.Button4Click(nullptr);
         ASSERT_EQ(requests.size(), 5u);
@@ -100,7 +100,7 @@ TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsRea
         TForm4 settings(form->Look());
         requests.clear();
         answers = {std::nullopt, std::nullopt};
-        form->Guarded([this] { form->readClick(); });
+        form->Guarded([this] { form->Files().readClick(); });
         settings.Button4Click(nullptr);
         ASSERT_EQ(requests.size(), 2u);
         EXPECT_EQ(Clean(requests[0].initialFolder), Documents());

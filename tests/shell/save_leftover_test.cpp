@@ -13,7 +13,7 @@ class SaveLeftoverTest : public ShellTest {
 protected:
     // The recent crossword and, beside it, the new file of a save that never got its name.
     QString Leftover(const QString& crossword, const std::string& bytes) {
-        form->Recent->Add(crossword);
+        form->Safe().RecentList().Add(crossword);
         const QString leftover = crossword + QStringLiteral(".k3Xq9Z");
         QFile file(leftover);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -27,7 +27,7 @@ TEST_F(SaveLeftoverTest, OneThatAddsNothingGoesWithoutAWord) {
     const QString crossword = SampleCrossword();
     const std::string bytes = ReadBytes(crossword);
     const QString same = Leftover(crossword, bytes);
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(QFile::exists(same));
     EXPECT_EQ(ReadBytes(crossword), bytes);
@@ -43,7 +43,7 @@ TEST_F(SaveLeftoverTest, OneWithOtherWorkIsOfferedAndRestoredUnderTheCrosswordsN
 
     // "Neskôr" keeps it for the next start.
     questionAnswers = {LATER};
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].contains(QStringLiteral("sample.tpy – ")))
         << questions[0].toStdString();
@@ -51,11 +51,11 @@ TEST_F(SaveLeftoverTest, OneWithOtherWorkIsOfferedAndRestoredUnderTheCrosswordsN
 
     questions.clear();
     questionAnswers = {RESTORE};
-    form->OfferRecovery();
+    form->Safe().OfferRecovery();
     ASSERT_EQ(questions.size(), 1);
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->Doc().Path(), crossword);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
     EXPECT_EQ(openCrossword()->At(1, 2).letter, 'O');
     EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_EQ(ReadBytes(crossword), bytes) << "the crossword's file waits for the user's save";

@@ -24,11 +24,14 @@
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
 #include "app/dialogs/print_dialog.h"
+#include "app/document_edits.h"
+#include "app/document_files.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "app/safekeeping.h"
 #include "app/solving_commands.h"
 #include "app/view/picture.h"
 #include "app/view_commands.h"
@@ -198,7 +201,7 @@ protected:
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        form->Image1->setFocus();
+        Picture()->setFocus();
     }
 
     // The 3 x 4 grid with a secret word across and one down; K and O entered.
@@ -209,17 +212,26 @@ protected:
 
     void Read(const QString& path) {
         answers.push_back(path);
-        form->Guarded([this] { form->readClick(); });
+        form->Guarded([this] { form->Files().readClick(); });
     }
 
     void Create(const QString& path) {
         answers.push_back(path);
-        form->Guarded([this] { form->createClick(); });
+        form->Guarded([this] { form->Files().createClick(); });
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form->Image1, key, modifiers);
+        QTest::keyClick(Picture(), key, modifiers);
     }
+
+    // The window's picture, its scroll area and its stopwatch's tick, by their names.
+    PictureBox* Picture() const { return form->findChild<PictureBox*>(QStringLiteral("Image1")); }
+    QScrollArea* Scroll() const {
+        return form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    }
+    QTimer* TitleTimer() const { return form->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    // One tick of the stopwatch in the title, as its timer gives it.
+    void Tick() const { QMetaObject::invokeMethod(TitleTimer(), "timeout"); }
 
     // A menu item of the window, by its name.
     QAction* Action(const char* name) const {

@@ -1,6 +1,7 @@
 // The stopwatch arithmetic, the key translation and the document helpers.
 #include <gtest/gtest.h>
 
+#include "app/document_files.h"
 #include "app/keymap.h"
 #include "app/main.h"
 #include "app/stopwatch.h"

@@ -28,7 +28,7 @@ protected:
     }
 
     void ClickCell(int row, int col) {
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, CellPoint(row, col));
+        QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, CellPoint(row, col));
     }
 
     QString sample_;
@@ -38,12 +38,13 @@ class UndoCommandTest : public UndoTest {
 public:
     TForm1& Form() { return *form; }
     using ShellTest::Action;
+    using ShellTest::Picture;
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Key(key, modifiers);
     }
     void Click(int row, int col) { ClickCell(row, col); }
     void DoubleClick(int row, int col, Qt::MouseButton button) {
-        QTest::mouseDClick(form->Image1, button, Qt::NoModifier, CellPoint(row, col));
+        QTest::mouseDClick(Picture(), button, Qt::NoModifier, CellPoint(row, col));
     }
     FakeDimensions& Dimensions() { return dimensions; }
 };
@@ -62,8 +63,8 @@ TEST_F(UndoCommandTest, EveryCommandIsOneStepThatComesBackExactly) {
         {"písmeno", false, none, [](UndoCommandTest& t) { t.Press(Qt::Key_Z); }},
         {"písmeno", false, none,
          [](UndoCommandTest& t) {
-             QTest::sendKeyEvent(QTest::Click, t.Form().Image1, Qt::Key_unknown,
-                                 QStringLiteral("ž"), Qt::NoModifier);
+             QTest::sendKeyEvent(QTest::Click, t.Picture(), Qt::Key_unknown, QStringLiteral("ž"),
+                                 Qt::NoModifier);
          }},
         {"Zmaž písmeno", false, none, [](UndoCommandTest& t) { t.Press(Qt::Key_Delete); }},
         {"Zmaž všetko", false, none,
@@ -159,9 +160,9 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     StartProgram();
     ShowProgram();
     Read(sample_);
-    ASSERT_TRUE(form->Timer1->isActive());
+    ASSERT_TRUE(TitleTimer()->isActive());
     Key(Qt::Key_F4);
-    ASSERT_FALSE(form->Timer1->isActive());
+    ASSERT_FALSE(TitleTimer()->isActive());
     Key(Qt::Key_U);  // a design letter
     dimensions.answer = std::make_pair(5, 4);
     Key(Qt::Key_R, Qt::ControlModifier);
@@ -174,7 +175,7 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
     Key(Qt::Key_Z, Qt::ControlModifier);  // "Zmeň túto"
     EXPECT_TRUE(shellSolving());
     EXPECT_TRUE(solvingMode());
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(TitleTimer()->isActive());
     EXPECT_EQ(Usable(), Expected("solving"));
     EXPECT_FALSE(Action("undo")->isEnabled());
     EXPECT_EQ(Action("undo")->text(), QStringLiteral("Späť"));
@@ -183,7 +184,7 @@ TEST_F(UndoTest, UndoAcrossAModeChangeSwitchesMenusAndStopwatchBack) {
 
     Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(shellSolving());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     EXPECT_EQ(Usable(), Expected("design"));
     Key(Qt::Key_Y, Qt::ControlModifier);
     Key(Qt::Key_Y, Qt::ControlModifier);
@@ -237,15 +238,15 @@ TEST_F(UndoTest, SavingMarksTheCleanStateAndReadingClearsTheHistory) {
     ShowProgram();
     Read(sample_);
     Key(Qt::Key_Z);
-    EXPECT_TRUE(form->IsModified());
+    EXPECT_TRUE(form->Doc().IsModified());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy*"));
     Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_FALSE(form->Doc().IsModified());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy"));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form->IsModified()) << "undone past the save";
+    EXPECT_TRUE(form->Doc().IsModified()) << "undone past the save";
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_FALSE(form->IsModified()) << "redone back to it";
+    EXPECT_FALSE(form->Doc().IsModified()) << "redone back to it";
 
     Read(sample_);
     EXPECT_EQ(form->Doc().History()->count(), 0);
@@ -297,7 +298,7 @@ TEST_F(UndoTest, TwoThousandRandomEditsUndoneAndRedoneWhole) {
         } else if (roll < 92) {
             const QPoint at(1 + below(openCrossword()->PixelWidth() - 1),
                             1 + below(openCrossword()->PixelHeight() - 1));
-            QTest::mouseDClick(form->Image1, below(2) ? Qt::LeftButton : Qt::RightButton,
+            QTest::mouseDClick(Picture(), below(2) ? Qt::LeftButton : Qt::RightButton,
                                Qt::NoModifier, at);
         } else if (roll < 97) {
             rare[static_cast<size_t>(below(int(rare.size())))]->trigger();

@@ -83,7 +83,7 @@ TEST_F(UnsavedTest, EveryWayOfDiscardingAsksFirstAndDoesWhatTheAnswerSays) {
                 if (kept) {
                     EXPECT_EQ(openCrossword(), open);
                     EXPECT_EQ(LetterAt(1, 1), 'Z');
-                    EXPECT_TRUE(form->IsModified());
+                    EXPECT_TRUE(form->Doc().IsModified());
                     EXPECT_TRUE(form->isVisible());
                     EXPECT_EQ(form->Doc().Path(), sample_);
                     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy*"));
@@ -95,7 +95,7 @@ TEST_F(UnsavedTest, EveryWayOfDiscardingAsksFirstAndDoesWhatTheAnswerSays) {
                     ASSERT_NE(openCrossword(), nullptr);
                     EXPECT_EQ(QFileInfo(form->Doc().Path()).fileName(),
                               QString::fromUtf8(way.then));
-                    EXPECT_FALSE(form->IsModified());
+                    EXPECT_FALSE(form->Doc().IsModified());
                 }
                 EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
                 form.reset();
@@ -110,7 +110,7 @@ TEST_F(UnsavedTest, UndoingBackToTheSavedStateAsksNothing) {
     Read(sample_);
     Key(Qt::Key_Z);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_FALSE(form->Doc().IsModified());
     Action("close1")->trigger();
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_EQ(openCrossword(), nullptr);

@@ -30,7 +30,8 @@ protected:
 
     // The grid's pixels on the device, at scale device pixels to a model pixel.
     QImage GridShot(int scale) const {
-        return form->Image1->grab()
+        return Picture()
+            ->grab()
             .toImage()
             .convertToFormat(QImage::Format_RGB32)
             .copy(0, 0, scale * 4 * CELL_WIDTH, scale * 3 * CELL_HEIGHT);
@@ -60,7 +61,7 @@ TEST_F(ViewHiDpiTest, LettersAndLegendsAreDrawnAtTheDeviceResolution) {
     const QString shotPath = qEnvironmentVariable(SHOT_VARIABLE);
     if (!shotPath.isEmpty()) {
         // The run on the screen of ratio 2: take the picture and leave.
-        ASSERT_EQ(form->Image1->devicePixelRatioF(), 2.0);
+        ASSERT_EQ(Picture()->devicePixelRatioF(), 2.0);
         ASSERT_TRUE(GridShot(2).save(shotPath));
         return;
     }

@@ -63,7 +63,7 @@ TEST_F(BackspaceTest, ErasingALetterIsOneStepThatUndoesLetterAndCursor) {
         EXPECT_EQ(Letters(), std::string("K  O"));
         EXPECT_EQ(Cursor(), start) << "the cursor is back where Backspace was pressed";
         EXPECT_EQ(openCrossword()->direction, direction);
-        EXPECT_FALSE(form->IsModified());
+        EXPECT_FALSE(form->Doc().IsModified());
 
         Key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Letters(), c.letters);

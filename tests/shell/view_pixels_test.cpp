@@ -35,7 +35,7 @@ protected:
     }
 
     QImage Shown() const {
-        return form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // Compares with the reference picture, or writes it when asked to.
@@ -79,7 +79,7 @@ TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
         form->Guarded([this] { form->AidsMenu().dodiffClick(); });
         form->Guarded([this] { form->AidsMenu().solveClick(); });
         Matches(Shown(), base + QStringLiteral("-solved.png"));
-        form->Guarded([this] { form->editClick(); });
+        form->Guarded([this] { form->Edits().editClick(); });
         Matches(Shown(), base + QStringLiteral("-design.png"));
     }
 }

@@ -41,7 +41,7 @@ protected:
     }
 
     QImage Shown() const {
-        return form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return Picture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QPoint CellCentre(int row, int col, double zoom) const {
@@ -58,11 +58,10 @@ protected:
     bool CellInView(int row, int col) const {
         const policko& cell = openCrossword()->At(row, col);
         const QRect inPicture =
-            form->Image1->ToView(cell.Left(), cell.Top(), cell.Right(), cell.Bottom());
-        const QRect inViewport(
-            form->Image1->mapTo(form->ScrollBox1->viewport(), inPicture.topLeft()),
-            inPicture.size());
-        return form->ScrollBox1->viewport()->rect().contains(inViewport);
+            Picture()->ToView(cell.Left(), cell.Top(), cell.Right(), cell.Bottom());
+        const QRect inViewport(Picture()->mapTo(Scroll()->viewport(), inPicture.topLeft()),
+                               inPicture.size());
+        return Scroll()->viewport()->rect().contains(inViewport);
     }
 };
 
@@ -73,12 +72,12 @@ TEST_F(ViewTest, KeyboardZoomKeepsTheGridInSight) {
     ShowProgram();
     Read(Grid(10, 12));
     QCoreApplication::processEvents();
-    QScrollBar* across = form->ScrollBox1->horizontalScrollBar();
-    QScrollBar* down = form->ScrollBox1->verticalScrollBar();
+    QScrollBar* across = Scroll()->horizontalScrollBar();
+    QScrollBar* down = Scroll()->verticalScrollBar();
     Key(Qt::Key_Minus, Qt::ControlModifier);
     Key(Qt::Key_0, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->Image1->Zoom(), 1.0);
+    EXPECT_EQ(Picture()->Zoom(), 1.0);
     EXPECT_TRUE(CellInView(0, 0));
     EXPECT_TRUE(CellInView(9, 11));
     EXPECT_EQ(across->value(), 0);
@@ -87,7 +86,7 @@ TEST_F(ViewTest, KeyboardZoomKeepsTheGridInSight) {
     for (int i = 0; i < 3; ++i) {
         Key(Qt::Key_Equal, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(CursorInView()) << "zoom " << form->Image1->Zoom();
+        EXPECT_TRUE(CursorInView()) << "zoom " << Picture()->Zoom();
         EXPECT_TRUE(across->isVisible());
         EXPECT_TRUE(down->isVisible());
     }
@@ -168,16 +167,16 @@ TEST_F(ViewTest, AClickLandsOnTheCellUnderItAtEveryZoom) {
     for (const double zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0}) {
         SCOPED_TRACE(zoom);
         form->ZoomAround(zoom, QPoint());
-        EXPECT_EQ(form->Image1->Zoom(), zoom);
+        EXPECT_EQ(Picture()->Zoom(), zoom);
         for (const auto& [row, col] : {std::pair{1, 1}, {5, 6}, {3, 2}, {2, 5}}) {
-            QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
+            QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier,
                               CellCentre(row, col, zoom));
             EXPECT_EQ(openCrossword()->currentCell, &openCrossword()->At(row, col))
                 << row << "," << col;
         }
         // The line between two cells hits neither, at any zoom.
         const policko* before = openCrossword()->currentCell;
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(static_cast<int>(120 * zoom), static_cast<int>(50 * zoom)));
         EXPECT_EQ(openCrossword()->currentCell, before);
     }
@@ -193,20 +192,20 @@ TEST_F(ViewTest, ZoomMenuStepsBetweenHalfAndFourTimesAndBack) {
     std::vector<double> seen;
     for (int i = 0; i < 10; ++i) {
         Key(Qt::Key_Equal, Qt::ControlModifier);
-        seen.push_back(form->Image1->Zoom());
+        seen.push_back(Picture()->Zoom());
     }
     EXPECT_EQ(seen, (std::vector<double>{1.25, 1.5, 2, 2.5, 3, 4, 4, 4, 4, 4}));
     // The window was as large as the grid asked; at 400 % it shows only part of it.
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->ScrollBox1->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(form->ScrollBox1->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(Scroll()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Scroll()->verticalScrollBar()->isVisible());
     Key(Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(form->Image1->Zoom(), 1.0);
+    EXPECT_EQ(Picture()->Zoom(), 1.0);
     for (int i = 0; i < 4; ++i) Key(Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(form->Image1->Zoom(), 0.5);
+    EXPECT_EQ(Picture()->Zoom(), 0.5);
     form->findChild<QAction*>(QStringLiteral("zoomin"))->trigger();
-    EXPECT_EQ(form->Image1->Zoom(), 0.75);
-    EXPECT_EQ(form->Image1->size(), QSize(600, 600));
+    EXPECT_EQ(Picture()->Zoom(), 0.75);
+    EXPECT_EQ(Picture()->size(), QSize(600, 600));
 }
 
 TEST_F(ViewTest, CtrlWheelZoomsAroundThePointer) {
@@ -218,22 +217,22 @@ TEST_F(ViewTest, CtrlWheelZoomsAroundThePointer) {
     const QPoint pointer = CellCentre(5, 7, 1.0);
     const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
         const QPointF at(pointer);
-        QWheelEvent event(at, form->Image1->mapToGlobal(at), QPoint(), QPoint(0, angle),
-                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form->Image1, &event);
+        QWheelEvent event(at, Picture()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Picture(), &event);
     };
-    const QPoint onScreen = form->Image1->mapTo(form->ScrollBox1->viewport(), pointer);
+    const QPoint onScreen = Picture()->mapTo(Scroll()->viewport(), pointer);
     wheel(240, Qt::ControlModifier);
-    EXPECT_EQ(form->Image1->Zoom(), 1.5);
+    EXPECT_EQ(Picture()->Zoom(), 1.5);
     // The same cell lies under the pointer, within a pixel of the same spot.
-    const QPoint now = form->Image1->mapFrom(form->ScrollBox1->viewport(), onScreen);
+    const QPoint now = Picture()->mapFrom(Scroll()->viewport(), onScreen);
     EXPECT_NEAR(now.x(), pointer.x() * 1.5, 2);
     EXPECT_NEAR(now.y(), pointer.y() * 1.5, 2);
     wheel(-120, Qt::ControlModifier);
-    EXPECT_EQ(form->Image1->Zoom(), 1.25);
+    EXPECT_EQ(Picture()->Zoom(), 1.25);
     // Without Ctrl the wheel does not zoom.
     wheel(-120, Qt::NoModifier);
-    EXPECT_EQ(form->Image1->Zoom(), 1.25);
+    EXPECT_EQ(Picture()->Zoom(), 1.25);
 }
 
 TEST_F(ViewTest, TheViewFollowsTheCursorAcrossALargeGridInASmallWindow) {
@@ -248,9 +247,9 @@ TEST_F(ViewTest, TheViewFollowsTheCursorAcrossALargeGridInASmallWindow) {
         form->ZoomAround(zoom, QPoint());
         QCoreApplication::processEvents();
         // A picture larger than the window can be scrolled by hand too.
-        EXPECT_TRUE(form->ScrollBox1->horizontalScrollBar()->isVisible());
-        EXPECT_TRUE(form->ScrollBox1->verticalScrollBar()->isVisible());
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2, zoom));
+        EXPECT_TRUE(Scroll()->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(Scroll()->verticalScrollBar()->isVisible());
+        QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2, zoom));
         Key(Qt::Key_Home);
         ASSERT_EQ(openCrossword()->currentCell, &openCrossword()->At(1, 1));
         QCoreApplication::processEvents();
@@ -276,10 +275,10 @@ TEST_F(ViewTest, AKeyRepaintsTheCellsThatChangedAndTheStopwatchNothing) {
     ShowProgram();
     Read(Grid(8, 8));
     PaintSpy spy;
-    form->Image1->installEventFilter(&spy);
+    Picture()->installEventFilter(&spy);
     QCoreApplication::processEvents();
     spy.painted = QRegion();
-    form->Guarded([this] { form->Timer1Timer(); });
+    Tick();
     QCoreApplication::processEvents();
     EXPECT_TRUE(spy.painted.isEmpty());
     EXPECT_NE(form->windowTitle(), QStringLiteral("Tichopisy"));

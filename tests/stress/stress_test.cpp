@@ -269,14 +269,14 @@ protected:
             if (dictionaryWindow_->isVisible() && dice_->Chance(50)) dictionaryWindow_->hide();
             QApplication::setActiveWindow(form.get());
         }
-        if (QApplication::focusWidget() != form->Image1) form->Image1->setFocus();
+        if (QApplication::focusWidget() != Picture()) Picture()->setFocus();
     }
 
     std::string KeyAction() {
         EnsureActive();
         // Now and then the key reaches the window itself, as when no control holds the focus.
-        QWidget* target = dice_->Chance(10) ? static_cast<QWidget*>(form.get()) : form->Image1;
-        const std::string to = target == form->Image1 ? "" : " to the window";
+        QWidget* target = dice_->Chance(10) ? static_cast<QWidget*>(form.get()) : Picture();
+        const std::string to = target == Picture() ? "" : " to the window";
         const int roll = dice_->Below(100);
         if (roll < 55) {
             const auto key = static_cast<Qt::Key>(Qt::Key_A + dice_->Below(26));
@@ -310,11 +310,10 @@ protected:
         const policko* cell = openCrossword()->currentCell;
         if (cell == nullptr || !form->isVisible()) return true;
         const QRect inPicture =
-            form->Image1->ToView(cell->Left(), cell->Top(), cell->Right(), cell->Bottom());
-        const QRect view = form->ScrollBox1->viewport()->rect();
+            Picture()->ToView(cell->Left(), cell->Top(), cell->Right(), cell->Bottom());
+        const QRect view = Scroll()->viewport()->rect();
         if (view.width() < inPicture.width() || view.height() < inPicture.height()) return true;
-        const QPoint topLeft =
-            form->Image1->mapTo(form->ScrollBox1->viewport(), inPicture.topLeft());
+        const QPoint topLeft = Picture()->mapTo(Scroll()->viewport(), inPicture.topLeft());
         return view.contains(QRect(topLeft, inPicture.size()));
     }
 
@@ -328,23 +327,22 @@ protected:
                                                         {Qt::Key_Minus, Qt::ControlModifier},
                                                         {Qt::Key_0, Qt::ControlModifier}};
             const Shortcut& zoom = dice_->Pick(zooms);
-            QTest::keyClick(form->Image1, zoom.key, zoom.modifiers);
+            QTest::keyClick(Picture(), zoom.key, zoom.modifiers);
             return "zoom " +
                    QKeySequence(QKeyCombination(zoom.modifiers, zoom.key)).toString().toStdString();
         }
         if (roll < 60) {
-            const QPointF at(dice_->Below(form->Image1->width()),
-                             dice_->Below(form->Image1->height()));
+            const QPointF at(dice_->Below(Picture()->width()), dice_->Below(Picture()->height()));
             const int angle = dice_->Pick(std::vector<int>{120, -120, 240, -240, 60});
-            QWheelEvent wheel(at, form->Image1->mapToGlobal(at), QPoint(), QPoint(0, angle),
+            QWheelEvent wheel(at, Picture()->mapToGlobal(at), QPoint(), QPoint(0, angle),
                               Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(form->Image1, &wheel);
+            QApplication::sendEvent(Picture(), &wheel);
             return "ctrl+wheel " + std::to_string(angle) + " at " + std::to_string(int(at.x())) +
                    "," + std::to_string(int(at.y()));
         }
         if (roll < 85) {
-            QScrollBar* bar = dice_->Chance(50) ? form->ScrollBox1->horizontalScrollBar()
-                                                : form->ScrollBox1->verticalScrollBar();
+            QScrollBar* bar =
+                dice_->Chance(50) ? Scroll()->horizontalScrollBar() : Scroll()->verticalScrollBar();
             const int value = dice_->Between(bar->minimum(), bar->maximum());
             bar->setValue(value);
             return "scroll to " + std::to_string(value);
@@ -372,7 +370,7 @@ protected:
         EnsureActive();
         const Shortcut& shortcut = dice_->Pick(SHORTCUTS);
         ArmDialogAnswer();
-        QTest::keyClick(form->Image1, shortcut.key, shortcut.modifiers);
+        QTest::keyClick(Picture(), shortcut.key, shortcut.modifiers);
         return Described("shortcut " +
                          QKeySequence(QKeyCombination(shortcut.modifiers, shortcut.key))
                              .toString()
@@ -413,7 +411,7 @@ protected:
         EnsureActive();
         const int gridWidth = openCrossword() ? openCrossword()->PixelWidth() : 200;
         const int gridHeight = openCrossword() ? openCrossword()->PixelHeight() : 200;
-        const double zoom = form->Image1->Zoom();
+        const double zoom = Picture()->Zoom();
         const auto point = [&] {
             return QPoint(qRound(dice_->Between(-3, std::min(gridWidth, 900) + 30) * zoom),
                           qRound(dice_->Between(-3, std::min(gridHeight, 900) + 30) * zoom));
@@ -429,40 +427,40 @@ protected:
         const std::string where = " at " + std::to_string(at.x()) + "," + std::to_string(at.y());
         const int roll = dice_->Below(100);
         if (roll < 45) {
-            QTest::mouseClick(form->Image1, Qt::LeftButton, modifiers(), at);
+            QTest::mouseClick(Picture(), Qt::LeftButton, modifiers(), at);
             return "left click" + where;
         }
         if (roll < 60) {
-            QTest::mouseClick(form->Image1, Qt::RightButton, modifiers(), at);
+            QTest::mouseClick(Picture(), Qt::RightButton, modifiers(), at);
             return "right click" + where;
         }
         if (roll < 63) {
-            QTest::mouseClick(form->Image1, Qt::MiddleButton, modifiers(), at);
+            QTest::mouseClick(Picture(), Qt::MiddleButton, modifiers(), at);
             return "middle click" + where;
         }
         if (roll < 73) {
-            QTest::mouseDClick(form->Image1, Qt::LeftButton, modifiers(), at);
+            QTest::mouseDClick(Picture(), Qt::LeftButton, modifiers(), at);
             return "left double click" + where;
         }
         if (roll < 81) {
-            QTest::mouseDClick(form->Image1, Qt::RightButton, modifiers(), at);
+            QTest::mouseDClick(Picture(), Qt::RightButton, modifiers(), at);
             return "right double click" + where;
         }
         if (roll < 85) {
-            QTest::mouseMove(form->Image1, at);
+            QTest::mouseMove(Picture(), at);
             return "move" + where;
         }
         const Qt::MouseButton button = dice_->Chance(75) ? Qt::LeftButton : Qt::RightButton;
-        QTest::mousePress(form->Image1, button, modifiers(), at);
+        QTest::mousePress(Picture(), button, modifiers(), at);
         std::string what =
             std::string(button == Qt::LeftButton ? "left" : "right") + " drag" + where;
         QPoint last = at;
         for (int i = dice_->Between(1, 6); i > 0; --i) {
             last = point();
-            QTest::mouseMove(form->Image1, last);
+            QTest::mouseMove(Picture(), last);
             what += " " + std::to_string(last.x()) + "," + std::to_string(last.y());
         }
-        QTest::mouseRelease(form->Image1, button, Qt::NoModifier, last);
+        QTest::mouseRelease(Picture(), button, Qt::NoModifier, last);
         return what;
     }
 
@@ -568,13 +566,13 @@ protected:
         std::vector<std::string> states{Content()};
         int undone = 0;
         for (; undone < count && form->Doc().History()->canUndo(); ++undone) {
-            QTest::keyClick(form->Image1, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(Picture(), Qt::Key_Z, Qt::ControlModifier);
             states.push_back(Content());
         }
         for (int i = undone; i > 0; --i) {
             const bool shifted = dice_->Chance(50);
             QTest::keyClick(
-                form->Image1, shifted ? Qt::Key_Z : Qt::Key_Y,
+                Picture(), shifted ? Qt::Key_Z : Qt::Key_Y,
                 shifted ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
             if (Content() != states[static_cast<size_t>(i - 1)]) {
                 problem = "redo after " + std::to_string(undone) + " undos did not bring back " +
@@ -689,7 +687,7 @@ protected:
                        state;
             }
         }
-        if (form->Timer1->isActive() && state != "solving") {
+        if (TitleTimer()->isActive() && state != "solving") {
             return "the stopwatch runs in state " + state;
         }
         // "Tichopisy – name.tpy*": the document's name and its modified mark, then the time.
@@ -698,10 +696,10 @@ protected:
             plainTitle += QStringLiteral(" – ") + QFileInfo(form->Doc().Path()).fileName();
             if (!form->Doc().History()->isClean()) plainTitle += QLatin1Char('*');
         }
-        if (!form->Timer1->isActive() && form->windowTitle() != plainTitle) {
+        if (!TitleTimer()->isActive() && form->windowTitle() != plainTitle) {
             return "the title is not " + plainTitle.toStdString() + " while the stopwatch is off";
         }
-        if (form->Timer1->isActive() && form->windowTitle() != plainTitle &&
+        if (TitleTimer()->isActive() && form->windowTitle() != plainTitle &&
             !form->windowTitle().startsWith(plainTitle + QStringLiteral(" ["))) {
             return "the title does not begin with " + plainTitle.toStdString();
         }
@@ -768,13 +766,12 @@ protected:
             }
         }
         if (k.currentCell != nullptr && cursors == 0) return "currentCell lacks the cursor";
-        const QSize base = form->Image1->BaseSize();
+        const QSize base = Picture()->BaseSize();
         if (base.width() < k.PixelWidth() || base.height() < k.PixelHeight()) {
             return "the picture is smaller than the grid";
         }
-        const double zoom = form->Image1->Zoom();
-        if (form->Image1->size() !=
-            QSize(qRound(base.width() * zoom), qRound(base.height() * zoom))) {
+        const double zoom = Picture()->Zoom();
+        if (Picture()->size() != QSize(qRound(base.width() * zoom), qRound(base.height() * zoom))) {
             return "the picture's size is not the grid's at the zoom";
         }
         if (zoom < 0.5 || zoom > 4) return "the zoom left its steps";

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "app/dialogs/print_dialog.h"
-#include "app/main.h"
+#include "app/document.h"
+#include "app/document_files.h"
 #include "app/platform.h"
 #include "render/export_render.h"
 #include "render/outside_file.h"
@@ -31,9 +32,9 @@ bool RefusedAsNoPuzzle(QWidget* parent, const krizovka& crossword) {
 }
 }  // namespace
 
-void TForm1::printClick() {
-    if (!openCrossword() || RefusedAsNoPuzzle(this, *openCrossword())) return;
-    const auto answer = AskPrintChoice(this, Preset(lastPrintChoice_, document_->Path()), true);
+void DocumentFiles::printClick() {
+    if (!openCrossword() || RefusedAsNoPuzzle(window_, *openCrossword())) return;
+    const auto answer = AskPrintChoice(window_, Preset(lastPrintChoice_, document_->Path()), true);
     if (!answer) return;
     lastPrintChoice_ = answer->choice;
     QPrinter printer(QPrinter::HighResolution);
@@ -42,27 +43,28 @@ void TForm1::printClick() {
     printer.setDocName(answer->choice.title.isEmpty() ? QStringLiteral("Tichopis")
                                                       : answer->choice.title);
     bool painted = true;
-    RunPrinterDialogs(this, printer, answer->preview, [&](QPrinter& target) {
+    RunPrinterDialogs(window_, printer, answer->preview, [&](QPrinter& target) {
         painted = PaintPages(target, *openCrossword(), answer->choice) && painted;
     });
     if (!painted) throw std::runtime_error("Tlač sa nepodarila.");
 }
 
-void TForm1::exportClick() {
-    if (!openCrossword() || RefusedAsNoPuzzle(this, *openCrossword())) return;
-    const auto answer = AskPrintChoice(this, Preset(lastPrintChoice_, document_->Path()), false);
+void DocumentFiles::exportClick() {
+    if (!openCrossword() || RefusedAsNoPuzzle(window_, *openCrossword())) return;
+    const auto answer = AskPrintChoice(window_, Preset(lastPrintChoice_, document_->Path()), false);
     if (!answer) return;
     lastPrintChoice_ = answer->choice;
     const QFileInfo document(document_->Path());
     const QString preset = SaveDialog1.InitialDir.isEmpty() && document.fileName().isEmpty()
                                ? QString()
                                : document.completeBaseName() + QStringLiteral(".pdf");
-    const auto chosen = RunFileDialog(this, {true, EXPORT_FILTER, document.absolutePath(), preset});
+    const auto chosen =
+        RunFileDialog(window_, {true, EXPORT_FILTER, document.absolutePath(), preset});
     if (!chosen) return;
     // A name without any extension gets the first format of the list.
     const QString path =
         QFileInfo(*chosen).suffix().isEmpty() ? *chosen + QStringLiteral(".pdf") : *chosen;
     if (const auto failure = ExportToFile(path, *openCrossword(), answer->choice)) {
-        ShowMessageBox(this, *failure);
+        ShowMessageBox(window_, *failure);
     }
 }

@@ -1,20 +1,21 @@
-// The open crossword as a document: reading, saving, closing, and the program's end.
+// The open crossword's files: reading, saving, a new design, closing, and the program's end.
+#include "app/document_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUndoStack>
+#include <QWidget>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
-#include "app/design_commands.h"
 #include "app/document.h"
-#include "app/edit_commands.h"
-#include "app/main.h"
+#include "app/error_text.h"
 #include "app/platform.h"
-#include "app/view/picture.h"
+#include "app/safekeeping.h"
 #include "render/outside_file.h"
 
 namespace {
@@ -39,7 +40,22 @@ void WriteFileSafely(const QString& path, const std::string& bytes) {
     }
 }
 
-std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDamage* damage) {
+DocumentFiles::DocumentFiles(QWidget* window, Document& document, Safekeeping& safekeeping,
+                             Window hooks)
+    : QObject(window),
+      window_(window),
+      document_(&document),
+      safekeeping_(&safekeeping),
+      hooks_(std::move(hooks)) {}
+
+bool DocumentFiles::IsModified() const { return openCrossword() && document_->IsModified(); }
+
+krizovka* DocumentFiles::openCrossword() const { return document_->openCrossword(); }
+
+void DocumentFiles::SwitchMode(bool solving) { document_->SwitchMode(solving); }
+
+std::unique_ptr<krizovka> DocumentFiles::ReadCrosswordFile(const QString& path,
+                                                           FileDamage* damage) {
     CrosswordRead read = ReadCrossword(path);
     // A file the window cannot use is the command's failure, told by the general handler.
     switch (read.failure) {
@@ -54,30 +70,30 @@ std::unique_ptr<krizovka> TForm1::ReadCrosswordFile(const QString& path, FileDam
     return std::move(read.crossword);
 }
 
-void TForm1::readClick() {
+void DocumentFiles::readClick() {
     // The user's own crosswords first, when there are any; the samples one click away.
     const QString samples = DataFile(QStringLiteral("crosswords"), programFolder_);
     const QString folder = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
     // The chooser proposes the document's own file, or the one open last.
     const auto chosen =
-        RunFileDialog(this, {false, CROSSWORD_FILTER, folder, document_->Path(), {samples}});
+        RunFileDialog(window_, {false, CROSSWORD_FILTER, folder, document_->Path(), {samples}});
     if (!chosen) return;
     OpenCrosswordFile(*chosen);
 }
 
-bool TForm1::OpenCrosswordFile(const QString& path) {
+bool DocumentFiles::OpenCrosswordFile(const QString& path) {
     if (!OutsideFileExists(path)) return false;
     // A folder, a device or a file too large for any crossword is refused before the open
     // crossword is put away.
     if (const auto problem = OutsideFileProblem(path, kCrosswordFileLimit)) {
-        ShowMessageBox(this, CannotOpenText(path, *problem));
+        ShowMessageBox(window_, CannotOpenText(path, *problem));
         return true;
     }
     // The file is read aside first: a damaged one must not cost the open crossword.
     CrosswordRead file = ReadCrossword(path);
     switch (file.failure) {
         case CrosswordRead::Failure::BadContents:
-            ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
+            ShowMessageBox(window_, QStringLiteral("Chybný súbor!"));
             return true;
         case CrosswordRead::Failure::Unreadable:
             // The file went between the look at it and the read: the general handler's text.
@@ -89,64 +105,81 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     const FileDamage& damage = file.damage;
     std::unique_ptr<DocumentLock> lock;
     bool readOnly = false;
-    if (!MayOpenDespiteLock(path, lock, readOnly)) return true;
+    if (!safekeeping_->MayOpenDespiteLock(path, lock, readOnly)) return true;
     // Unsaved work kept: the open crossword stays as it was.
     if (!MayDiscard()) return true;
     document_->SetPath(path);
     ZavriKrizovku();
-    KeepDocumentLock(path, std::move(lock), readOnly);
+    safekeeping_->KeepDocumentLock(path, std::move(lock), readOnly);
     document_->Take(std::move(read));
     SwitchMode(true);
     openCrossword()->DrawGrid();
     NovaKrizovka();
     StartHistory();
-    DocumentOpened(path);
+    safekeeping_->DocumentOpened(path);
     if (damage.Any()) {
-        ShowMessageBox(this,
+        ShowMessageBox(window_,
                        QStringLiteral("Súbor je poškodený: %1. Otvorí sa, ale skontrolujte ho.")
                            .arg(DamageText(damage)));
     }
     return true;
 }
 
-void TForm1::saveClick() {
-    if (openCrossword() && readOnly_) {
+void DocumentFiles::saveClick() {
+    if (openCrossword() && safekeeping_->ReadOnly()) {
         saveasClick();
         return;
     }
-    if (!openCrossword() || !MayOverwrite(document_->Path())) return;
+    if (!openCrossword() || !safekeeping_->MayOverwrite(document_->Path())) return;
     WriteFileSafely(document_->Path(), Serialized(*openCrossword()));
     document_->MarkSaved();
-    DocumentSaved(document_->Path());
+    safekeeping_->DocumentSaved(document_->Path());
 }
 
-void TForm1::saveasClick() {
+void DocumentFiles::saveasClick() {
     if (!openCrossword()) return;
     // The chooser starts on the open crossword's own name and folder (or the user's own folder
     // when that one is read-only), not on the last file saved.
     const QFileInfo own(document_->Path());
     SaveDialog1.InitialDir = SaveChooserFolder(own.absolutePath());
     SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(own.fileName());
-    const auto chosen =
-        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
-                      CROSSWORD_EXTENSION);
+    const auto chosen = RunFileDialog(
+        window_, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+        CROSSWORD_EXTENSION);
     if (!chosen) return;
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword()));
     document_->SetPath(SaveDialog1.FileName);
     document_->MarkSaved();
-    DocumentSaved(document_->Path());
+    safekeeping_->DocumentSaved(document_->Path());
     UpdateTitle();
 }
 
-void TForm1::close1Click() {
+bool DocumentFiles::MayDiscard() {
+    if (!IsModified()) return true;
+    const int answer = AskQuestion(
+        window_, QStringLiteral("Krížovka bola zmenená. Uložiť zmeny?"),
+        {QStringLiteral("&Uložiť"), QStringLiteral("&Neuložiť"), QStringLiteral("Zrušiť")}, 0, 2);
+    if (answer == 1) return true;
+    if (answer != 0) return false;
+    try {
+        saveClick();
+    } catch (const std::exception& error) {
+        ShowMessageBox(window_, ErrorText(error));
+        return false;
+    }
+    // Not saved after all (the file changed on disk and the user kept it): nothing is lost.
+    return !IsModified();
+}
+
+void DocumentFiles::close1Click() {
     if (MayDiscard()) ZavriKrizovku();
 }
 
-void TForm1::exit1Click() {
+void DocumentFiles::exit1Click() {
     if (!MayDiscard()) return;
     ZavriKrizovku();
-    close();
+    window_->close();
 }
 
 std::string StarterFile() {
@@ -165,12 +198,12 @@ std::string StarterFile() {
     return CrosswordFileText(SIDE, SIDE, solution, entries) + "\r\n";
 }
 
-void TForm1::createClick() {
+void DocumentFiles::createClick() {
     SaveDialog1.InitialDir =
         SaveChooserFolder(DataFile(QStringLiteral("crosswords"), programFolder_));
-    const auto chosen =
-        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
-                      CROSSWORD_EXTENSION);
+    const auto chosen = RunFileDialog(
+        window_, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+        CROSSWORD_EXTENSION);
     // The open crossword goes only once there is a new one to take its place, and its unsaved
     // work only once the user has said what becomes of it.
     if (!chosen || !MayDiscard()) return;
@@ -185,8 +218,7 @@ void TForm1::createClick() {
     NovaKrizovka();
     SwitchMode(false);
     editClick();
-    SetMenuEnabled(designCommands_->Menu(), true);
-    editCommands_->EnableDesignItems(true);
+    hooks_.showDesignMenus();
     StartHistory();
-    DocumentOpened(document_->Path());
+    safekeeping_->DocumentOpened(document_->Path());
 }

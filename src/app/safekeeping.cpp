@@ -1,5 +1,7 @@
 // Work kept safe between runs: recovery copies of unsaved work, the question after an unexpected
-// end, the file changed on disk, the solving time of each crossword and "solved!".
+// end, the file changed on disk, the lock and the solving time of each crossword.
+#include "app/safekeeping.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -8,10 +10,10 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <sstream>
+#include <utility>
 
 #include "app/document.h"
-#include "app/file_commands.h"
-#include "app/main.h"
+#include "app/document_files.h"
 #include "app/platform.h"
 #include "app/recent_files.h"
 #include "app/recovery.h"
@@ -36,7 +38,9 @@ QString DamagedLine(const DamagedCopy& damaged) {
 }
 }  // namespace
 
-void TForm1::BuildSafekeeping() {
+Safekeeping::Safekeeping(QWidget* window, Document& document, Window hooks)
+    : QObject(window), window_(window), document_(&document), hooks_(std::move(hooks)) {
+    QUndoStack* History = document_->History();
     Recovery = new RecoveryWriter(DefaultRecoveryFolder(), this);
     Recent = std::make_unique<RecentFiles>(DefaultRecentFilesSettings());
     Times = std::make_unique<SolvingTimes>(DefaultSolvingTimesFile());
@@ -45,7 +49,7 @@ void TForm1::BuildSafekeeping() {
     RecoveryTimer->setInterval(RECOVERY_DELAY_MS);
     connect(RecoveryTimer, &QTimer::timeout, this,
             [this] { Guarded([this] { WriteRecoveryCopyNow(); }); });
-    connect(History, &QUndoStack::indexChanged, this, &TForm1::ScheduleRecoveryCopy);
+    connect(History, &QUndoStack::indexChanged, this, &Safekeeping::ScheduleRecoveryCopy);
     connect(document_, &Document::ModifiedChanged, this, [this](bool modified) {
         if (modified) return;
         // Saved, or back where it was saved: nothing is left to lose.
@@ -62,11 +66,11 @@ void TForm1::BuildSafekeeping() {
         recoveryNotice_.clear();
         UpdateTitle();
     });
-
-    fileCommands_->AddRecentMenu();
 }
 
-void TForm1::ShutDownSafekeeping() {
+Safekeeping::~Safekeeping() = default;
+
+void Safekeeping::ShutDown() {
     if (!Recovery) return;
     DocumentClosing();
     // The user has said what becomes of the work before the window could close.
@@ -75,11 +79,11 @@ void TForm1::ShutDownSafekeeping() {
     Recovery = nullptr;
 }
 
-void TForm1::ScheduleRecoveryCopy() {
+void Safekeeping::ScheduleRecoveryCopy() {
     if (IsModified() && !RecoveryTimer->isActive()) RecoveryTimer->start();
 }
 
-void TForm1::WriteRecoveryCopyNow() {
+void Safekeeping::WriteRecoveryCopyNow() {
     RecoveryTimer->stop();
     if (!IsModified()) return;
     RecoveryRecord record;
@@ -98,7 +102,7 @@ void TForm1::WriteRecoveryCopyNow() {
     Recovery->Write(Serialized(*openCrossword()), record);
 }
 
-void TForm1::OfferRecovery() {
+void Safekeeping::OfferRecovery() {
     // A save killed at its rename left its new file beside a recent document: it goes when
     // it adds nothing, and is offered with the copies when it holds more.
     const std::vector<SaveLeftover> leftovers = RemoveSaveLeftovers(Recent->Paths());
@@ -107,7 +111,7 @@ void TForm1::OfferRecovery() {
     QStringList damaged;
     for (const DamagedCopy& copy : scan.damaged) damaged << DamagedLine(copy);
     if (scan.copies.empty()) {
-        if (!damaged.isEmpty()) ShowMessageBox(this, damaged.join(QLatin1Char('\n')));
+        if (!damaged.isEmpty()) ShowMessageBox(window_, damaged.join(QLatin1Char('\n')));
         return;
     }
     QStringList lines;
@@ -117,7 +121,7 @@ void TForm1::OfferRecovery() {
         lines.join(QLatin1Char('\n'));
     if (!damaged.isEmpty()) text += QStringLiteral("\n\n") + damaged.join(QLatin1Char('\n'));
     const int answer = AskQuestion(
-        this, text,
+        window_, text,
         {QStringLiteral("Obnoviť"), QStringLiteral("Zahodiť"), QStringLiteral("Neskôr")}, 0, 2);
     if (answer == 1) {
         for (OrphanCopy& copy : scan.copies) DeleteOrphanCopy(Recovery->Folder(), copy);
@@ -133,7 +137,7 @@ void TForm1::OfferRecovery() {
     DeleteOrphanCopy(Recovery->Folder(), newest);
 }
 
-bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
+bool Safekeeping::RestoreRecoveryCopy(const OrphanCopy& copy) {
     const RecoveryRecord& record = copy.record;
     if (!MayDiscard()) return false;
     ZavriKrizovku();
@@ -142,7 +146,7 @@ bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
         document_->Take(krizovka::Read(bytes));
     } catch (const CrosswordIoError&) {
         ZavriKrizovku();
-        ShowMessageBox(this, QStringLiteral("Kópiu na obnovu sa nepodarilo prečítať."));
+        ShowMessageBox(window_, QStringLiteral("Kópiu na obnovu sa nepodarilo prečítať."));
         return false;
     }
     document_->SetPath(record.originalPath);
@@ -161,14 +165,14 @@ bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
     StartHistory();
     document_->MarkUnsaved();
     document_->SetStamp({record.fileSize, record.fileModified, record.fileHash});
-    solvedTold_ = false;
+    document_->SetSolvedTold(false);
     UpdateTitle();
     return true;
 }
 
-void TForm1::DocumentOpened(const QString& path) {
+void Safekeeping::DocumentOpened(const QString& path) {
     document_->SetStamp(StampOfFile(path));
-    solvedTold_ = false;
+    document_->SetSolvedTold(false);
     Recent->Add(path);
     if (!openCrossword() || !shellSolving()) return;
     // The title shows it from the next tick, as after any start.
@@ -177,7 +181,7 @@ void TForm1::DocumentOpened(const QString& path) {
     }
 }
 
-void TForm1::DocumentSaved(const QString& path) {
+void Safekeeping::DocumentSaved(const QString& path) {
     document_->SetStamp(StampOfFile(path));
     Recent->Add(path);
     if (openCrossword() && shellSolving()) {
@@ -191,8 +195,8 @@ void TForm1::DocumentSaved(const QString& path) {
     }
 }
 
-bool TForm1::MayOpenDespiteLock(const QString& path, std::unique_ptr<DocumentLock>& lock,
-                                bool& readOnly) {
+bool Safekeeping::MayOpenDespiteLock(const QString& path, std::unique_ptr<DocumentLock>& lock,
+                                     bool& readOnly) {
     readOnly = false;
     if (!Recovery) return true;
     lock = std::make_unique<DocumentLock>(Recovery->Folder(), path);
@@ -204,15 +208,15 @@ bool TForm1::MayOpenDespiteLock(const QString& path, std::unique_ptr<DocumentLoc
     if (lock->Take() != DocumentLock::Outcome::HeldElsewhere) return true;
     lock.reset();
     const int answer = AskQuestion(
-        this, QStringLiteral("Krížovku má otvorenú iný program Tichopisy. Otvoriť aj tak?"),
+        window_, QStringLiteral("Krížovku má otvorenú iný program Tichopisy. Otvoriť aj tak?"),
         {QStringLiteral("Otvoriť"), QStringLiteral("Len na čítanie"), QStringLiteral("Neotvárať")},
         1, 2);
     readOnly = answer == 1;
     return answer != 2;
 }
 
-void TForm1::KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock> lock,
-                              bool readOnly) {
+void Safekeeping::KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock> lock,
+                                   bool readOnly) {
     readOnly_ = readOnly;
     if (!lock && !readOnly && Recovery) {
         // The crossword was open here before it was opened again, or another program has it.
@@ -222,7 +226,7 @@ void TForm1::KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock>
     documentLock_ = std::move(lock);
 }
 
-void TForm1::DocumentClosing() {
+void Safekeeping::DocumentClosing() {
     documentLock_.reset();
     readOnly_ = false;
     RecoveryTimer->stop();
@@ -232,33 +236,35 @@ void TForm1::DocumentClosing() {
                  startTime().ElapsedMilliseconds());
 }
 
-bool TForm1::MayOverwrite(const QString& path) {
+bool Safekeeping::MayOverwrite(const QString& path) {
     const QFileInfo file(path);
     const FileStamp& stamp = document_->Stamp();
     if (!file.exists() || !stamp.Known()) return true;
     if (!ChangedOnDisk(stamp, path)) return true;
-    return AskYesNo(this, QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
+    return AskYesNo(window_, QStringLiteral("Súbor sa medzitým zmenil na disku. Prepísať ho?"));
 }
 
-bool TForm1::IsSolvedNow() const { return openCrossword() && openCrossword()->IsSolved(); }
-
-void TForm1::TellSolved() {
-    solvedTold_ = true;
-    startTime().Stop();
-    VypniStopky();
-    ShowMessageBox(this, QStringLiteral("Krížovka je vylúštená. Čas: ") +
-                             QString::fromStdString(startTime().ElapsedText()) + QLatin1Char('.'));
-}
-
-void TForm1::OpenRecentFile(const QString& path) {
+void Safekeeping::OpenRecentFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         Recent->Remove(path);
-        ShowMessageBox(this, QStringLiteral("Súbor %1 už neexistuje; zo zoznamu naposledy "
-                                            "otvorených bol odstránený.")
-                                 .arg(QDir::toNativeSeparators(path)));
+        ShowMessageBox(window_, QStringLiteral("Súbor %1 už neexistuje; zo zoznamu naposledy "
+                                               "otvorených bol odstránený.")
+                                    .arg(QDir::toNativeSeparators(path)));
         return;
     }
     OpenCrosswordFile(path);
 }
 
-void TForm1::clearrecentClick() { Recent->Clear(); }
+void Safekeeping::clearrecentClick() { Recent->Clear(); }
+
+QStringList Safekeeping::RecentPaths() const { return Recent->Paths(); }
+
+bool Safekeeping::IsModified() const { return openCrossword() && document_->IsModified(); }
+
+krizovka* Safekeeping::openCrossword() const { return document_->openCrossword(); }
+
+bool Safekeeping::shellSolving() const { return document_->shellSolving(); }
+
+Stopwatch& Safekeeping::startTime() const { return document_->startTime(); }
+
+void Safekeeping::SwitchMode(bool solving) { document_->SwitchMode(solving); }
