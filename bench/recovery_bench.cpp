@@ -13,8 +13,8 @@
 #include "app/recovery.h"
 #include "app/recovery_store.h"
 #include "bench/large_crossword.h"
+#include "io/files.h"
 #include "model/file_gate.h"
-#include "render/files.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "app/document.h"
+#include "io/document_guard.h"
 #include "model/cross.h"
 #include "model/grid_history.h"
 #include "model/look.h"
-#include "render/document_guard.h"
 #include "render/export_render.h"
 
 class QUndoStack;

@@ -15,7 +15,7 @@
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
-#include "render/outside_file.h"
+#include "io/outside_file.h"
 
 namespace {
 // "*", not "*.*": Qt takes the pattern literally, and files without an extension count too.

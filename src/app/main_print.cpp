@@ -6,8 +6,8 @@
 #include "app/dialogs/print_dialog.h"
 #include "app/main.h"
 #include "app/platform.h"
+#include "io/outside_file.h"
 #include "render/export_render.h"
-#include "render/outside_file.h"
 
 namespace {
 const QString EXPORT_FILTER = QStringLiteral(
