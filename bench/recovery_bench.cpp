@@ -14,8 +14,8 @@
 #include "app/recovery_store.h"
 #include "bench/large_crossword.h"
 #include "model/cross.h"
+#include "io/files.h"
 #include "model/file_gate.h"
-#include "render/files.h"
 
 namespace {
 

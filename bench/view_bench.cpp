@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "io/qtext.h"
 #include "model/cross.h"
 #include "model/look.h"
 #include "render/qtcanvas.h"
-#include "render/qtext.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/platform.h"
 #include "app/translations.h"
 #include "cli/commandline.h"
-#include "render/qtext.h"
+#include "io/qtext.h"
 
 int main(int argc, char** argv) {
     PrepareForJobs(argc, argv);

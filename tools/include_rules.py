@@ -8,7 +8,7 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FOLDERS = {"model", "design", "render", "cli", "app"}
+FOLDERS = {"model", "design", "io", "render", "cli", "app"}
 
 
 def rows(path, header):

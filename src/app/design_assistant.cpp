@@ -11,14 +11,14 @@
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/platform.h"
+#include "design/check_grade.h"
 #include "design/grid.h"
 #include "design/indexcache.h"
 #include "design/unique.h"
-#include "render/check_grade.h"
-#include "render/fill_fair_options.h"
-#include "render/qtext.h"
-#include "render/verb_input.h"
-#include "render/word_list.h"
+#include "io/fill_fair_options.h"
+#include "io/qtext.h"
+#include "io/verb_input.h"
+#include "io/word_list.h"
 
 namespace {
 

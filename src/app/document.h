@@ -11,9 +11,9 @@
 
 #include "app/grid_step.h"
 #include "app/stopwatch.h"
+#include "io/document_guard.h"
 #include "model/cross.h"
 #include "model/grid_history.h"
-#include "render/document_guard.h"
 
 class QUndoStack;
 struct AppearanceSettings;

@@ -16,7 +16,8 @@
 #include "app/error_text.h"
 #include "app/platform.h"
 #include "app/safekeeping.h"
-#include "render/outside_file.h"
+#include "app/view/picture.h"
+#include "io/outside_file.h"
 
 namespace {
 // "*", not "*.*": Qt takes the pattern literally, and files without an extension count too.

@@ -7,8 +7,8 @@
 #include "app/document.h"
 #include "app/document_files.h"
 #include "app/platform.h"
+#include "io/outside_file.h"
 #include "render/export_render.h"
-#include "render/outside_file.h"
 
 namespace {
 const QString EXPORT_FILTER = QStringLiteral(

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "io/qtext.h"
 #include "model/text1250.h"
-#include "render/qtext.h"
 
 namespace {
 struct KeyPair {

@@ -17,7 +17,6 @@
 #include "model/cross.h"
 #include "model/grid_history.h"
 #include "model/look.h"
-#include "render/document_guard.h"
 #include "render/export_render.h"
 
 class QUndoStack;

@@ -8,8 +8,8 @@
 #include "app/platform.h"
 #include "app/solving_commands.h"
 #include "app/view/picture.h"
+#include "io/qtext.h"
 #include "model/text1250.h"
-#include "render/qtext.h"
 
 void TForm1::LookChanged(bool withStopwatch) {
     Image1->update();

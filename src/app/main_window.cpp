@@ -29,7 +29,7 @@
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
 #include "app/view/picture.h"
-#include "render/qtext.h"
+#include "io/qtext.h"
 
 namespace {
 constexpr int MIN_WINDOW_WIDTH = 350;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "render/files.h"
+#include "io/files.h"
 
 class QDialog;
 class QWidget;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "render/document_guard.h"
+#include "io/document_guard.h"
 
 // What a copy needs beside the crossword's bytes to put the work back as it was.
 struct RecoveryRecord {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "render/document_guard.h"
+#include "io/document_guard.h"
 
 class Document;
 class Stopwatch;

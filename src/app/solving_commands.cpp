@@ -7,8 +7,8 @@
 #include "app/document.h"
 #include "app/menu_items.h"
 #include "app/platform.h"
+#include "io/qtext.h"
 #include "model/text1250.h"
-#include "render/qtext.h"
 
 SolvingCommands::SolvingCommands(QWidget* window, QMenuBar* bar, Document& document, Edit edit,
                                  Guard guarded)

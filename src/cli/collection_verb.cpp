@@ -10,12 +10,12 @@
 
 #include "cli/commandline.h"
 #include "cli/design_verbs.h"
+#include "io/fill_fair_options.h"
+#include "io/outside_file.h"
+#include "io/qtext.h"
+#include "io/word_list.h"
 #include "model/cross.h"
 #include "render/collection_files.h"
-#include "render/fill_fair_options.h"
-#include "render/outside_file.h"
-#include "render/qtext.h"
-#include "render/word_list.h"
 
 namespace {
 

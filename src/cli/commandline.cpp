@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "render/outside_file.h"
+#include "io/outside_file.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 #include <random>
 
 #include "cli/commandline.h"
+#include "design/check_grade.h"
 #include "design/fill.h"
 #include "design/indexcache.h"
 #include "design/unique.h"
+#include "io/files.h"
+#include "io/fill_fair_options.h"
+#include "io/outside_file.h"
+#include "io/qtext.h"
+#include "io/verb_input.h"
+#include "io/word_list.h"
 #include "model/cross.h"
 #include "model/secret_mark.h"
-#include "render/check_grade.h"
-#include "render/files.h"
-#include "render/fill_fair_options.h"
-#include "render/outside_file.h"
-#include "render/qtext.h"
-#include "render/verb_input.h"
-#include "render/word_list.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QFileInfo>
 
 #include "cli/commandline.h"
+#include "io/files.h"
+#include "io/verb_input.h"
 #include "model/cross.h"
 #include "model/look.h"
 #include "render/export_render.h"
-#include "render/files.h"
 #include "render/textures.h"
-#include "render/verb_input.h"
 
 namespace {
 

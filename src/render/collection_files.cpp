@@ -13,15 +13,15 @@
 
 #include "design/fill.h"
 #include "design/grid.h"
+#include "io/files.h"
+#include "io/outside_file.h"
+#include "io/qtext.h"
+#include "io/word_list.h"
 #include "model/cross.h"
 #include "model/look.h"
 #include "render/booklet.h"
 #include "render/collection_html.h"
-#include "render/files.h"
-#include "render/outside_file.h"
-#include "render/qtext.h"
 #include "render/textures.h"
-#include "render/word_list.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "io/qtext.h"
 #include "model/cross.h"
 #include "render/export_html.h"
 #include "render/export_render.h"
-#include "render/qtext.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <memory>
 
+#include "io/qtext.h"
 #include "model/cross.h"
 #include "render/export_render.h"
-#include "render/qtext.h"
 
 namespace {
 

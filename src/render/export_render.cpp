@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
+#include "io/files.h"
 #include "model/cross.h"
 #include "model/look.h"
 #include "render/export_html.h"
-#include "render/files.h"
 #include "render/ipuz.h"
 #include "render/qtcanvas.h"
 

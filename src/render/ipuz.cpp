@@ -6,10 +6,10 @@
 #include <QJsonObject>
 #include <string>
 
+#include "io/qtext.h"
 #include "model/cross.h"
 #include "model/look.h"
 #include "render/export_render.h"
-#include "render/qtext.h"
 
 namespace {
 

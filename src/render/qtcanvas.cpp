@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <cmath>
 
-#include "render/qtext.h"
+#include "io/qtext.h"
 
 QColor ToQColor(Color color) {
     // Only the low 24 bits carry a colour; a top byte from a hand-edited file is ignored.

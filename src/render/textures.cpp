@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "io/files.h"
 #include "model/cross.h"
-#include "render/files.h"
 #include "render/qtcanvas.h"
 
 namespace {

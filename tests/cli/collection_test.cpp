@@ -13,13 +13,13 @@
 #include <sstream>
 
 #include "cli_fixture.h"
+#include "design/check_grade.h"
 #include "design/grid.h"
 #include "design/unique.h"
+#include "io/files.h"
+#include "io/qtext.h"
+#include "io/word_list.h"
 #include "model/cross.h"
-#include "render/check_grade.h"
-#include "render/files.h"
-#include "render/qtext.h"
-#include "render/word_list.h"
 #include "support/pdf_text.h"
 
 namespace {

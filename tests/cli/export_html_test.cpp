@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "cli_fixture.h"
+#include "io/qtext.h"
 #include "model/cross.h"
-#include "render/qtext.h"
 #include "support/shipped_crosswords.h"
 
 namespace {

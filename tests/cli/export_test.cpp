@@ -12,8 +12,8 @@
 #include <fstream>
 
 #include "cli_fixture.h"
+#include "io/qtext.h"
 #include "model/cross.h"
-#include "render/qtext.h"
 #include "support/pdf_text.h"
 
 namespace {

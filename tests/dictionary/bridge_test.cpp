@@ -9,8 +9,8 @@
 
 #include "app/dialogs/slovnik.h"
 #include "app/platform.h"
+#include "io/qtext.h"
 #include "model/grid_fixture.h"
-#include "render/qtext.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "app/platform.h"
+#include "io/qtext.h"
 #include "model/text1250.h"
-#include "render/qtext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A change on disk that keeps size and time, the leftovers of a save cut at its rename, and
 // the lock another running program holds on a document.
-#include "render/document_guard.h"
+#include "io/document_guard.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

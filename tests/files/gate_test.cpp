@@ -18,8 +18,8 @@
 #include "design/fill.h"
 #include "design/indexcache.h"
 #include "design/wordindex.h"
-#include "render/outside_file.h"
-#include "render/word_list.h"
+#include "io/outside_file.h"
+#include "io/word_list.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "app/recent_files.h"
 #include "app/recovery_store.h"
 #include "app/solving_times.h"
-#include "render/files.h"
+#include "io/files.h"
 
 namespace fs = std::filesystem;
 

@@ -20,12 +20,14 @@ function hex(value) {
   return value.toLowerCase();
 }
 
-// A custom property of :root, or the root's own text colour.
+// A custom property of :root, or the root's own text colour, through the property it names.
 function rootColour(name) {
   const root = css.match(/:root\s*{([^}]*)}/)[1];
   const found = root.match(new RegExp(`(?:^|[;\\s])${name}:\\s*([^;]+);`));
   assert.ok(found, `player.css sets no ${name}`);
-  return hex(found[1].trim());
+  const value = found[1].trim();
+  const named = value.match(/^var\((--[a-z-]+)\)$/);
+  return named ? rootColour(named[1]) : hex(value);
 }
 
 test('a key types the same letter in the page as in the window', () => {
@@ -48,18 +50,9 @@ const COLOURS = [
   ['highlight', '--highlight'],
   ['letter', 'color'],
 ];
-// Where the page differs from the window today; each becomes a failure once it agrees, so
-// that it leaves this list.
-const DIFFERENT = new Set(['highlight', 'letter']);
 
 for (const [name, property] of COLOURS) {
-  const known = DIFFERENT.has(name);
   test(`the page's ${name} colour is the window's default`, () => {
-    const same = rootColour(property) === window.colours[name];
-    if (known) {
-      assert.ok(!same, `the ${name} colour agrees now: take it off the list of differences`);
-      return;
-    }
     assert.equal(rootColour(property), window.colours[name]);
   });
 }

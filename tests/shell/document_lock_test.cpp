@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "app/recovery.h"
-#include "render/document_guard.h"
+#include "io/document_guard.h"
 #include "shell_fixture.h"
 
 namespace {

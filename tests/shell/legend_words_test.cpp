@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "app/dialogs/slovnik.h"
+#include "io/qtext.h"
 #include "model/messages.h"
-#include "render/qtext.h"
 #include "shell_fixture.h"
 
 namespace {

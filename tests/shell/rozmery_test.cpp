@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "io/qtext.h"
 #include "model/grid_fixture.h"
-#include "render/qtext.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "app/dialogs/fill_dialog.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
+#include "io/qtext.h"
 #include "model/messages.h"
-#include "render/qtext.h"
 #include "shell/shell_fixture.h"
 
 namespace {

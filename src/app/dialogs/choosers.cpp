@@ -11,9 +11,9 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "io/qtext.h"
 #include "model/look_file.h"
 #include "render/qtcanvas.h"
-#include "render/qtext.h"
 
 namespace {
 FontChooserHook& fontHook() {

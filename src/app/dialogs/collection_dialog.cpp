@@ -20,10 +20,10 @@
 #include <optional>
 
 #include "app/platform.h"
+#include "io/files.h"
+#include "io/fill_fair_options.h"
+#include "io/outside_file.h"
 #include "render/collection_files.h"
-#include "render/files.h"
-#include "render/fill_fair_options.h"
-#include "render/outside_file.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 
 #include "app/dialogs/choosers.h"
 #include "app/platform.h"
+#include "io/outside_file.h"
+#include "io/qtext.h"
 #include "model/look.h"
 #include "model/look_file.h"
-#include "render/outside_file.h"
 #include "render/qtcanvas.h"
-#include "render/qtext.h"
 #include "render/textures.h"
 
 namespace {

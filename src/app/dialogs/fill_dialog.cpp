@@ -18,7 +18,7 @@
 #include <algorithm>
 
 #include "app/platform.h"
-#include "render/fill_fair_options.h"
+#include "io/fill_fair_options.h"
 
 namespace {
 

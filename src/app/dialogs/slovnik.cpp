@@ -26,10 +26,10 @@
 
 #include "app/platform.h"
 #include "design/indexcache.h"
+#include "io/outside_file.h"
+#include "io/qtext.h"
+#include "io/word_list.h"
 #include "model/text1250.h"
-#include "render/outside_file.h"
-#include "render/qtext.h"
-#include "render/word_list.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The words the check counts as common, and its verdict in the fill's words.
-#include "render/check_grade.h"
+#include "design/check_grade.h"
 
 #include "model/text1250.h"
 

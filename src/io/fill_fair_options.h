@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "design/fill.h"
-#include "render/outside_file.h"
+#include "io/outside_file.h"
 
 // "lahka", "stredna", "tazka" (with or without diacritics); nullopt for another name.
 std::optional<design::Grade> GradeOfName(const QString& name);

@@ -1,5 +1,5 @@
 // The stamp, the leftovers of a cut save and the lock of an open document.
-#include "render/document_guard.h"
+#include "io/document_guard.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "io/outside_file.h"
 #include "model/file_gate.h"
-#include "render/outside_file.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The program's data folder, the whole-file save and the texts of a failed file operation.
-#include "render/files.h"
+#include "io/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <cerrno>
 
+#include "io/outside_file.h"
 #include "model/file_gate.h"
-#include "render/outside_file.h"
 
 namespace {
 QString& folderOverride() {

@@ -1,5 +1,5 @@
 // The gate for files from outside and the crossword reader behind it.
-#include "render/outside_file.h"
+#include "io/outside_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "render/files.h"
+#include "io/files.h"
 
 const char* const NO_LETTER_CELL_TEXT = "Krížovka nemá žiadne políčko s písmenom.";
 const char* const NO_LEGEND_CELL_TEXT = "Krížovka nemá žiadne políčko s legendou.";

@@ -1,12 +1,12 @@
 // The word lists as the window and the command line report them.
-#include "render/word_list.h"
+#include "io/word_list.h"
 
 #include <QFile>
 
 #include "design/indexcache.h"
 #include "design/wordindex.h"
-#include "render/files.h"
-#include "render/outside_file.h"
+#include "io/files.h"
+#include "io/outside_file.h"
 
 std::string WordListFile(const QString& path) { return FileNameBytes(path).toStdString(); }
 

@@ -1,9 +1,9 @@
 // Reading a verb's crossword: the gate, the reader, the damage and the empty grid.
-#include "render/verb_input.h"
+#include "io/verb_input.h"
 
 #include "design/wordindex.h"
+#include "io/outside_file.h"
 #include "model/cross.h"
-#include "render/outside_file.h"
 
 VerbCrossword ReadVerbCrossword(const QString& path, bool refuseDamaged) {
     VerbCrossword result;

@@ -1,12 +1,12 @@
 // The fair-fill options: names, files and the summary a designer reads.
-#include "render/fill_fair_options.h"
+#include "io/fill_fair_options.h"
 
 #include <QRegularExpression>
 #include <sstream>
 
+#include "io/outside_file.h"
+#include "io/qtext.h"
 #include "model/text1250.h"
-#include "render/outside_file.h"
-#include "render/qtext.h"
 
 std::optional<design::Grade> GradeOfName(const QString& name) {
     const QString folded = name.normalized(QString::NormalizationForm_D)
