@@ -46,7 +46,7 @@ AppearanceSettings PaperLook(const AppearanceSettings& look, bool blackAndWhite)
     AppearanceSettings s = look;
     if (!blackAndWhite) return s;
     s.backgroundColor = s.highlightColor = s.currentColor = ColorOf(255, 255, 255);
-    s.secretColor = QtCanvas::HATCHED;
+    s.hatchedSecret = true;
     s.letterColor = 0;
     static const QtImage tile = [] {
         QImage image(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
