@@ -354,6 +354,8 @@ public:
     // Resizing to the dimensions the asker returns; nothing without an asker or when it is
     // cancelled.
     void Resize(DimensionsAsker* dimensionsAsker);
+    // Whether every cell of the top row (or of the first column) is a legend.
+    bool EdgeAllLegend(bool topRow) const;
 
     void SecretPhrase();
 
