@@ -118,8 +118,15 @@ TEST_F(ResizeTest, NewEdgeCellsFollowTheirEdgeAndTheCursorStays) {
         int row, col;  // of the cursor afterwards
     };
     const Case cases[] = {
-        {"a framed grid grows", {"****", "*ABC", "*DEF"}, 2, 2, 5, 4,
-         "22222/21111/21111/21111", 2, 2},
+        {"a framed grid grows",
+         {"****", "*ABC", "*DEF"},
+         2,
+         2,
+         5,
+         4,
+         "22222/21111/21111/21111",
+         2,
+         2},
         {"columns only", {"****", "*ABC"}, 1, 3, 6, 2, "222222/211111", 1, 3},
         {"rows only", {"**", "*A"}, 0, 1, 2, 4, "22/21/21/21", 0, 1},
         {"edges with letters", {"*A*", "BCD"}, 1, 1, 4, 3, "2121/1111/1111", 1, 1},

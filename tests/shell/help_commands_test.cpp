@@ -58,7 +58,8 @@ TEST_F(ShellTest, TheHelpWindowsTitleSaysNapovedaOnce) {
     const QDir shipped(QStringLiteral(TICHOPISY_SOURCE_DIR "/data/dokument/help"));
     ASSERT_TRUE(QDir(Path(QString())).mkpath(QStringLiteral("dokument/help")));
     for (const QString& name : shipped.entryList({QStringLiteral("*.html")})) {
-        ASSERT_TRUE(QFile::copy(shipped.filePath(name), Path(QStringLiteral("dokument/help/") + name)));
+        ASSERT_TRUE(
+            QFile::copy(shipped.filePath(name), Path(QStringLiteral("dokument/help/") + name)));
     }
     StartProgram();
     for (const char* item :
