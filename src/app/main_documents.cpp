@@ -11,6 +11,7 @@
 
 #include "app/design_commands.h"
 #include "app/document.h"
+#include "app/document_names.h"
 #include "app/edit_commands.h"
 #include "app/main.h"
 #include "app/platform.h"
@@ -110,10 +111,11 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
 }
 
 void TForm1::saveClick() {
-    if (openCrossword() && readOnly_) {
-        saveasClick();
-        return;
-    }
+    const SaveWay way = !openCrossword() ? SaveWay::Nothing
+                        : readOnly_      ? SaveWay::Elsewhere
+                                         : AskHowToSave(this, document_->Path());
+    if (way == SaveWay::Elsewhere) saveasClick();
+    if (way != SaveWay::InPlace) return;
     if (!openCrossword() || !MayOverwrite(document_->Path())) return;
     WriteFileSafely(document_->Path(), Serialized(*openCrossword()));
     document_->MarkSaved();
@@ -168,9 +170,14 @@ std::string StarterFile() {
 void TForm1::createClick() {
     SaveDialog1.InitialDir =
         SaveChooserFolder(DataFile(QStringLiteral("crosswords"), programFolder_));
-    const auto chosen =
-        RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
-                      CROSSWORD_EXTENSION);
+    const auto chosen = RunFileDialog(this,
+                                      {true,
+                                       CROSSWORD_FILTER,
+                                       SaveDialog1.InitialDir,
+                                       UnusedCrosswordName(SaveDialog1.InitialDir),
+                                       {},
+                                       QStringLiteral("Nová krížovka")},
+                                      CROSSWORD_EXTENSION);
     // The open crossword goes only once there is a new one to take its place, and its unsaved
     // work only once the user has said what becomes of it.
     if (!chosen || !MayDiscard()) return;

@@ -29,6 +29,23 @@ bool krizovka::EdgeAllLegend(bool topRow) const {
     return true;
 }
 
+// Where the cursor stays: on its own cell while it survives; else on the nearest one left, or
+// when that is a legend, which would hide it, on the first letter cell left.
+policko* krizovka::KeptCursorCell(int width, int height) {
+    const int keptRows = std::min(rows, height);
+    const int keptCols = std::min(cols, width);
+    const int row = currentCell ? std::min(currentCell->row, keptRows - 1) : 0;
+    const int col = currentCell ? std::min(currentCell->col, keptCols - 1) : 0;
+    policko* nearest = &At(row, col);
+    if (nearest == currentCell || nearest->IsLetter()) return nearest;
+    for (int r = 0; r < keptRows; ++r) {
+        for (int c = 0; c < keptCols; ++c) {
+            if (At(r, c).IsLetter()) return &At(r, c);
+        }
+    }
+    return nearest;
+}
+
 void krizovka::Resize(DimensionsAsker* dimensionsAsker) {
     if (dimensionsAsker == nullptr) return;
     dimensionsAsker->SetWidth(cols);
@@ -45,9 +62,7 @@ void krizovka::Resize(DimensionsAsker* dimensionsAsker) {
     // before any cell is freed, so it never dangles. An empty grid has no cell yet; it gets
     // the cursor once the cells exist.
     const bool hadCorner = rows > 0 && cols > 0;
-    const int cursorRow = currentCell ? std::min(currentCell->row, height - 1) : 0;
-    const int cursorCol = currentCell ? std::min(currentCell->col, width - 1) : 0;
-    if (hadCorner) MoveCursor(&At(std::min(cursorRow, rows - 1), std::min(cursorCol, cols - 1)));
+    if (hadCorner) MoveCursor(KeptCursorCell(width, height));
     // The highlight is a toggle per cell: take it off the word before the word's extent
     // changes, and put it back on the word as it is afterwards.
     if (hadCorner && wordMarking) FlipWordHighlight();
@@ -68,6 +83,6 @@ void krizovka::Resize(DimensionsAsker* dimensionsAsker) {
     rows = height;
     KeepSecretWords(marked);
 
-    if (!hadCorner) MoveCursor(&At(cursorRow, cursorCol));
+    if (!hadCorner) MoveCursor(&At(0, 0));
     if (hadCorner && wordMarking) FlipWordHighlight();
 }

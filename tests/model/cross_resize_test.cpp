@@ -131,6 +131,7 @@ TEST_F(ResizeTest, NewEdgeCellsFollowTheirEdgeAndTheCursorStays) {
         {"rows only", {"**", "*A"}, 0, 1, 2, 4, "22/21/21/21", 0, 1},
         {"edges with letters", {"*A*", "BCD"}, 1, 1, 4, 3, "2121/1111/1111", 1, 1},
         {"the cursor's cell is dropped", {"****", "*ABC", "*DEF"}, 2, 3, 2, 2, "22/21", 1, 1},
+        {"the nearest cell left is a legend", {"*AB", "C**", "DE*"}, 2, 1, 3, 2, "211/122", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
