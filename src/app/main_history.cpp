@@ -146,6 +146,7 @@ void TForm1::UpdateTitle() {
     if (openCrossword()) {
         title += QStringLiteral(" – ") + QFileInfo(document_->Path()).fileName();
         if (IsModified()) title += QLatin1Char('*');
+        if (readOnly_) title += QStringLiteral(" (len na čítanie)");
         if (IsModified() && !recoveryNotice_.isEmpty()) {
             title += QStringLiteral(" (bez kópie na obnovu)");
         }

@@ -135,6 +135,12 @@ void TForm1::OfferRecovery() {
 
 bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
     const RecoveryRecord& record = copy.record;
+    // The work restored is the named crossword's, as if it were opened: another program that
+    // has it open is asked about, and others see it open here.
+    std::unique_ptr<DocumentLock> lock;
+    bool readOnly = false;
+    const QString& path = record.originalPath;
+    if (!path.isEmpty() && !MayOpenDespiteLock(path, lock, readOnly)) return false;
     if (!MayDiscard()) return false;
     ZavriKrizovku();
     std::istringstream bytes(copy.bytes, std::ios::binary);
@@ -145,7 +151,8 @@ bool TForm1::RestoreRecoveryCopy(const OrphanCopy& copy) {
         ShowMessageBox(this, QStringLiteral("Kópiu na obnovu sa nepodarilo prečítať."));
         return false;
     }
-    document_->SetPath(record.originalPath);
+    document_->SetPath(path);
+    if (!path.isEmpty()) KeepDocumentLock(path, std::move(lock), readOnly);
     SwitchMode(true);
     openCrossword()->DrawGrid();
     NovaKrizovka();
@@ -220,6 +227,7 @@ void TForm1::KeepDocumentLock(const QString& path, std::unique_ptr<DocumentLock>
         if (lock->Take() != DocumentLock::Outcome::Taken) lock.reset();
     }
     documentLock_ = std::move(lock);
+    UpdateTitle();
 }
 
 void TForm1::DocumentClosing() {
