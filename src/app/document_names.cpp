@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 
 #include "app/platform.h"
 #include "render/files.h"
@@ -41,6 +42,16 @@ QString UnusedCrosswordName(const QString& folder) {
         name = QStringLiteral("nova%1.tpy").arg(n);
     }
     return dir.filePath(name);
+}
+
+QString PrintFileFor(const QString& documentPath) {
+    const QFileInfo document(documentPath);
+    const QString folder = documentPath.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : SaveChooserFolder(document.absolutePath());
+    const QString name =
+        documentPath.isEmpty() ? QStringLiteral("tichopis") : document.completeBaseName();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 namespace {

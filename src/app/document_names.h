@@ -17,6 +17,10 @@ QStringList RecentCaptions(const QStringList& paths);
 // A crossword name the folder does not hold yet: "nova.tpy", "nova2.tpy", ...
 QString UnusedCrosswordName(const QString& folder);
 
+// The PDF "Tlač do súboru" proposes: NAME.pdf beside the crossword, or in the user's own folder
+// when the crossword's folder is read-only or there is no crossword file.
+QString PrintFileFor(const QString& documentPath);
+
 // What F2 does with a document's path.
 enum class SaveWay {
     InPlace,

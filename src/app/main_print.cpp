@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/dialogs/print_dialog.h"
+#include "app/document_names.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "render/export_render.h"
@@ -42,9 +43,12 @@ void TForm1::printClick() {
     printer.setDocName(answer->choice.title.isEmpty() ? QStringLiteral("Tichopis")
                                                       : answer->choice.title);
     bool painted = true;
-    RunPrinterDialogs(this, printer, answer->preview, [&](QPrinter& target) {
-        painted = PaintPages(target, *openCrossword(), answer->choice) && painted;
-    });
+    RunPrinterDialogs(
+        this, printer, answer->preview,
+        [&](QPrinter& target) {
+            painted = PaintPages(target, *openCrossword(), answer->choice) && painted;
+        },
+        PrintFileFor(document_->Path()));
     if (!painted) throw std::runtime_error("Tlač sa nepodarila.");
 }
 
