@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/document.h"
+#include "app/document_names.h"
 #include "app/error_text.h"
 #include "app/platform.h"
 #include "app/safekeeping.h"
@@ -127,10 +128,11 @@ bool DocumentFiles::OpenCrosswordFile(const QString& path) {
 }
 
 void DocumentFiles::saveClick() {
-    if (openCrossword() && safekeeping_->ReadOnly()) {
-        saveasClick();
-        return;
-    }
+    const SaveWay way = !openCrossword()          ? SaveWay::Nothing
+                        : safekeeping_->ReadOnly() ? SaveWay::Elsewhere
+                                                   : AskHowToSave(window_, document_->Path());
+    if (way == SaveWay::Elsewhere) saveasClick();
+    if (way != SaveWay::InPlace) return;
     if (!openCrossword() || !safekeeping_->MayOverwrite(document_->Path())) return;
     WriteFileSafely(document_->Path(), Serialized(*openCrossword()));
     document_->MarkSaved();
@@ -202,9 +204,14 @@ std::string StarterFile() {
 void DocumentFiles::createClick() {
     SaveDialog1.InitialDir =
         SaveChooserFolder(DataFile(QStringLiteral("crosswords"), programFolder_));
-    const auto chosen = RunFileDialog(
-        window_, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
-        CROSSWORD_EXTENSION);
+    const auto chosen = RunFileDialog(window_,
+                                      {true,
+                                       CROSSWORD_FILTER,
+                                       SaveDialog1.InitialDir,
+                                       UnusedCrosswordName(SaveDialog1.InitialDir),
+                                       {},
+                                       QStringLiteral("Nová krížovka")},
+                                      CROSSWORD_EXTENSION);
     // The open crossword goes only once there is a new one to take its place, and its unsaved
     // work only once the user has said what becomes of it.
     if (!chosen || !MayDiscard()) return;

@@ -6,6 +6,7 @@
 #include "app/dialogs/print_dialog.h"
 #include "app/document.h"
 #include "app/document_files.h"
+#include "app/document_names.h"
 #include "app/platform.h"
 #include "io/outside_file.h"
 #include "render/export_render.h"
@@ -43,9 +44,12 @@ void DocumentFiles::printClick() {
     printer.setDocName(answer->choice.title.isEmpty() ? QStringLiteral("Tichopis")
                                                       : answer->choice.title);
     bool painted = true;
-    RunPrinterDialogs(window_, printer, answer->preview, [&](QPrinter& target) {
-        painted = PaintPages(target, *openCrossword(), answer->choice) && painted;
-    });
+    RunPrinterDialogs(
+        window_, printer, answer->preview,
+        [&](QPrinter& target) {
+            painted = PaintPages(target, *openCrossword(), answer->choice) && painted;
+        },
+        PrintFileFor(document_->Path()));
     if (!painted) throw std::runtime_error("Tlač sa nepodarila.");
 }
 

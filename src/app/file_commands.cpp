@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "app/document_names.h"
 #include "app/menu_icons.h"
 #include "app/menu_items.h"
 
@@ -53,9 +54,11 @@ void FileCommands::EnableDocumentItems(bool enabled) {
 void FileCommands::FillRecentMenu() {
     recent_->clear();
     const QStringList paths = hooks_.recentPaths();
-    for (const QString& path : paths) {
-        const QFileInfo file(path);
-        QString caption = file.fileName();
+    const QStringList captions = RecentCaptions(paths);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString& path = paths[i];
+        const QFileInfo file(PathAsKnown(path));
+        QString caption = captions[i];
         QAction* item = recent_->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setToolTip(QDir::toNativeSeparators(file.path()));
         item->setData(path);

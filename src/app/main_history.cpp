@@ -51,6 +51,7 @@ void TForm1::UpdateTitle() {
     if (openCrossword()) {
         title += QStringLiteral(" – ") + QFileInfo(document_->Path()).fileName();
         if (document_->IsModified()) title += QLatin1Char('*');
+        if (safekeeping_->ReadOnly()) title += QStringLiteral(" (len na čítanie)");
         if (document_->IsModified() && !safekeeping_->RecoveryNotice().isEmpty()) {
             title += QStringLiteral(" (bez kópie na obnovu)");
         }

@@ -42,7 +42,6 @@ QStringList QtFilters(const QString& filter) {
 }
 }  // namespace
 
-namespace {
 bool WritableFolder(const QString& folder) {
     const QFileInfo info(QDir::cleanPath(folder));
     // Root may write anywhere; a folder whose mode lets nobody write is read-only all the same.
@@ -50,6 +49,7 @@ bool WritableFolder(const QString& folder) {
     return info.isDir() && info.isWritable() && (info.permissions() & anyWrite);
 }
 
+namespace {
 // The user's own folder for crosswords and looks; empty without a documents folder.
 QString OwnFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -138,6 +138,7 @@ std::optional<QString> RunChooser(QWidget* parent, const FileDialogRequest& requ
     // The question comes after the default extension is added, so it names the file
     // that would really be replaced.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
     dialog.setNameFilters(QtFilters(request.filter));
     // Data folders are reached through "..": hand out clean paths, so that no dot of a ".."
     // is ever taken for a file's extension.

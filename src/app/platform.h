@@ -16,6 +16,9 @@ class QWidget;
 // user may write there (the build tree), else the user's documents folder "Tichopisy",
 // made on first use (an installed program's data is read-only). Empty stays empty.
 QString SaveChooserFolder(const QString& folder);
+// Whether the user may write into the folder: a mode that lets nobody write counts as read-only
+// even for root.
+bool WritableFolder(const QString& folder);
 // Widens a dialog (a message box too) so that its window title is shown whole.
 void FitTitle(QDialog& dialog);
 // Where an open chooser for files with the extension starts: the user's own folder, the one
@@ -41,6 +44,8 @@ struct FileDialogRequest {
     QString presetName;
     // Folders offered beside the chooser's own places, one click away.
     QStringList places = {};
+    // The chooser's own title; empty: the toolkit's.
+    QString title = {};
 };
 
 // Runs an open or save chooser; the chosen path, or nothing when cancelled. A save chooser

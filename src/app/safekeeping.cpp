@@ -139,6 +139,12 @@ void Safekeeping::OfferRecovery() {
 
 bool Safekeeping::RestoreRecoveryCopy(const OrphanCopy& copy) {
     const RecoveryRecord& record = copy.record;
+    // The work restored is the named crossword's, as if it were opened: another program that
+    // has it open is asked about, and others see it open here.
+    std::unique_ptr<DocumentLock> lock;
+    bool readOnly = false;
+    const QString& path = record.originalPath;
+    if (!path.isEmpty() && !MayOpenDespiteLock(path, lock, readOnly)) return false;
     if (!MayDiscard()) return false;
     ZavriKrizovku();
     std::istringstream bytes(copy.bytes, std::ios::binary);
@@ -149,7 +155,8 @@ bool Safekeeping::RestoreRecoveryCopy(const OrphanCopy& copy) {
         ShowMessageBox(window_, QStringLiteral("Kópiu na obnovu sa nepodarilo prečítať."));
         return false;
     }
-    document_->SetPath(record.originalPath);
+    document_->SetPath(path);
+    if (!path.isEmpty()) KeepDocumentLock(path, std::move(lock), readOnly);
     SwitchMode(true);
     openCrossword()->DrawGrid();
     NovaKrizovka();
@@ -224,6 +231,7 @@ void Safekeeping::KeepDocumentLock(const QString& path, std::unique_ptr<Document
         if (lock->Take() != DocumentLock::Outcome::Taken) lock.reset();
     }
     documentLock_ = std::move(lock);
+    UpdateTitle();
 }
 
 void Safekeeping::DocumentClosing() {

@@ -37,6 +37,9 @@ public:
     virtual void SetBrushColor(Color color) = 0;
     // No fill: rectangles are outlined only and text leaves the background untouched.
     virtual void SetBrushClear() = 0;
+    // Black lines on white, for a black-and-white page; a canvas that cannot hatch fills white.
+    // Not a colour, so that no colour of a look can turn into hatching.
+    virtual void SetBrushHatched() = 0;
     // Outlined with the pen on its outermost pixels and filled with the brush,
     // covering x1 <= x < x2 and y1 <= y < y2.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;

@@ -354,6 +354,10 @@ public:
     // Resizing to the dimensions the asker returns; nothing without an asker or when it is
     // cancelled.
     void Resize(DimensionsAsker* dimensionsAsker);
+    // Whether every cell of the top row (or of the first column) is a legend.
+    bool EdgeAllLegend(bool topRow) const;
+    // The cell the cursor keeps when the grid becomes width x height; the grid has cells.
+    policko* KeptCursorCell(int width, int height);
 
     void SecretPhrase();
 

@@ -81,7 +81,11 @@ void policko::Paint(Canvas& canvas, const AppearanceSettings& s, bool solving) c
     }
     canvas.SetFont(s.letterFont);
     canvas.SetFontSize(FontSize());
-    canvas.SetBrushColor(BackColor(s));
+    if (kind == ckSecret && !cursor && s.hatchedSecret) {
+        canvas.SetBrushHatched();
+    } else {
+        canvas.SetBrushColor(BackColor(s));
+    }
     canvas.Rectangle(Left(), Top(), Right(), Bottom());
     // The rectangle has just filled the letter's background.
     canvas.SetBrushClear();

@@ -18,6 +18,9 @@ struct AppearanceSettings {
     Color currentColor = 11862015;
     Color secretColor = 13822463;
     Color letterColor = 0;
+    // Secret cells hatched rather than filled with secretColor: set for black-and-white paper
+    // only, never read from a settings file.
+    bool hatchedSecret = false;
 
     // The seven legend textures, tile 1 first; LoadTextureTiles (render) loads them.
     std::array<std::shared_ptr<const Image>, TEXTURE_COUNT> textureTiles;

@@ -46,7 +46,7 @@ AppearanceSettings PaperLook(const AppearanceSettings& look, bool blackAndWhite)
     AppearanceSettings s = look;
     if (!blackAndWhite) return s;
     s.backgroundColor = s.highlightColor = s.currentColor = ColorOf(255, 255, 255);
-    s.secretColor = QtCanvas::HATCHED;
+    s.hatchedSecret = true;
     s.letterColor = 0;
     static const QtImage tile = [] {
         QImage image(CELL_WIDTH, CELL_HEIGHT, QImage::Format_RGB32);
@@ -156,6 +156,12 @@ void PaintNumbers(QPainter& painter, QPointF origin, qreal scale, qreal dpi, int
     painter.restore();
 }
 
+// Where a sheet whose grid is drawn whole at the scale has its top-left corner on the page.
+QPointF CentredCorner(const krizovka& grid, const QSizeF& page, qreal heading, qreal scale) {
+    return {std::max(0.0, (page.width() - grid.PixelWidth() * scale) / 2),
+            std::max(0.0, (page.height() - heading - grid.PixelHeight() * scale) / 2)};
+}
+
 // Sheets one below the other at a fixed scale: the picture of a PNG or an SVG.
 QSizeF PictureSize(const std::vector<Sheet>& sheets, qreal scale, qreal dpi) {
     qreal width = 0;
@@ -242,11 +248,16 @@ bool PaintPages(QPagedPaintDevice& device, const krizovka& crossword, const Prin
             for (int c0 = 0; c0 < std::max(grid.cols, 1); c0 += colsPerPage) {
                 if (!first && !device.newPage()) return false;
                 first = false;
-                PaintHeading(painter, sheet, dpi, page.width());
                 const int r1 = std::min(grid.rows, r0 + rowsPerPage);
                 const int c1 = std::min(grid.cols, c0 + colsPerPage);
-                QPointF origin(numbers * 1.6, top + numbers);
-                if (numbers == 0) origin.setX((page.width() - grid.PixelWidth() * scale) / 2);
+                // A sheet that fits its page stands in the page's middle, its heading over it.
+                const QPointF corner =
+                    numbers > 0 ? QPointF(0, 0) : CentredCorner(grid, page, top, scale);
+                painter.save();
+                painter.translate(corner);
+                PaintHeading(painter, sheet, dpi, page.width() - corner.x());
+                painter.restore();
+                QPointF origin = corner + QPointF(numbers * 1.6, top + numbers);
                 PaintGridPart(painter, grid, paper, origin, scale, r0, c0, r1, c1);
                 if (numbers > 0) PaintNumbers(painter, origin, scale, dpi, r0, c0, r1, c1);
             }

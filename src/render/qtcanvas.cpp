@@ -157,7 +157,14 @@ QRectF QtCanvas::Area(int x1, int y1, int x2, int y2) const {
 
 void QtCanvas::SetBrushColor(Color color) {
     brush_ = ToQColor(color);
-    hatched_ = paper_ && color == HATCHED;
+    hatched_ = false;
+    brushClear_ = false;
+}
+
+void QtCanvas::SetBrushHatched() {
+    // A screen has no use for hatching and gets the white it is drawn on.
+    brush_ = Qt::white;
+    hatched_ = paper_;
     brushClear_ = false;
 }
 

@@ -40,12 +40,9 @@ public:
         Screen,
         // The painter's own transform scales the model's pixels to the page; text keeps the
         // fractions of a pixel, textures go in once at their own size, the paper is white and
-        // the HATCHED brush hatches.
+        // a hatched brush hatches.
         Paper,
     };
-    // A brush colour that paints hatching on paper, for black-and-white printing.
-    static constexpr Color HATCHED = 0x00C0C1C2;
-
     // The painter must stay active while the canvas is used.
     explicit QtCanvas(QPainter* painter, double zoom = 1.0);
     QtCanvas(QPainter* painter, Medium medium);
@@ -63,6 +60,7 @@ public:
     void SetPenColor(Color color) override { pen_ = ToQColor(color); }
     void SetBrushColor(Color color) override;
     void SetBrushClear() override { brushClear_ = true; }
+    void SetBrushHatched() override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void SetFont(const FontSpec& font) override;
     void SetFontSize(int points) override { points_ = points; }

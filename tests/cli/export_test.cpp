@@ -261,3 +261,51 @@ TEST_F(ExportTest, ALargeGridSplitsOverPagesWithReadableLegendsAndNumbers) {
     EXPECT_GT(legends, 1000);
     EXPECT_GE(hundreds, 2);
 }
+
+namespace {
+
+// Where the ink of a page lies: the bounding box of every pixel darker than the paper.
+QRect Inked(const QImage& page) {
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 250) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// A grid smaller than its page stands in the page's middle, with its heading or without.
+TEST_F(ExportTest, ASmallGridIsCentredOnItsPage) {
+    struct Case {
+        const char* sample;
+        QStringList options;
+    };
+    const Case cases[] = {
+        {"osem.tpy", {}},
+        {"male_slovo.tpy", {QStringLiteral("--title"), QStringLiteral("Malé slovo")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const ProgramRun run =
+            Export(QStringLiteral("page.pdf"), SAMPLES + QString::fromLatin1(c.sample), c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QProcess raster;
+        raster.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                      QStringLiteral("-singlefile"), Out(QStringLiteral("page.pdf")),
+                      Out(QStringLiteral("page"))});
+        ASSERT_TRUE(raster.waitForFinished(60000));
+        const QImage page(Out(QStringLiteral("page.png")));
+        ASSERT_FALSE(page.isNull());
+        const QRect ink = Inked(page);
+        ASSERT_FALSE(ink.isEmpty());
+        // A pixel either way for the rounding of the raster.
+        EXPECT_NEAR(ink.left(), page.width() - 1 - ink.right(), 2)
+            << ink.left() << ' ' << ink.right();
+        EXPECT_NEAR(ink.top(), page.height() - 1 - ink.bottom(), 2)
+            << ink.top() << ' ' << ink.bottom();
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Resizing the grid at its right and bottom edges through the dimensions question.
 #include "grid_fixture.h"
+#include "model/secret_mark.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ std::string Joined(const Rows& rows) {
 TEST_F(ResizeTest, GrowingKeepsOldCellsAndAddsEmptyLetterCells) {
     Rows art = TenByTen();
     auto k = ReadForDesign(art);
+    const policko* cursor = k->currentCell;
     Answer(12, 11);
     k->Resize(dimensionsAsker);
     EXPECT_EQ(asker.shownWidth, 10);
@@ -96,12 +98,60 @@ TEST_F(ResizeTest, GrowingKeepsOldCellsAndAddsEmptyLetterCells) {
             }
         }
     }
-    EXPECT_EQ(k->currentCell, &k->At(0, 0));
-    EXPECT_TRUE(k->At(0, 0).cursor);
+    EXPECT_EQ(k->currentCell, cursor) << "the cursor stays";
+    EXPECT_TRUE(cursor->cursor);
 
     k->FillLegend();
     EXPECT_EQ(k->At(10, 3).kind, ckLegend) << "a new cell has no solution";
     EXPECT_EQ(k->At(4, 11).kind, ckLegend);
+}
+
+// A new cell of the top row or of the first column is a legend when the whole of its row or
+// column is; the cursor keeps its place, or takes the nearest cell that is left.
+TEST_F(ResizeTest, NewEdgeCellsFollowTheirEdgeAndTheCursorStays) {
+    struct Case {
+        const char* name;
+        Rows art;
+        int cursorRow, cursorCol;
+        int width, height;
+        const char* kinds;
+        int row, col;  // of the cursor afterwards
+    };
+    const Case cases[] = {
+        {"a framed grid grows",
+         {"****", "*ABC", "*DEF"},
+         2,
+         2,
+         5,
+         4,
+         "22222/21111/21111/21111",
+         2,
+         2},
+        {"columns only", {"****", "*ABC"}, 1, 3, 6, 2, "222222/211111", 1, 3},
+        {"rows only", {"**", "*A"}, 0, 1, 2, 4, "22/21/21/21", 0, 1},
+        {"edges with letters", {"*A*", "BCD"}, 1, 1, 4, 3, "2121/1111/1111", 1, 1},
+        {"the cursor's cell is dropped", {"****", "*ABC", "*DEF"}, 2, 3, 2, 2, "22/21", 1, 1},
+        {"the nearest cell left is a legend", {"*AB", "C**", "DE*"}, 2, 1, 3, 2, "211/122", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto k = ReadForDesign(c.art);
+        k->MoveCursor(&k->At(c.cursorRow, c.cursorCol));
+        Answer(c.width, c.height);
+        k->Resize(dimensionsAsker);
+        EXPECT_EQ(Kinds(*k), c.kinds);
+        EXPECT_EQ(k->currentCell, &k->At(c.row, c.col));
+        EXPECT_TRUE(k->At(c.row, c.col).cursor);
+        for (int r = 0; r < k->rows; ++r) {
+            for (int col = 0; col < k->cols; ++col) {
+                const policko& cell = k->At(r, col);
+                if (cell.IsLegend()) {
+                    EXPECT_EQ(cell.solution, '*') << r << ',' << col;
+                }
+                EXPECT_EQ(cell.secretMark, smNone) << r << ',' << col;
+            }
+        }
+    }
 }
 
 TEST_F(ResizeTest, ShrinkingToOneCellKeepsTheCornerWithTheCursor) {
@@ -182,7 +232,7 @@ TEST_F(ResizeTest, TheWordHighlightFitsTheResizedWord) {
     EXPECT_EQ(Marks(*k), "...../@hhhh") << "no highlight is stranded in the old word";
     Answer(2, 2);
     k->Resize(dimensionsAsker);
-    EXPECT_EQ(Marks(*k), "@h/..");
+    EXPECT_EQ(Marks(*k), "../@h");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <optional>
 #include <sstream>
 
 #include "model/cross.h"
@@ -143,14 +144,18 @@ TEST_F(Drawing, LongLegendLinesStayOffTheCellsRightEdge) {
 // On paper a black-and-white secret cell is hatched; its letter stands on white, no hatching
 // line running through or along it.
 TEST(PaperDrawing, ALetterInAHatchedCellStandsOnWhite) {
-    const auto render = [](Color ground) {
+    const auto render = [](std::optional<Color> ground) {
         QImage page(4 * CELL_WIDTH, 4 * CELL_HEIGHT, QImage::Format_RGB32);
         page.fill(Qt::white);
         QPainter painter(&page);
         painter.scale(4, 4);
         QtCanvas canvas(&painter, QtCanvas::Medium::Paper);
         canvas.SetPenColor(0);
-        canvas.SetBrushColor(ground);
+        if (ground) {
+            canvas.SetBrushColor(*ground);
+        } else {
+            canvas.SetBrushHatched();
+        }
         canvas.Rectangle(0, 0, CELL_WIDTH, CELL_HEIGHT);
         canvas.SetBrushClear();
         canvas.SetFontColor(0);
@@ -160,7 +165,7 @@ TEST(PaperDrawing, ALetterInAHatchedCellStandsOnWhite) {
         return page;
     };
     const QImage plain = render(ColorOf(255, 255, 255));
-    const QImage hatched = render(QtCanvas::HATCHED);
+    const QImage hatched = render(std::nullopt);
     const auto dark = [](const QImage& image, int x, int y) {
         return qGray(image.pixel(x, y)) < 160;
     };
@@ -180,6 +185,30 @@ TEST(PaperDrawing, ALetterInAHatchedCellStandsOnWhite) {
         }
     }
     EXPECT_EQ(stray, 0) << "hatching pixels around the letter";
+}
+
+// Hatching is a brush of its own: every colour a look can hold is drawn as that colour, the
+// grey that once stood for hatching included.
+TEST(PaperDrawing, EveryColourFillsPlainlyOnPaperAndOnScreen) {
+    for (const Color colour : {ColorOf(194, 193, 192), ColorOf(192, 192, 192), ColorOf(0, 0, 0)}) {
+        for (const auto medium : {QtCanvas::Medium::Paper, QtCanvas::Medium::Screen}) {
+            QImage page(2 * CELL_WIDTH, 2 * CELL_HEIGHT, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            painter.scale(2, 2);
+            QtCanvas canvas(&painter, medium);
+            canvas.SetPenColor(colour);
+            canvas.SetBrushColor(colour);
+            canvas.Rectangle(0, 0, CELL_WIDTH, CELL_HEIGHT);
+            painter.end();
+            int other = 0;
+            for (int y = 4; y < page.height() - 4; ++y) {
+                for (int x = 4; x < page.width() - 4; ++x) other += page.pixel(x, y) != Rgb(colour);
+            }
+            EXPECT_EQ(other, 0) << std::hex << colour << " on "
+                                << (medium == QtCanvas::Medium::Paper ? "paper" : "screen");
+        }
+    }
 }
 
 TEST_F(Drawing, AreaRightOfAndBelowTheGridIsButtonFaceAndTheLastFramesAreWhole) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/recovery.h"
+#include "app/recovery_store.h"
 #include "io/document_guard.h"
 #include "shell_fixture.h"
 
@@ -83,6 +84,63 @@ TEST_F(ShellTest, ACrosswordOpenElsewhereIsAskedAboutAndMayBeOpenedToReadOnly) {
     // Opened here, it is this program's: opening it again asks nothing either.
     Read(sample);
     EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('|')).toStdString();
+}
+
+// The title says when the crossword is open only to read, and stops saying it once the work
+// has a file of its own.
+TEST_F(ShellTest, TheTitleSaysWhenTheCrosswordIsOpenOnlyToRead) {
+    StartProgram();
+    const QString sample = SampleCrossword();
+    OtherProgram other(form->Recovery->Folder(), sample);
+    ASSERT_TRUE(other.Holds());
+    questionAnswers.push_back(1);
+    Read(sample);
+    ASSERT_NE(openCrossword(), nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy (len na čítanie)"));
+    answers.push_back(Crosswords() + QStringLiteral("/moja.tpy"));
+    form->Guarded([this] { form->saveasClick(); });
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – moja.tpy"));
+}
+
+// Work restored from a recovery copy is its crossword opened again: it takes the crossword's
+// lock, and another program that has the crossword open is asked about first.
+TEST_F(ShellTest, RestoredWorkTakesItsCrosswordsLock) {
+    const QString sample = SampleCrossword();
+    const auto leaveOrphan = [this, &sample] {
+        RecoveryRecord record;
+        record.originalPath = sample;
+        OwnRecoveryCopy copy(form->Recovery->Folder());
+        ASSERT_FALSE(copy.Write(ReadBytes(sample), record));
+    };
+    StartProgram();
+    leaveOrphan();
+    form.reset();
+    StartProgram();
+    questionAnswers = {0};  // "Obnoviť"
+    form->OfferRecovery();
+    ASSERT_NE(openCrossword(), nullptr);
+    EXPECT_EQ(form->Doc().Path(), sample);
+    {
+        OtherProgram other(form->Recovery->Folder(), sample);
+        EXPECT_FALSE(other.Holds()) << "the restored crossword is held here";
+    }
+    form.reset();
+
+    // Held by another program: the same question as at an open; "Len na čítanie" restores the
+    // work to be read only.
+    StartProgram();
+    leaveOrphan();
+    form.reset();
+    StartProgram();
+    OtherProgram other(form->Recovery->Folder(), sample);
+    ASSERT_TRUE(other.Holds());
+    questions.clear();
+    questionAnswers = {0, 1};
+    form->OfferRecovery();
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions[1], kHeld);
+    ASSERT_NE(openCrossword(), nullptr);
+    EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("(len na čítanie)")));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The help page "Ovládanie programu" lists every command of every menu, in the menus' order.
+// The help: the page "Ovládanie programu" lists every menu command; the window names the help once.
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include "app/dialogs/help_window.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -45,6 +46,30 @@ TEST_F(ShellTest, TheHelpListsEveryMenuCommand) {
         EXPECT_EQ(found->second, names)
             << found->second.join(QLatin1Char('|')).toStdString() << "\n"
             << names.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The window's title names the help once, whichever shipped page it shows.
+TEST_F(ShellTest, TheHelpWindowsTitleSaysNapovedaOnce) {
+    const QDir shipped(QStringLiteral(TICHOPISY_SOURCE_DIR "/data/dokument/help"));
+    ASSERT_TRUE(QDir(Path(QString())).mkpath(QStringLiteral("dokument/help")));
+    for (const QString& name : shipped.entryList({QStringLiteral("*.html")})) {
+        ASSERT_TRUE(
+            QFile::copy(shipped.filePath(name), Path(QStringLiteral("dokument/help/") + name)));
+    }
+    StartProgram();
+    for (const char* item :
+         {"helpindex", "whatis", "howto", "tips", "Rieenie1", "Navrhovanie1", "about"}) {
+        SCOPED_TRACE(item);
+        Action(item)->trigger();
+        const auto* help = form->findChild<HelpWindow*>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->windowTitle().count(QStringLiteral("Nápoveda")), 1)
+            << help->windowTitle().toStdString();
     }
 }
 

@@ -1,9 +1,12 @@
 // "Tlač..." and "Exportuj...": printing goes to a PDF file through QPrinter, no printer needed.
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 #include <sstream>
 
 #include "shell_fixture.h"
@@ -184,3 +187,45 @@ TEST_F(PrintTest, ExportWritesByExtensionAndReportsFailures) {
     // The crossword itself is untouched by exporting: the solver's K is still there.
     EXPECT_EQ(LetterAt(1, 1), 'K');
 }
+
+namespace {
+
+// Qt's own printer dialog: "Tlač do súboru" proposes NAME.pdf beside the crossword, or in the
+// documents folder when the crossword's folder is read-only.
+TEST_F(PrintTest, PrintingToAFileProposesTheCrosswordsOwnFolder) {
+    const QString documents = Path(QStringLiteral("user/Dokumenty"));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(Path(QStringLiteral("user"))));
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("user/config"))));
+    QFile dirs(Path(QStringLiteral("user/config/user-dirs.dirs")));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+    dirs.close();
+    SetPrinterHook(nullptr);
+    StartProgram();
+    const QString sample = SampleCrossword();
+    Read(sample);
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "writable folder" : "read-only folder");
+        QFile::setPermissions(Crosswords(),
+                              writable ? QFile::Permissions(0x7755) : QFile::Permissions(0x5555));
+        QString proposed = QStringLiteral("<no dialog>");
+        QTimer::singleShot(0, [&proposed] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            if (const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                proposed = field->text();
+            }
+            dialog->reject();
+        });
+        printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, false});
+        Action("print1")->trigger();
+        const QString folder = writable ? Crosswords() : documents + QStringLiteral("/Tichopisy");
+        EXPECT_EQ(proposed.toStdString(),
+                  QDir::toNativeSeparators(folder + QStringLiteral("/sample.pdf")).toStdString());
+    }
+    QFile::setPermissions(Crosswords(), QFile::Permissions(0x7755));
+    qputenv("HOME", savedHome);
+}
+
+}  // namespace

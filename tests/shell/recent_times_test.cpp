@@ -73,6 +73,27 @@ TEST_F(RecentTest, NewestFirstAtMostEightAndAFileGoneIsDroppedWhenChosen) {
     EXPECT_EQ(Offered(), QStringList());
 }
 
+// A shipped crossword and its copy among the user's documents share a name: the list tells them
+// apart by their folders, and names of their own stay bare.
+TEST_F(RecentTest, NamesAlikeShowTheirFolders) {
+    const QString shipped = WriteCrossword(QStringLiteral("patnast.tpy"), {"1 2", "*A", "", "*_"});
+    const QString mine = Path(QStringLiteral("moje/Patnast.tpy"));
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("moje"))));
+    ASSERT_TRUE(QFile::copy(shipped, mine));
+    StartProgram();
+    Read(shipped);
+    Read(Numbered(1));
+    Read(mine);
+    const auto shown = [](const QString& path) {
+        return QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+    };
+    EXPECT_EQ(Offered(),
+              QStringList({QStringLiteral("Patnast.tpy") + shown(mine), QStringLiteral("k1.tpy"),
+                           QStringLiteral("patnast.tpy") + shown(shipped)}));
+    Offer(QStringLiteral("patnast.tpy") + shown(shipped))->trigger();
+    EXPECT_EQ(form->Doc().Path(), shipped);
+}
+
 TEST_F(RecentTest, TheSolvingTimeGoesOnWhereItWasLeftForTheSameCrosswordOnly) {
     StartProgram();
     const QString file = SampleCrossword();

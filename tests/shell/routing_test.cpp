@@ -142,6 +142,33 @@ TEST_F(ShellTest, CtrlSSavesAndOtherCtrlLettersType) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// "Zmeň rozmery" on a new crossword, framed by legends: the frame grows with the grid, and the
+// cursor stays on its letter cell, where it is seen.
+TEST_F(ShellTest, ResizingANewCrosswordKeepsItsFrameAndTheCursor) {
+    StartProgram();
+    ShowProgram();
+    Create(Crosswords() + QStringLiteral("/nova.tpy"));
+    ASSERT_NE(openCrossword(), nullptr);
+    Key(Qt::Key_Right);
+    const policko* cursor = openCrossword()->currentCell;
+    ASSERT_TRUE(cursor->IsLetter());
+    dimensions.answer = std::make_pair(12, 11);
+    Action("size")->trigger();
+    ASSERT_EQ(openCrossword()->cols, 12);
+    for (const auto& [row, col, legend] : {std::tuple{0, 10, true},
+                                           {0, 11, true},
+                                           {10, 0, true},
+                                           {10, 1, false},
+                                           {1, 11, false},
+                                           {10, 11, false}}) {
+        EXPECT_EQ(openCrossword()->At(row, col).IsLegend(), legend) << row << ',' << col;
+    }
+    EXPECT_EQ(openCrossword()->currentCell, cursor);
+    EXPECT_TRUE(cursor->cursor);
+    Key(Qt::Key_X);
+    EXPECT_EQ(cursor->letter, 'X');
+}
+
 // However the cursor reaches a legend cell in design mode, a letter typed or erased there
 // leaves the grid as it was, and the file written afterwards too.
 TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
@@ -152,9 +179,9 @@ TEST_F(ShellTest, TypingOnALegendCellInDesignChangesNothing) {
         const char* name;
         std::function<void()> reach;
     } const cases[] = {
-        {"Zmeň rozmery",
+        {"Zmeň rozmery to the corner alone",
          [this] {
-             dimensions.answer = std::make_pair(11, 10);  // one column more
+             dimensions.answer = std::make_pair(1, 1);
              Action("size")->trigger();
          }},
         {"a double click",

@@ -121,4 +121,74 @@ TEST_F(SaveFolderTest, SaveChoosersStartInTheDocumentsFolderOnlyWhenTheDataIsRea
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// F2 on a shipped crossword, whose folder nobody may write to: one question names the file
+// where the user knows it (the shared data, not the program's link to it) and offers a copy in
+// the documents folder; the chooser for it follows at once.
+TEST_F(SaveFolderTest, SavingAShippedCrosswordOffersACopyInTheDocumentsFolder) {
+    // Installed, the program's data folder is a link to the shared data.
+    ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("share")));
+    ASSERT_TRUE(
+        QDir(root_.path()).rename(QStringLiteral("aplikacia"), QStringLiteral("share/aplikacia")));
+    ASSERT_TRUE(
+        QFile::link(Path(QStringLiteral("share/aplikacia")), Path(QStringLiteral("aplikacia"))));
+    const QString sample = SampleCrossword();
+    const QString shared = Path(QStringLiteral("share/aplikacia/crosswords/sample.tpy"));
+    for (const bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "yes" : "no");
+        SetWritable(Crosswords(), true);
+        QFile::remove(Documents() + QStringLiteral("/sample.tpy"));
+        StartProgram();
+        ShowProgram();
+        Read(sample);
+        ASSERT_NE(openCrossword(), nullptr);
+        SetWritable(Crosswords(), false);
+        Key(Qt::Key_Z);  // the user's work
+        requests.clear();
+        questions.clear();
+        replies = {agree};
+        answers = {Documents() + QStringLiteral("/sample.tpy")};
+        Key(Qt::Key_F2);
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(shared)))
+            << questions[0].toStdString();
+        EXPECT_FALSE(questions[0].contains(QDir::toNativeSeparators(sample)));
+        EXPECT_TRUE(questions[0].contains(QDir::toNativeSeparators(Documents())));
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_EQ(ReadBytes(sample), ReadBytes(shared)) << "the shipped file stays";
+        if (agree) {
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_TRUE(requests[0].save);
+            EXPECT_EQ(Clean(requests[0].initialFolder), Documents());
+            EXPECT_EQ(QFileInfo(requests[0].presetName).fileName(), QStringLiteral("sample.tpy"));
+            EXPECT_EQ(form->Doc().Path(), Documents() + QStringLiteral("/sample.tpy"));
+            EXPECT_NE(ReadBytes(Documents() + QStringLiteral("/sample.tpy")), ReadBytes(sample));
+        } else {
+            EXPECT_TRUE(requests.empty());
+            EXPECT_EQ(form->Doc().Path(), sample);
+        }
+        form.reset();
+    }
+}
+
+// "Vytvor novú" asks for a new crossword's name under a title that says so, and proposes a
+// name no file has yet, not the last one saved.
+TEST_F(SaveFolderTest, ANewCrosswordsChooserIsTitledForItAndProposesAnUnusedName) {
+    StartProgram();
+    const QString last = SampleCrossword();
+    Read(last);
+    answers = {Crosswords() + QStringLiteral("/patnast.tpy")};
+    form->Guarded([this] { form->saveasClick(); });
+    for (const char* taken : {"nova.tpy", "nova2.tpy"}) {
+        QFile file(Crosswords() + QLatin1Char('/') + QString::fromLatin1(taken));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    requests.clear();
+    Create(Crosswords() + QStringLiteral("/moja.tpy"));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].title, QStringLiteral("Nová krížovka"));
+    EXPECT_EQ(Clean(requests[0].presetName), Crosswords() + QStringLiteral("/nova3.tpy"));
+    ASSERT_NE(openCrossword(), nullptr);
+    EXPECT_EQ(form->Doc().Path(), Crosswords() + QStringLiteral("/moja.tpy"));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@ public:
     void SetPenColor(Color) override {}
     void SetBrushColor(Color) override {}
     void SetBrushClear() override {}
+    void SetBrushHatched() override {}
     void Rectangle(int, int, int, int) override {}
     void SetFont(const FontSpec&) override {}
     void SetFontSize(int) override {}

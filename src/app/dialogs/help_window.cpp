@@ -57,7 +57,12 @@ void HelpWindow::ShowPage(const QString& path) {
 }
 
 void HelpWindow::ShowTitle() {
+    const QString help = QStringLiteral("Nápoveda");
     const QString page = Browser->documentTitle();
-    setWindowTitle(page.isEmpty() ? QStringLiteral("Nápoveda")
-                                  : QStringLiteral("Nápoveda – ") + page);
+    // The index page's own title already names the help.
+    if (page.isEmpty() || page.contains(help)) {
+        setWindowTitle(page.isEmpty() ? help : page);
+    } else {
+        setWindowTitle(help + QStringLiteral(" – ") + page);
+    }
 }

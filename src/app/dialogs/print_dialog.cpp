@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -95,8 +96,19 @@ std::optional<PrintAnswer> AskPrintChoice(QWidget* parent, const PrintChoice& pr
     return dialog.Answer();
 }
 
+namespace {
+// Qt's own dialog proposes a file in the home folder for "Print to File"; the file is wanted
+// beside the crossword, where the user looks for it.
+void PresetPrintFile(QPrintDialog& dialog, const QString& path) {
+    if (path.isEmpty()) return;
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        field->setText(QDir::toNativeSeparators(path));
+    }
+}
+}  // namespace
+
 bool RunPrinterDialogs(QWidget* parent, QPrinter& printer, bool preview,
-                       const std::function<void(QPrinter&)>& paint) {
+                       const std::function<void(QPrinter&)>& paint, const QString& printFile) {
     if (PrinterDialogHook()) {
         if (!PrinterDialogHook()(printer, preview)) return false;
         paint(printer);
@@ -110,6 +122,7 @@ bool RunPrinterDialogs(QWidget* parent, QPrinter& printer, bool preview,
     }
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Tlač"));
+    PresetPrintFile(dialog, printFile);
     if (dialog.exec() != QDialog::Accepted) return false;
     paint(printer);
     return true;

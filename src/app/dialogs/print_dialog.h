@@ -43,9 +43,10 @@ std::optional<PrintAnswer> AskPrintChoice(QWidget* parent, const PrintChoice& pr
                                           bool printing);
 
 // Runs QPrintDialog, or QPrintPreviewDialog when preview is set, painting through paint; false
-// when the user cancelled.
+// when the user cancelled. printFile is the file "Print to File" proposes.
 bool RunPrinterDialogs(QWidget* parent, QPrinter& printer, bool preview,
-                       const std::function<void(QPrinter&)>& paint);
+                       const std::function<void(QPrinter&)>& paint,
+                       const QString& printFile = QString());
 
 // Tests answer instead of a user; an empty hook restores the real dialogs.
 using PrintChoiceHook =
