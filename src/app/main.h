@@ -245,6 +245,7 @@ private:
     // Whether every letter is right: the edit that made it so tells the solver, once.
     bool IsSolvedNow() const;
     void TellSolved();
+    void SolutionShown();
 
     // The open crossword, of the document, for the commands.
     krizovka* openCrossword() const { return document_->openCrossword(); }
