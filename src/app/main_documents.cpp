@@ -77,7 +77,7 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     CrosswordRead file = ReadCrossword(path);
     switch (file.failure) {
         case CrosswordRead::Failure::BadContents:
-            ShowMessageBox(this, QStringLiteral("Chybný súbor!"));
+            ShowMessageBox(this, BadCrosswordText(path, file.reason));
             return true;
         case CrosswordRead::Failure::Unreadable:
             // The file went between the look at it and the read: the general handler's text.
