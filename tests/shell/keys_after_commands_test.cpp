@@ -23,6 +23,8 @@ TEST_F(ShellTest, EveryMenuClosedWithEscGivesTheKeyboardBack) {
     StartProgram();
     ShowProgram();
     Read(SampleCrossword());
+    // A menu added after the window was built is one of them too.
+    form->menuBar()->addMenu(QStringLiteral("&Jeden neskôr"))->addAction(QStringLiteral("x"));
     QSet<QString> tried;
     for (const char* mode : {"solving", "design"}) {
         if (std::string(mode) == "design") Action("edit")->trigger();
