@@ -3,20 +3,20 @@
 #include "app/main.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <array>
 #include <cstdlib>
 
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
+#include "app/given_file.h"
 #include "app/platform.h"
 #include "app/translations.h"
 #include "cli/commandline.h"
 #include "io/qtext.h"
 
-int main(int argc, char** argv) {
-    PrepareForJobs(argc, argv);
-    QApplication app(argc, argv);
+namespace {
+void NameApplication() {
     // The display name follows the application name; set on its own, Qt would append it
     // to every window title ("Tichopisy [0:00:05] - Tichopisy").
     QApplication::setApplicationName(QStringLiteral("Tichopisy"));
@@ -24,10 +24,32 @@ int main(int argc, char** argv) {
     // The installed desktop entry's name: a Wayland desktop matches the window to its menu
     // entry and icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tichopisy.Tichopisy"));
+}
 
+// A job read from the line as given: the application gets none of it, for Qt's platform
+// takes options of its own out of the line (X11 takes -title and --title).
+int RunJob(char* program, const CommandLine& job) {
+    int programOnly = 1;
+    std::array<char*, 2> arguments{program, nullptr};
+    QApplication app(programOnly, arguments.data());
+    NameApplication();
+    const SlovakQtTexts slovakDialogs;
+    return job.RunWithoutWindow();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    PrepareForJobs(argc, argv);
+    // A verb needs no window: read before the application exists. A line that reads wrong
+    // may still hold Qt's own options (-platform, -style): read again once Qt took them out.
+    if (const CommandLine given(ArgumentList(argc, argv), CommandLineVerbs());
+        given.job() != CommandLine::Job::Window && given.job() != CommandLine::Job::Error) {
+        return RunJob(argv[0], given);
+    }
+    QApplication app(argc, argv);
+    NameApplication();
     const SlovakQtTexts slovakDialogs;
 
-    // Parsed after the application has taken its own options (-platform, -style) out.
     const CommandLine commandLine(QApplication::arguments(), CommandLineVerbs());
     if (commandLine.job() != CommandLine::Job::Window) return commandLine.RunWithoutWindow();
 
@@ -52,12 +74,7 @@ int main(int argc, char** argv) {
     form1.show();
     form1.Guarded([&form1] { form1.OfferRecovery(); });
     if (const QString& file = commandLine.FileToOpen(); !file.isEmpty()) {
-        const QString path = QFileInfo(file).absoluteFilePath();
-        form1.Guarded([&form1, &path] {
-            if (!form1.OpenCrosswordFile(path)) {
-                ErrorLine(CannotOpenText(path, QStringLiteral("súbor neexistuje")));
-            }
-        });
+        if (const QString told = OpenGivenFile(form1, file); !told.isEmpty()) ErrorLine(told);
     }
     const int result = QApplication::exec();
     form1.SetDimensionsAsker(nullptr);

@@ -95,7 +95,7 @@ bool DocumentFiles::OpenCrosswordFile(const QString& path) {
     CrosswordRead file = ReadCrossword(path);
     switch (file.failure) {
         case CrosswordRead::Failure::BadContents:
-            ShowMessageBox(window_, QStringLiteral("Chybný súbor!"));
+            ShowMessageBox(window_, BadCrosswordText(path, file.reason));
             return true;
         case CrosswordRead::Failure::Unreadable:
             // The file went between the look at it and the read: the general handler's text.

@@ -181,6 +181,8 @@ private:
     void BuildEdits();
     // An edit of the open crossword as one undo step named text.
     void UndoableEdit(const QString& text, const std::function<void()>& edit);
+    // Shown the solution: the clock stops and no message tells the grid solved.
+    void SolutionShown();
 
     // The open crossword, of the document, for the commands.
     krizovka* openCrossword() const { return document_->openCrossword(); }

@@ -12,11 +12,14 @@
 #include "app/help_commands.h"
 #include "app/main.h"
 #include "app/safekeeping.h"
+#include "app/menu_keyboard.h"
+#include "app/recent_files.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
 #include "app/view_commands.h"
 
 void TForm1::BuildMenus() {
+    ReturnKeyboardAfterMenus(menuBar(), [this] { ReturnKeyboardToPicture(); });
     BuildCrossMenu();
     solvingCommands_ = new SolvingCommands(
         this, menuBar(), *document_,
@@ -30,7 +33,7 @@ void TForm1::BuildMenus() {
             UndoableEdit(text, edit);
         },
         [this](const std::function<void()>& command) { Guarded(command); },
-        {[this] { document_->SetSolvedTold(true); }, [this] { designCommands_->uniqueClick(); }});
+        {[this] { SolutionShown(); }, [this] { designCommands_->uniqueClick(); }});
     editCommands_ = new EditCommands(
         this, menuBar(), *document_,
         [this](const std::function<void()>& command) { Guarded(command); },
@@ -55,15 +58,6 @@ void TForm1::BuildMenus() {
         this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
     helpCommands_ = new HelpCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); });
-
-    // Closed with Esc, a menu leaves the menu bar holding the keyboard, and every letter
-    // that is an access letter (K, L, P, N) would open a menu instead of typing. The
-    // menu bar takes that mode only after the menu is hidden, hence queued.
-    for (QMenu* menu : {fileCommands_->Menu(), solvingCommands_->Menu(), aidsCommands_->Menu(),
-                        editCommands_->Menu(), designCommands_->Menu(), helpCommands_->Menu()}) {
-        connect(menu, &QMenu::aboutToHide, this, &TForm1::ReturnKeyboardToPicture,
-                Qt::QueuedConnection);
-    }
 }
 
 // "Krížovka": documents, printing, settings, the end.
@@ -87,4 +81,12 @@ void TForm1::BuildCrossMenu() {
     fileCommands_ = new FileCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); },
         std::move(hooks));
+}
+
+// Shown the solution, the solver has not solved it: the clock stops at the time taken so far,
+// and no message tells the grid solved.
+void TForm1::SolutionShown() {
+    document_->SetSolvedTold(true);
+    document_->startTime().Stop();
+    VypniStopky();
 }

@@ -64,7 +64,12 @@ void SolvingCommands::eraseallClick() {
 void SolvingCommands::checkallClick() {
     const krizovka* k = document_.openCrossword();
     if (k == nullptr) return;
+    const std::string time = document_.startTime().ElapsedText();
     const std::string report =
-        k->Check() + Utf8ToCp1250(" Čas: ") + document_.startTime().ElapsedText();
+        k->Check() + (k->solutionShown
+                          ? Utf8ToCp1250(" Riešenie bolo zobrazené príkazom „Vyrieš“; stopky "
+                                         "zastali na ") +
+                                time + '.'
+                          : Utf8ToCp1250(" Čas: ") + time);
     ShowMessageBox(window_, FromCp1250(report));
 }

@@ -53,14 +53,49 @@ QString DisplayName() {
     std::_Exit(EXIT_BAD_INPUT);
 }
 
+// What Qt told of the window system before it gave up: the platform plugin it could not load
+// or find, and whether that plugin loaded but found no display (Qt then names the plugin too).
+struct PlatformFailure {
+    QString plugin;
+    bool displayUnreachable = false;
+};
+PlatformFailure& Failure() {
+    static PlatformFailure failure;
+    return failure;
+}
+
+void RememberFailedPlugin(const QString& text) {
+    // "Could not load the Qt platform plugin "xcb" in "" even though it was found."
+    if (!text.contains(QLatin1String("platform plugin"))) return;
+    const qsizetype open = text.indexOf(QLatin1Char('"'));
+    const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+    if (close > open) Failure().plugin = text.mid(open + 1, close - open - 1);
+}
+
+// A plugin that would not load says nothing of the display: tell the user what failed.
+[[noreturn]] void NoPlatform() {
+    if (Failure().plugin.isEmpty() || Failure().displayUnreachable) NoDisplay();
+    ErrorLine(QStringLiteral("Okno programu sa nedá otvoriť: grafický modul Qt „%1“ sa nedá "
+                             "načítať (chýba knižnica, ktorú potrebuje?); displej %2 s tým "
+                             "nesúvisí.")
+                  .arg(Failure().plugin, DisplayName()));
+    std::_Exit(EXIT_BAD_INPUT);
+}
+
 // The window program's messages: the window system's complaints about a display it cannot
-// reach end in one Slovak line instead of Qt's English text and an abort.
+// reach, or a platform plugin it cannot load, end in one Slovak line instead of Qt's English
+// text and an abort.
 void WindowMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const QLatin1String category(context.category ? context.category : "");
-    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) NoDisplay();
-    if (category == QLatin1String("qt.qpa.plugin") ||
-        (category == QLatin1String("qt.qpa.xcb") &&
-         text.contains(QLatin1String("could not connect to display")))) {
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) NoPlatform();
+    if (category == QLatin1String("qt.qpa.plugin")) {
+        RememberFailedPlugin(text);
+        return;
+    }
+    if ((category == QLatin1String("qt.qpa.xcb") &&
+         text.contains(QLatin1String("could not connect to display"))) ||
+        text.contains(QLatin1String("Failed to create wl_display"))) {
+        Failure().displayUnreachable = true;
         return;
     }
     std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
@@ -69,6 +104,12 @@ void WindowMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
+QStringList ArgumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 void PrepareForJobs(int argc, char** argv) {
     RememberArgumentBytes(argc, argv);
 #ifdef SIGXFSZ
@@ -76,8 +117,7 @@ void PrepareForJobs(int argc, char** argv) {
     // program: a job's output, or the window's save with the user's work still open.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = ArgumentList(argc, argv);
     if (CommandLine(arguments, CommandLineVerbs()).job() == CommandLine::Job::Window) {
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
         const bool platformGiven = arguments.contains(QStringLiteral("-platform")) ||

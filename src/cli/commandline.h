@@ -32,6 +32,8 @@ const std::vector<CommandLineVerb>& CommandLineVerbs();
 // when nothing says which display to use, picks Qt's offscreen platform, so the job runs
 // with no display at all.
 void PrepareForJobs(int argc, char** argv);
+// The line as the program was given it, before any application has taken options out of it.
+QStringList ArgumentList(int argc, char** argv);
 
 class CommandLine {
 public:

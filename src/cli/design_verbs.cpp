@@ -13,6 +13,7 @@
 
 #include "cli/commandline.h"
 #include "design/check_grade.h"
+#include "cli/fill_progress.h"
 #include "design/fill.h"
 #include "design/indexcache.h"
 #include "design/unique.h"
@@ -191,7 +192,11 @@ int RunFillCommand(const FillCommand& command) {
         return kExitNotFound;
     }
     options.timeoutSeconds = std::max(0.01, limit - static_cast<double>(timer.elapsed()) / 1000.0);
-    const design::FillResult result = design::Fill(start, *words, *index, options);
+    design::FillResult result;
+    {
+        FillProgressLine line(limit);
+        result = design::Fill(start, *words, *index, options, nullptr, line.Callback());
+    }
     const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
     // A design no layout can fill is bad input: nothing was searched.
     if (result.outcome == design::FillResult::Outcome::PhraseUncrossable) {

@@ -62,7 +62,7 @@ Grading GradePuzzle(const Puzzle& puzzle, const WordIndex& index, const Vocabula
 int Percent(int part, int whole);
 // The grade's name: "ľahká", "stredná", "ťažká", "nedá sa vylúštiť bez hádania" (Windows-1250).
 std::string GradeName(Grade grade);
-// "obťažnosť: stredná (bez hádania 100 %, len jediné kandidáty 93 %)" (Windows-1250, no newline).
+// "Obťažnosť: stredná (bez hádania 100 %, len jediní kandidáti 93 %)" (Windows-1250, no newline).
 std::string GradeLine(const Grading& grading);
 // The line and where the solver gets stuck, one finding a line (Windows-1250).
 std::string GradeReportText(const Puzzle& puzzle, const Grading& grading);

@@ -50,10 +50,10 @@ std::string GradeName(Grade grade) {
 }
 
 std::string GradeLine(const Grading& grading) {
-    return Utf8ToCp1250("obťažnosť: ") + GradeName(grading.grade) +
+    return Utf8ToCp1250("Obťažnosť: ") + GradeName(grading.grade) +
            Utf8ToCp1250(
                " (bez hádania " + std::to_string(Percent(grading.solved, grading.letterCells)) +
-               " %, len jediné kandidáty " +
+               " %, len jediní kandidáti " +
                std::to_string(Percent(grading.singlesSolved, grading.letterCells)) + " %)");
 }
 

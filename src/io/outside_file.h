@@ -51,6 +51,11 @@ struct CrosswordRead {
 // the gate, then its contents.
 CrosswordRead ReadCrossword(const QString& path);
 
+// "Chybný súbor: PATH (reason)" for a file whose contents are no crossword, the reason as
+// the reader gave it. A file of another crossword format, which the reader cannot take, is
+// told so instead.
+QString BadCrosswordText(const QString& path, const std::string& reason);
+
 // What a damaged file lacked, for "Súbor je poškodený: <text>.".
 QString DamageText(const FileDamage& damage);
 

@@ -13,7 +13,7 @@ VerbCrossword ReadVerbCrossword(const QString& path, bool refuseDamaged) {
             result.error = QString::fromUtf8(read.reason.c_str());
             return result;
         case CrosswordRead::Failure::BadContents:
-            result.error = QStringLiteral("Chybný súbor: %1").arg(path);
+            result.error = BadCrosswordText(path, read.reason);
             return result;
         case CrosswordRead::Failure::None:
             break;

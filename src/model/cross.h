@@ -49,7 +49,8 @@ bool IsConsonant(char c);
 std::string SortLetters(std::string s);
 char NextVariant(char c);
 
-// Raised when a crossword file cannot be read or written; the shell reports it.
+// Raised when a crossword file cannot be read or written; the shell reports it. Its text is
+// the reason in Slovak (UTF-8), to follow the file's name.
 class CrosswordIoError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -229,6 +230,8 @@ public:
     std::int32_t wordEnd = 0;
     bool wordMarking = true;
     bool differencesShown = false;
+    // Set by Solve: the check of such a grid says the letters were not the solver's own.
+    bool solutionShown = false;
     std::uint8_t direction = DIRECTION_ACROSS;
     policko* currentCell = nullptr;
     std::vector<std::vector<std::unique_ptr<policko>>> grid;

@@ -8,6 +8,7 @@ void krizovka::HintLetter() {
 }
 
 void krizovka::Solve() {
+    solutionShown = true;
     for (auto& line : grid) {
         for (auto& cell : line) {
             cell->letter = cell->solution;

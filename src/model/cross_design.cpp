@@ -114,6 +114,7 @@ void krizovka::ClearMarks() {
 
 void krizovka::ToggleLegend() {
     const std::vector<SecretWord> marked = SecretWords();
+    const bool marking = wordMarking;
     PrepareDesign();
     // A word highlight would be inverted with a different extent once the kind changes.
     if (wordMarking) {
@@ -127,6 +128,12 @@ void krizovka::ToggleLegend() {
         currentCell->MakeLegend();
     }
     KeepSecretWords(marked);
+    // The marking stays as the designer had it: switched off, the cursor would no longer move
+    // on as letters are typed, and every letter would land in one cell.
+    if (marking) {
+        wordMarking = true;
+        FlipWordHighlight();
+    }
     DrawCells();
 }
 

@@ -12,6 +12,26 @@ namespace {
 
 constexpr int END_OF_FILE_CHAR = 26;
 
+// The first line of a crossword file holds its rows and columns; anything else there means
+// the file is something else, shown as far as it can be told in a line.
+CrosswordIoError NotAHeader(const std::string& found) {
+    constexpr std::size_t SHOWN = 20;
+    std::string shown;
+    for (const char c : found.substr(0, SHOWN)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown.push_back(byte < ' ' || byte == 127 ? '?' : c);
+    }
+    return CrosswordIoError(
+        "nie je to krížovka: prvý riadok má začínať počtom riadkov a "
+        "stĺpcov, nie „" +
+        Cp1250ToUtf8(shown) + (found.size() > SHOWN ? "…" : "") + "“");
+}
+
+CrosswordIoError GridSizeOutOfRange() {
+    return CrosswordIoError("počet riadkov alebo stĺpcov nie je od 0 do " +
+                            std::to_string(MAX_GRID_SIZE));
+}
+
 // Hands out the file's bytes one at a time; past the end every character is 26.
 class CharReader {
 public:
@@ -71,13 +91,13 @@ public:
             negative = run[0] == '-';
             i = 1;
         }
-        if (i == run.size()) throw CrosswordIoError("the header is not a number");
+        if (i == run.size()) throw NotAHeader(run);
         long long value = 0;
         for (; i < run.size(); ++i) {
-            if (run[i] < '0' || run[i] > '9') throw CrosswordIoError("the header is not a number");
+            if (run[i] < '0' || run[i] > '9') throw NotAHeader(run);
             value = value * 10 + (run[i] - '0');
             if (value > std::numeric_limits<std::int32_t>::max()) {
-                throw CrosswordIoError("the header number is too large");
+                throw GridSizeOutOfRange();
             }
         }
         return negative ? -value : value;
@@ -85,7 +105,7 @@ public:
 
 private:
     bool Check() {
-        if (in_.bad()) throw CrosswordIoError("the file cannot be read");
+        if (in_.bad()) throw CrosswordIoError("súbor sa nedá prečítať");
         return true;
     }
 
@@ -95,7 +115,7 @@ private:
 std::int32_t GridDimension(CharReader& reader) {
     const long long n = reader.Integer();
     // Beyond the cap a file is refused rather than allowed to exhaust memory.
-    if (n < 0 || n > MAX_GRID_SIZE) throw CrosswordIoError("the grid size is out of range");
+    if (n < 0 || n > MAX_GRID_SIZE) throw GridSizeOutOfRange();
     return static_cast<std::int32_t>(n);
 }
 

@@ -33,22 +33,25 @@ public:
 
     // Blanks and control characters, line ends included, come before a number.
     int ReadNumber() {
+        ++value_;
         std::optional<unsigned char> c;
         while ((c = Peek()) && *c <= 32) Take();
-        if (!c) return 0;
+        if (!c) EndsHere();
         std::string token;
         while ((c = Peek()) && *c > 32) {
             token.push_back(static_cast<char>(*c));
             Take();
         }
         const auto value = ParseInteger(token);
-        if (!value) throw SettingsFileError("bad number: " + token);
+        if (!value) throw SettingsFileError(SettingsFileError::Fault::BadNumber, value_, token);
         SkipLine();
         return *value;
     }
 
     // Everything up to LF, without a CR just before it.
     std::string ReadText() {
+        ++value_;
+        if (!Peek()) EndsHere();
         std::string line;
         std::optional<unsigned char> c;
         while ((c = Peek()) && *c != '\n') {
@@ -61,6 +64,13 @@ public:
     }
 
 private:
+    // A file cut short is no set of settings: the values it lacks would be taken as zeros.
+    [[noreturn]] void EndsHere() const {
+        throw SettingsFileError(
+            value_ == 1 ? SettingsFileError::Fault::Empty : SettingsFileError::Fault::EndsEarly,
+            value_);
+    }
+
     void SkipLine() {
         std::optional<unsigned char> c;
         while ((c = Peek())) {
@@ -70,7 +80,7 @@ private:
     }
 
     void CheckStream() {
-        if (in_.bad()) throw SettingsFileError("read error");
+        if (in_.bad()) throw SettingsFileError(SettingsFileError::Fault::ReadError, 0);
     }
 
     static int DigitValue(char c) {
@@ -115,6 +125,7 @@ private:
 
     std::istream& in_;
     bool ended_ = false;
+    int value_ = 0;  // the value being read, 1 to 10
 };
 
 const char* Flag(bool on, const char* word) { return on ? word : "no"; }
@@ -140,11 +151,11 @@ void SaveSettingsFile(std::ostream& out, const AppearanceSettings& settings) {
     out << FormatSettingsFile(settings);
 }
 
-void LoadSettingsFile(std::istream& in, AppearanceSettings& s) {
+void LoadSettingsFile(std::istream& in, AppearanceSettings& settings) {
+    AppearanceSettings s = settings;
     SettingsReader reader(in);
     const int index = reader.ReadNumber();
     s.textureIndex = index > TEXTURE_COUNT - 1 ? TEXTURE_COUNT - 1 : (index < -1 ? -1 : index);
-    s.ApplyTexture();
     s.showStopwatch = reader.ReadText() == "time";
     std::string face = reader.ReadText();
     if (!face.empty()) s.letterFont.face = face.substr(0, MAX_FACE_NAME);
@@ -154,4 +165,6 @@ void LoadSettingsFile(std::istream& in, AppearanceSettings& s) {
          {&s.backgroundColor, &s.highlightColor, &s.currentColor, &s.secretColor, &s.letterColor}) {
         *color = reader.ReadNumber();
     }
+    s.ApplyTexture();
+    settings = s;
 }

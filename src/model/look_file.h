@@ -5,13 +5,31 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "model/look.h"
 
-// A settings file that cannot be read as numbers where numbers belong.
+// A settings file that is not one whole and valid set: what is wrong, and at which of its ten
+// values (1 to 10; 0 for a read error of the system).
 class SettingsFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Fault { Empty, EndsEarly, BadNumber, ReadError };
+
+    SettingsFileError(Fault fault, int value, std::string found = {})
+        : std::runtime_error("bad settings file"),
+          fault_(fault),
+          value_(value),
+          found_(std::move(found)) {}
+
+    Fault fault() const { return fault_; }
+    int value() const { return value_; }
+    // The Windows-1250 text read where a number belongs, for BadNumber.
+    const std::string& found() const { return found_; }
+
+private:
+    Fault fault_;
+    int value_;
+    std::string found_;
 };
 
 // Face names longer than this are cut; the platform's font records hold no more.
@@ -21,7 +39,7 @@ constexpr std::size_t MAX_FACE_NAME = 31;
 std::string FormatSettingsFile(const AppearanceSettings& settings);
 void SaveSettingsFile(std::ostream& out, const AppearanceSettings& settings);
 
-// Reads the ten values into settings, each the moment it has been read, so a fault
-// in a later line leaves the earlier values in effect. Throws SettingsFileError on a
-// value that is not a 32-bit integer where one belongs, or when the stream fails.
+// Reads the ten values and puts them into settings only once all ten are read: a file that
+// ends before its tenth value, holds something else than a 32-bit integer where one belongs,
+// or fails to read throws SettingsFileError and changes nothing.
 void LoadSettingsFile(std::istream& in, AppearanceSettings& settings);

@@ -81,8 +81,8 @@ TEST(DesignVerbsTest, UniqueFillPassesTheCheck) {
     ASSERT_EQ(lines.size(), 3) << check.out.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Riešenie je jednoznačné."));
     static const QRegularExpression grade(
-        QStringLiteral("^obťažnosť: (ľahká|stredná|ťažká|nedá sa vylúštiť bez hádania) "
-                       "\\(bez hádania \\d+ %, len jediné kandidáty \\d+ %\\)$"));
+        QStringLiteral("^Obťažnosť: (ľahká|stredná|ťažká|nedá sa vylúštiť bez hádania) "
+                       "\\(bez hádania \\d+ %, len jediní kandidáti \\d+ %\\)$"));
     EXPECT_TRUE(grade.match(lines[1]).hasMatch()) << check.out.toStdString();
 }
 
@@ -190,8 +190,8 @@ TEST(DesignVerbsTest, AmbiguousCrosswordIsStatusOneWithBothReadings) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains(QStringLiteral("LAK alebo LEK"))) << run.out.toStdString();
     EXPECT_TRUE(
-        run.out.endsWith(QStringLiteral("\nobťažnosť: nedá sa vylúštiť bez hádania (bez "
-                                        "hádania 66 %, len jediné kandidáty 66 %)\n")))
+        run.out.endsWith(QStringLiteral("\nObťažnosť: nedá sa vylúštiť bez hádania (bez "
+                                        "hádania 66 %, len jediní kandidáti 66 %)\n")))
         << run.out.toStdString();
 }
 
@@ -222,8 +222,8 @@ TEST(DesignVerbsTest, CheckAddsOneLineWithTheGrade) {
     const ProgramRun run = RunProgram({"--check", crossword, "--words", list});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("Riešenie je jednoznačné.\n"
-                                      "obťažnosť: ťažká (bez hádania 100 %, len jediné "
-                                      "kandidáty 75 %)\n"));
+                                      "Obťažnosť: ťažká (bez hádania 100 %, len jediní "
+                                      "kandidáti 75 %)\n"));
 }
 
 }  // namespace

@@ -140,11 +140,11 @@ TEST(GradeTest, LineHasTheFixedForm) {
     const Grading crossed = GradeOf({"****", "*LAK", "**S*"},
                                     ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}, {"ás", 60}}));
     EXPECT_EQ(Cp1250ToUtf8(design::GradeLine(crossed)),
-              "obťažnosť: ťažká (bez hádania 100 %, len jediné kandidáty 75 %)");
+              "Obťažnosť: ťažká (bez hádania 100 %, len jediní kandidáti 75 %)");
     // Two of three cells is 66 %, never rounded up to look solved.
     const Grading open = GradeOf({"****", "*LAK"}, ListOf({{"lak", 60}, {"lek", 60}}));
     EXPECT_EQ(Cp1250ToUtf8(design::GradeLine(open)),
-              "obťažnosť: nedá sa vylúštiť bez hádania (bez hádania 66 %, len jediné kandidáty "
+              "Obťažnosť: nedá sa vylúštiť bez hádania (bez hádania 66 %, len jediní kandidáti "
               "66 %)");
     EXPECT_EQ(design::Percent(0, 0), 100);
 }
@@ -174,7 +174,7 @@ TEST(GradeTest, ReportNamesTheWordsWhereTheSolverIsStuck) {
 
     const std::string solved =
         Report({"****", "*LAK", "**S*"}, ListOf({{"lak", 60}, {"lek", 60}, {"as", 60}}));
-    EXPECT_EQ(solved, "obťažnosť: ľahká (bez hádania 100 %, len jediné kandidáty 100 %)\n");
+    EXPECT_EQ(solved, "Obťažnosť: ľahká (bez hádania 100 %, len jediní kandidáti 100 %)\n");
 }
 
 TEST(GradeTest, RoundsCountThePassesThatChangedSomething) {

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -80,6 +81,13 @@ protected:
 
     void PressMenuKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(form_->Edit1, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    // Ctrl+A, "Anglický", where no text field takes it for its own: the list holds the keyboard.
+    void ChooseEnglishByKey() {
+        form_->ListBox1->setFocus();
+        QTest::keyClick(form_->ListBox1, Qt::Key_A, Qt::ControlModifier);
+        form_->Edit1->setFocus();
     }
 
     QStringList Items() const {
@@ -161,11 +169,11 @@ TEST_F(DictionaryWindow, EveryStatusTextFitsAndTheMenuMarksTheList) {
         EXPECT_LE(status->geometry().right(), form_->StatusBar1->contentsRect().right())
             << text.toStdString();
     };
-    PressMenuKey(Qt::Key_A, Qt::ControlModifier);  // empty: refused, but the language switches
+    ChooseEnglishByKey();  // empty: refused, but the language switches
     EXPECT_TRUE(form_->ang->isChecked());
     EXPECT_FALSE(form_->slo->isChecked());
     QTest::keyClicks(form_->Edit1, QStringLiteral("mesta"));
-    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    ChooseEnglishByKey();
     EXPECT_EQ(form_->StatusText(), Text("Anglický slovník nenájdený."));
     fits();
     PressMenuKey(Qt::Key_S, Qt::ControlModifier);
@@ -189,6 +197,39 @@ TEST_F(DictionaryWindow, EveryStatusTextFitsAndTheMenuMarksTheList) {
     form_->slo->trigger();  // a second choice of the same list keeps its mark
     EXPECT_TRUE(form_->slo->isChecked());
     EXPECT_FALSE(form_->ang->isChecked());
+}
+
+// In a text field the editing keys edit it; the same Ctrl+A still switches the list from
+// anywhere else in the window.
+TEST_F(DictionaryWindow, EditingKeysInATextFieldActOnTheField) {
+    WriteList("slovak", {"mesta"});
+    WriteList("english", {"word"});
+    ShowAndFocus();
+    for (QLineEdit* field : {form_->Edit1, form_->legendEdit}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        if (field == form_->legendEdit) form_->byLegend->setChecked(true);
+        field->setFocus();
+        field->setText(QStringLiteral("MST"));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("MST"));
+        EXPECT_TRUE(form_->slo->isChecked()) << "the list stays Slovak";
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("MST"));
+        QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString());
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QStringLiteral("MSTMST"));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QStringLiteral("MST"));
+    }
+    EXPECT_TRUE(form_->slo->isChecked());
+    EXPECT_TRUE(messages_.empty());
+    form_->byPattern->setChecked(true);
+    form_->Edit1->setText(QStringLiteral("w**d"));
+    ChooseEnglishByKey();
+    EXPECT_TRUE(form_->ang->isChecked());
+    EXPECT_EQ(Items(), QStringList{QStringLiteral("word")});
 }
 
 TEST_F(DictionaryWindow, FirstShownWithinTheScreenWhereverTheCallerStands) {
@@ -285,7 +326,7 @@ TEST_F(DictionaryWindow, AMissingEnglishListKeepsTheResultsAndTheLanguage) {
     Search("m*s*a");
     ASSERT_EQ(Items().size(), 2);
 
-    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    ChooseEnglishByKey();
     EXPECT_EQ(form_->listLanguage, 0);
     EXPECT_EQ(form_->StatusText(), Text("Anglický slovník nenájdený."));
     EXPECT_EQ(Items(), (QStringList{Text("masla"), Text("mesta")}));
@@ -305,7 +346,7 @@ TEST_F(DictionaryWindow, EachLanguageSearchesItsOwnList) {
     WriteList("english", {"word", "wood"});
     ShowAndFocus();
     QTest::keyClicks(form_->Edit1, QStringLiteral("wo*d"));
-    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    ChooseEnglishByKey();
     EXPECT_EQ(Items(), (QStringList{Text("word"), Text("wood")}));
     PressMenuKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(form_->StatusText(), Text("Nebolo nájdené žiadne slovo."));
@@ -316,7 +357,7 @@ TEST_F(DictionaryWindow, AnEmptyPatternIsRefusedButTheLanguageSwitches) {
     ShowAndFocus();
     Search("masla");
     form_->Edit1->clear();
-    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    ChooseEnglishByKey();
     EXPECT_EQ(messages_, std::vector<QString>{Text("Nezadali ste žiadne slovo.")});
     EXPECT_EQ(form_->listLanguage, 0);
     EXPECT_EQ(Items(), QStringList{Text("masla")});
@@ -409,7 +450,7 @@ TEST_F(DictionaryWindow, ClosingOnlyHidesAndEverythingIsKept) {
     WriteList("english", {"mask"});
     ShowAndFocus();
     QTest::keyClicks(form_->Edit1, QStringLiteral("mas*"));
-    PressMenuKey(Qt::Key_A, Qt::ControlModifier);
+    ChooseEnglishByKey();
     PressMenuKey(Qt::Key_Escape);
     EXPECT_FALSE(form_->isVisible());
 
@@ -578,10 +619,12 @@ TEST_F(LegendSearch, TheFieldAndTheLengthFollowEachOther) {
     EXPECT_TRUE(waitUntil(form_->byLegend));
     PressMenuKey(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(form_->legendEdit->hasFocus());
-    // The window's menu keys work in the legend's field too.
+    // The window's menu keys work in the legend's field too, but for the field's own.
     form_->legendEdit->setFocus();
-    QTest::keyClick(form_->legendEdit, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(form_->listLanguage, 0);
+    ChooseEnglishByKey();
+    form_->legendEdit->setFocus();
+    QTest::keyClick(form_->legendEdit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(form_->listLanguage, 1);
 }
 
 TEST_F(LegendSearch, ZistilegenduSearchesAndTheGridsPatternSwitchesBack) {

@@ -73,7 +73,8 @@ void CheckTenLines(const std::string& text) {
 }
 
 // The reading rules written out a second time, over the bytes directly: what a load
-// into a fresh record must leave, and whether it must fail.
+// into a fresh record must leave, and whether it must fail. A file that fails leaves the
+// record as it was: an end of the file before the tenth value fails too.
 struct Expected {
     bool bad = false;
     AppearanceSettings settings;
@@ -119,14 +120,16 @@ Expected LoadByTheRules(const std::string& bytes) {
     Expected expected;
     const auto number = [&]() -> std::optional<std::int32_t> {
         while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= 32) ++pos;
-        if (pos == text.size()) return 0;
+        if (pos == text.size()) return std::nullopt;
         const std::size_t start = pos;
         while (pos < text.size() && static_cast<unsigned char>(text[pos]) > 32) ++pos;
         const auto value = NumberByTheRules(text.substr(start, pos - start));
         skipLine();
         return value;
     };
+    bool ended = false;
     const auto line = [&] {
+        ended = ended || pos == text.size();
         const std::size_t lf = std::min(text.find('\n', pos), text.size());
         std::string value = text.substr(pos, lf - pos);
         if (!value.empty() && value.back() == '\r') value.pop_back();
@@ -134,12 +137,10 @@ Expected LoadByTheRules(const std::string& bytes) {
         skipLine();
         return value;
     };
-    AppearanceSettings& s = expected.settings;
+    AppearanceSettings s;
+    const Expected refused{true, AppearanceSettings{}};
     const auto index = number();
-    if (!index) {
-        expected.bad = true;
-        return expected;
-    }
+    if (!index) return refused;
     s.textureIndex = std::clamp(*index, -1, TEXTURE_COUNT - 1);
     s.ApplyTexture();
     s.showStopwatch = line() == "time";
@@ -147,15 +148,14 @@ Expected LoadByTheRules(const std::string& bytes) {
     if (!face.empty()) s.letterFont.face = face.substr(0, 31);
     s.letterFont.bold = line() == "bold";
     s.letterFont.italic = line() == "italic";
+    if (ended) return refused;
     for (Color* color :
          {&s.backgroundColor, &s.highlightColor, &s.currentColor, &s.secretColor, &s.letterColor}) {
         const auto value = number();
-        if (!value) {
-            expected.bad = true;
-            return expected;
-        }
+        if (!value) return refused;
         *color = *value;
     }
+    expected.settings = s;
     return expected;
 }
 

@@ -157,25 +157,31 @@ struct SettingsCase {
 };
 
 TEST(BadFiles, SettingsFilesReadByTheRulesOrAreRefused) {
+    const std::string UNCHANGED = "2 time [Arial] bold italic 1 2 3 4 5";
     const std::string longFace(10 * 1024 * 1024, 'F');
     const SettingsCase cases[] = {
-        {"empty", "", false, "0 no [Arial] no no 0 0 0 0 0"},
-        {"binary garbage", GARBAGE, true, "2 time [Arial] bold italic 1 2 3 4 5"},
-        {"only NUL bytes", std::string(4096, '\0'), false, "0 no [Arial] no no 0 0 0 0 0"},
-        {"NUL in a word", Lines({"1", std::string("ti\0me", 5), "Tahoma", "bold"}), false,
-         "1 no [Tahoma] bold no 0 0 0 0 0"},
-        {"10 MB single line", TEN_MEGABYTES, true, "2 time [Arial] bold italic 1 2 3 4 5"},
-        {"10 MB face name", Lines({"3", "time", longFace, "no", "italic", "7"}), false,
-         "3 time [" + longFace.substr(0, MAX_FACE_NAME) + "] no italic 7 0 0 0 0"},
+        // Whatever is wrong, nothing of the file is applied.
+        {"empty", "", true, UNCHANGED},
+        {"binary garbage", GARBAGE, true, UNCHANGED},
+        {"only NUL bytes", std::string(4096, '\0'), true, UNCHANGED},
+        {"NUL in a word", Lines({"1", std::string("ti\0me", 5), "Tahoma", "bold"}), true,
+         UNCHANGED},
+        {"NUL in a word of a whole file",
+         Lines({"1", std::string("ti\0me", 5), "Tahoma", "bold", "no", "0", "0", "0", "0", "0"}),
+         false, "1 no [Tahoma] bold no 0 0 0 0 0"},
+        {"10 MB single line", TEN_MEGABYTES, true, UNCHANGED},
+        {"10 MB face name", Lines({"3", "time", longFace, "no", "italic", "7", "6", "5", "4", "3"}),
+         false, "3 time [" + longFace.substr(0, MAX_FACE_NAME) + "] no italic 7 6 5 4 3"},
         // A line ends only at a line feed: the first number's skip swallows the file.
-        {"CR-only line ends", "4\rtime\rTahoma\rbold\ritalic\r1\r2\r3\r4\r5\r", false,
-         "4 no [Arial] no no 0 0 0 0 0"},
-        {"number 99999999999", "99999999999\r\n", true, "2 time [Arial] bold italic 1 2 3 4 5"},
-        {"number -1", "-1\r\n", false, "-1 no [Arial] no no 0 0 0 0 0"},
-        {"number 0x10 is hexadecimal", "0x10\r\n", false, "6 no [Arial] no no 0 0 0 0 0"},
+        {"CR-only line ends", "4\rtime\rTahoma\rbold\ritalic\r1\r2\r3\r4\r5\r", true, UNCHANGED},
+        {"number 99999999999", "99999999999\r\n", true, UNCHANGED},
+        {"number -1 alone", "-1\r\n", true, UNCHANGED},
+        {"number 0x10 is hexadecimal",
+         Lines({"0x10", "no", "", "no", "no", "0", "0", "0", "0", "0"}), false,
+         "6 no [Arial] no no 0 0 0 0 0"},
         {"colour just past 32 bits", Lines({"0", "no", "", "no", "no", "-2147483649"}), true,
-         "0 no [Arial] no no 1 2 3 4 5"},
-        {"truncated in the face name", "5\r\ntime\r\nTah", false, "5 time [Tah] no no 0 0 0 0 0"},
+         UNCHANGED},
+        {"truncated in the face name", "5\r\ntime\r\nTah", true, UNCHANGED},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

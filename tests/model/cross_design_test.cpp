@@ -91,8 +91,9 @@ TEST_F(DesignTest, EndDesignDerivesTheLegendFromTheNewSolution) {
 TEST_F(DesignTest, ToggleLegendTwiceOnALetterLeavesAnEmptyLetterCell) {
     auto k = ReadForDesign(kSecret);
     k->ToggleLegend();
-    EXPECT_FALSE(k->wordMarking);
-    EXPECT_EQ(Marks(*k), "..../.@../....") << "no highlight is left behind";
+    // Marking stays on: the word beside the cursor, now a legend, is the marked one.
+    EXPECT_TRUE(k->wordMarking);
+    EXPECT_EQ(Marks(*k), "..../.@hh/....") << "no highlight of the old word is left behind";
     policko& cell = k->At(1, 1);
     EXPECT_EQ(cell.kind, ckLegend);
     EXPECT_EQ(cell.solution, '*');
@@ -118,7 +119,7 @@ TEST_F(DesignTest, DoubleClickAwayFromTheCursorTogglesThatCell) {
     k->MouseAt(x, y, doublePress);
     EXPECT_EQ(k->currentCell, &k->At(2, 3));
     EXPECT_EQ(Kinds(*k), "2222/2000/2016");
-    EXPECT_EQ(Marks(*k), "..../..../...@");
+    EXPECT_EQ(Marks(*k), "..../..../.hh@");
     EXPECT_EQ(k->direction, DIRECTION_ACROSS) << "the first press moved, it did not turn";
 
     k->MouseAt(x, y, press);  // the first press of another double click turns the direction

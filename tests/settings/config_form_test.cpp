@@ -481,31 +481,47 @@ TEST_F(SettingsDialogTest, LoadShowsTheNewSettingsInEveryControl) {
     EXPECT_EQ(requests_.back().presetName, path);
 }
 
-TEST_F(SettingsDialogTest, BadFileIsReportedAndTheDialogShowsWhatTookEffect) {
-    TForm4 form(look);
-    const QString path = ConfigPath("bad.cfg");
-    WriteAll(path, "5\r\ntime\r\nArial\r\nbold\r\nno\r\n255\r\nlavender\r\n1\r\n2\r\n3\r\n");
-    answers_ = {path};
-    form.Button4Click(nullptr);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], Text("Chybný konfiguračný súbor!"));
-
-    const AppearanceSettings& s = look;
-    EXPECT_EQ(s.texture, s.textureTiles[5].get());
-    EXPECT_EQ(form.RadioGroup1Buttons->checkedId(), 5);
-    EXPECT_EQ(s.backgroundColor, 255);
-    EXPECT_EQ(s.highlightColor, 16445680);
-    ExpectShowsFaceUsed(form.Label1, "Arial");
-    EXPECT_TRUE(form.Label1->font().bold());
-    EXPECT_EQ(SwatchColor(form.Image2), QColor(255, 0, 0));
-    EXPECT_EQ(SwatchColor(form.Image3), QColor(240, 240, 250));
+// An empty file, a bad one and a crossword chosen by mistake: the look stays as it was, and the
+// message names the file and what is wrong with it.
+TEST_F(SettingsDialogTest, FileNotWholeAndValidChangesNothingAndSaysWhy) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+        const char* reason;
+    } const cases[] = {
+        {"empty.cfg", "", "súbor je prázdny"},
+        {"bad.cfg", "5\r\ntime\r\nArial\r\nbold\r\nno\r\n255\r\nlavender\r\n1\r\n2\r\n3\r\n",
+         "7. hodnota (farba zvýraznenia) nie je číslo: „lavender“"},
+        {"short.cfg", "5\r\ntime\r\nArial\r\n",
+         "súbor sa končí pred 4. z desiatich hodnôt (tučné písmo)"},
+        {"krizovka.tpy", "3 4\r\n*|**\r\n-KOS\r\n*\xC1NO\r\n\r\n*|**\r\n-K__\r\n*__O\r\n",
+         "6. hodnota (farba pozadia) nie je číslo: „*|**“"},
+    };
+    auto form = ShownDialog();
+    Click(form->RadioGroup1Buttons->button(4));
+    const std::string before = FormatSettingsFile(look);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = ConfigPath(c.name);
+        WriteAll(path, c.bytes);
+        messages_.clear();
+        answers_ = {path};
+        Click(form->Button4);
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0], Text("Chybný konfiguračný súbor!\n") +
+                                    QDir::toNativeSeparators(path) + Text(": ") + Text(c.reason) +
+                                    Text("; nastavenia sa nezmenili."));
+        EXPECT_EQ(FormatSettingsFile(look), before);
+        EXPECT_EQ(look.texture, look.textureTiles[4].get());
+        EXPECT_EQ(form->RadioGroup1Buttons->checkedId(), 4);
+    }
 }
 
 TEST_F(SettingsDialogTest, NegativeTileLeavesNoButtonCheckedAndTheTextureAsItWas) {
     auto form = ShownDialog();
     Click(form->RadioGroup1Buttons->button(4));
     const QString path = ConfigPath("none.cfg");
-    WriteAll(path, "-5\r\n");
+    WriteAll(path, "-5\r\nno\r\nArial\r\nno\r\nno\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
     answers_ = {path};
     Click(form->Button4);
     const AppearanceSettings& s = look;
@@ -536,7 +552,7 @@ TEST_F(SettingsDialogTest, ColoursWithATopByteShowTheirLowBits) {
 TEST_F(SettingsDialogTest, MissingFileChangesNothingSilently) {
     TForm4 form(look);
     const QString good = ConfigPath("good.cfg");
-    WriteAll(good, "2\r\n");
+    WriteAll(good, "2\r\nno\r\nArial\r\nno\r\nno\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
     answers_ = {good, ConfigPath("missing.cfg"), std::nullopt};
     form.Button4Click(nullptr);
     look.letterColor = 77;

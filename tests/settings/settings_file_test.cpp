@@ -5,6 +5,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "model/look_file.h"
 
@@ -100,16 +102,46 @@ TEST(SettingsFile, BoldWithoutItalicAndNegativeColoursRoundTrip) {
     ExpectColors(back, {-1, 16445680, 11862015, 13822463, -2147483647 - 1});
 }
 
-TEST(SettingsFile, EmptyFileGivesTileOneAndBlackButKeepsTheFace) {
-    AppearanceSettings s = Changed();
-    ASSERT_TRUE(Load("", s));
-    EXPECT_EQ(s.textureIndex, 0);
-    EXPECT_EQ(s.texture, s.textureTiles[0].get());
-    EXPECT_FALSE(s.showStopwatch);
+// The record as Changed() made it: nothing of a refused file took effect.
+void ExpectUnchanged(const AppearanceSettings& s) {
+    EXPECT_EQ(s.textureIndex, 2);
+    EXPECT_EQ(s.texture, s.textureTiles[2].get());
+    EXPECT_TRUE(s.showStopwatch);
     EXPECT_EQ(s.letterFont.face, "Arial");
-    EXPECT_FALSE(s.letterFont.bold);
-    EXPECT_FALSE(s.letterFont.italic);
-    ExpectColors(s, {0, 0, 0, 0, 0});
+    EXPECT_TRUE(s.letterFont.bold);
+    EXPECT_TRUE(s.letterFont.italic);
+    ExpectColors(s, {1, 2, 3, 4, 5});
+}
+
+// A whole file with the given first lines, the rest filled in.
+std::string Whole(std::initializer_list<const char*> first) {
+    std::vector<std::string> lines{"0", "no", "Tahoma", "no", "no", "7", "8", "9", "10", "11"};
+    std::size_t i = 0;
+    for (const char* line : first) lines.at(i++) = line;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// An empty file, or one that ends before its tenth value, would read its missing values as
+// zeros (black letters on black): it is refused, and says where it ends.
+TEST(SettingsFile, EmptyOrShortFileChangesNothing) {
+    std::size_t cut = 0;
+    for (int values = 0; values < 10; ++values) {
+        SCOPED_TRACE(values);
+        AppearanceSettings s = Changed();
+        std::istringstream in(DEFAULT_FILE.substr(0, cut));
+        try {
+            LoadSettingsFile(in, s);
+            ADD_FAILURE() << "read as whole";
+        } catch (const SettingsFileError& fault) {
+            EXPECT_EQ(fault.fault(), values == 0 ? SettingsFileError::Fault::Empty
+                                                 : SettingsFileError::Fault::EndsEarly);
+            EXPECT_EQ(fault.value(), values + 1);
+        }
+        ExpectUnchanged(s);
+        cut = DEFAULT_FILE.find('\n', cut) + 1;
+    }
 }
 
 TEST(SettingsFile, TextureIndexIsClampedAndNoTileKeepsTheTexture) {
@@ -122,22 +154,24 @@ TEST(SettingsFile, TextureIndexIsClampedAndNoTileKeepsTheTexture) {
                           Case{"0", 0, 1}}) {
         SCOPED_TRACE(c.line);
         AppearanceSettings s = Changed();
-        ASSERT_TRUE(Load(std::string(c.line) + "\r\n", s));
+        ASSERT_TRUE(Load(Whole({c.line}), s));
         EXPECT_EQ(s.textureIndex, c.index);
         EXPECT_EQ(s.texture, s.textureTiles[c.tile - 1].get());
     }
 }
 
-TEST(SettingsFile, LettersForAColourKeepTheEarlierValuesAndTheColours) {
+TEST(SettingsFile, LettersForAColourChangeNothingAndAreNamed) {
     AppearanceSettings s = Changed();
-    EXPECT_FALSE(Load(Lines({"5", "no", "Courier", "bold", "no", "white", "1", "2", "3", "4"}), s));
-    EXPECT_EQ(s.textureIndex, 5);
-    EXPECT_EQ(s.texture, s.textureTiles[5].get());
-    EXPECT_FALSE(s.showStopwatch);
-    EXPECT_EQ(s.letterFont.face, "Courier");
-    EXPECT_TRUE(s.letterFont.bold);
-    EXPECT_FALSE(s.letterFont.italic);
-    ExpectColors(s, {1, 2, 3, 4, 5});
+    std::istringstream in(Lines({"5", "no", "Courier", "bold", "no", "white", "1", "2", "3", "4"}));
+    try {
+        LoadSettingsFile(in, s);
+        ADD_FAILURE() << "read as whole";
+    } catch (const SettingsFileError& fault) {
+        EXPECT_EQ(fault.fault(), SettingsFileError::Fault::BadNumber);
+        EXPECT_EQ(fault.value(), 6);
+        EXPECT_EQ(fault.found(), "white");
+    }
+    ExpectUnchanged(s);
 }
 
 TEST(SettingsFile, BlankLinesBeforeANumberShiftTheRestDown) {
@@ -224,7 +258,7 @@ TEST(SettingsFile, WordsAreComparedExactly) {
           Case{"yes", "yes", "yes", false}}) {
         SCOPED_TRACE(c.stopwatch);
         AppearanceSettings s = Changed();
-        ASSERT_TRUE(Load(Lines({"0", c.stopwatch, "Arial", c.bold, c.italic}), s));
+        ASSERT_TRUE(Load(Whole({"0", c.stopwatch, "Arial", c.bold, c.italic}), s));
         EXPECT_EQ(s.showStopwatch, c.on);
         EXPECT_EQ(s.letterFont.bold, c.on);
         EXPECT_EQ(s.letterFont.italic, c.on);
@@ -233,14 +267,14 @@ TEST(SettingsFile, WordsAreComparedExactly) {
 
 TEST(SettingsFile, FaceNameIsCutToThirtyOneAndAnEmptyLineKeepsIt) {
     AppearanceSettings s = Changed();
-    ASSERT_TRUE(Load(Lines({"0", "time", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"}), s));
+    ASSERT_TRUE(Load(Whole({"0", "time", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"}), s));
     EXPECT_EQ(s.letterFont.face, "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
 
-    ASSERT_TRUE(Load(Lines({"0", "time", ""}), s));
+    ASSERT_TRUE(Load(Whole({"0", "time", ""}), s));
     EXPECT_EQ(s.letterFont.face, "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234");
 
     // Windows-1250 bytes and blanks inside the name are kept as they are.
-    ASSERT_TRUE(Load(Lines({"0", "time", " P\xEDsmo  "}), s));
+    ASSERT_TRUE(Load(Whole({"0", "time", " P\xEDsmo  "}), s));
     EXPECT_EQ(s.letterFont.face, " P\xEDsmo  ");
 }
 
@@ -254,33 +288,35 @@ TEST(SettingsFile, LineEndsAreLfOrCrLf) {
     ExpectColors(s, {7, 8, 9, 10, 11});
 
     // A CR alone does not end a line: it stays in the word, which then is no word.
-    ASSERT_TRUE(Load("1\ntime\rno\n", s));
+    ASSERT_TRUE(Load("1\ntime\rno\nArial\nbold\nno\n1\n2\n3\n4\n5\n", s));
     EXPECT_FALSE(s.showStopwatch);
 }
 
 TEST(SettingsFile, CtrlZEndsTheFile) {
     struct Case {
         std::string bytes;
-        int index;
-        bool stopwatch;
-        Color background;
+        bool whole;
     };
     const Case cases[] = {
-        // Ctrl+Z within a text line: the rest of the values come from the end of the file.
-        {"4\r\nti\x1Ame\r\nCourier\r\nbold\r\nno\r\n9\r\n", 4, false, 0},
-        // Ctrl+Z straight after a number ends it, not the file's validity.
-        {"4\x1Ajunk", 4, false, 0},
+        // Ctrl+Z within a text line: the values after it are missing.
+        {"4\r\nti\x1Ame\r\nCourier\r\nbold\r\nno\r\n9\r\n1\r\n2\r\n3\r\n4\r\n", false},
+        {"4\x1Ajunk", false},
         // Letters after Ctrl+Z are never read.
-        {Lines({"4", "time", "Courier", "bold", "no", "9"}) + "\x1A" + "bad\r\n", 4, true, 9},
+        {Lines({"4", "time", "Courier", "bold", "no", "9", "1", "2", "3", "0"}) + "\x1A" +
+             "bad\r\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
         AppearanceSettings s = Changed();
-        ASSERT_TRUE(Load(c.bytes, s));
-        EXPECT_EQ(s.textureIndex, c.index);
-        EXPECT_EQ(s.showStopwatch, c.stopwatch);
-        EXPECT_EQ(s.backgroundColor, c.background);
-        EXPECT_EQ(s.letterColor, 0);
+        EXPECT_EQ(Load(c.bytes, s), c.whole);
+        if (!c.whole) {
+            ExpectUnchanged(s);
+            continue;
+        }
+        EXPECT_EQ(s.textureIndex, 4);
+        EXPECT_TRUE(s.showStopwatch);
+        ExpectColors(s, {9, 1, 2, 3, 0});
     }
 }
 
@@ -300,8 +336,7 @@ TEST(SettingsFile, ReadErrorIsABadFile) {
     std::istream in(&buffer);
     AppearanceSettings s = Changed();
     EXPECT_THROW(LoadSettingsFile(in, s), SettingsFileError);
-    EXPECT_EQ(s.textureIndex, 6);
-    EXPECT_TRUE(s.showStopwatch);
+    ExpectUnchanged(s);
 }
 
 TEST(SettingsFile, ShippedLooksAreValid) {

@@ -7,7 +7,7 @@
 #include "shell_fixture.h"
 
 namespace {
-const QString BAD_FILE = QStringLiteral("Chybný súbor!");
+const QString BAD_FILE = QStringLiteral("Chybný súbor: ");
 
 TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     StartProgram();
@@ -41,7 +41,8 @@ TEST_F(ShellTest, AFileStartingWithAWordIsRejectedAndTheOpenCrosswordStays) {
     const krizovka* before = openCrossword();
     const QString bad = WriteCrossword(QStringLiteral("bad.tpy"), {"rows 3 4", "*|**"});
     Read(bad);
-    EXPECT_EQ(messages, QStringList{BAD_FILE});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(BAD_FILE + bad)) << messages[0].toStdString();
     EXPECT_TRUE(questions.isEmpty()) << "nothing to decide about a file that cannot be read";
     EXPECT_EQ(openCrossword(), before);
     EXPECT_EQ(LetterAt(1, 1), 'X');

@@ -33,7 +33,7 @@ TEST_F(UniqueCheckTest, ReportsTheGradeAndMarksWhereTheSolverIsStuck) {
         // takes ÁS and then finds no word for LAK.
         {"unique but stuck", "lak\r\nlek\r\nás\r\n",
          "Riešenie je jednoznačné.\n"
-         "obťažnosť: ťažká (bez hádania 75 %, len jediné kandidáty 75 %)\n"
+         "Obťažnosť: ťažká (bez hádania 75 %, len jediní kandidáti 75 %)\n"
          "Riešiteľ, ktorý pozná bežné slová, uviazne v 1 políčku.\n"
          "2. riadok, 2. stĺpec, vodorovne (LAK): žiadne známe slovo\n"
          "2. riadok, 3. stĺpec, zvisle (AS): ÁS"},
@@ -41,7 +41,7 @@ TEST_F(UniqueCheckTest, ReportsTheGradeAndMarksWhereTheSolverIsStuck) {
          "Riešenie nie je jednoznačné: líši sa v 1 políčku.\n"
          "2. riadok, 2. stĺpec, vodorovne: LAK alebo LEK\n"
          "2. riadok, 3. stĺpec, zvisle: AS alebo ES\n"
-         "obťažnosť: nedá sa vylúštiť bez hádania (bez hádania 75 %, len jediné kandidáty 75 %)\n"
+         "Obťažnosť: nedá sa vylúštiť bez hádania (bez hádania 75 %, len jediní kandidáti 75 %)\n"
          "Riešiteľ, ktorý pozná bežné slová, uviazne v 1 políčku.\n"
          "2. riadok, 2. stĺpec, vodorovne (LAK): LAK, LEK\n"
          "2. riadok, 3. stĺpec, zvisle (AS): AS, ES"},

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString BAD_FILE = QStringLiteral("Chybný súbor!");
+const QString BAD_FILE = QStringLiteral("Chybný súbor: ");
 const QString DAMAGED = QStringLiteral("Súbor je poškodený: ");
 // What the file does not fill is an empty letter cell.
 constexpr char EMPTY = ' ';
@@ -73,7 +73,8 @@ TEST_F(ShellTest, DamagedFilesOpenByTheRulesOrAreRefused) {
         Read(path);
         if (bad.rows < 0) {
             // Refused before anything is closed: the open crossword stays, with its file.
-            EXPECT_EQ(messages, QStringList{BAD_FILE});
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(BAD_FILE + path)) << messages[0].toStdString();
             EXPECT_EQ(openCrossword(), before);
             EXPECT_NE(form->Doc().Path(), path);
             EXPECT_EQ(Usable(), Expected("solving"));

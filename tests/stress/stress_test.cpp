@@ -649,7 +649,9 @@ protected:
         for (const QString& start : checkReports) {
             if (text.startsWith(start)) return true;
         }
-        return known.contains(text) || text.contains(QStringLiteral(" Čas: "));
+        // The check: with the time, or the time the clock stopped at when the solution was shown.
+        return known.contains(text) || text.contains(QStringLiteral(" Čas: ")) ||
+               text.contains(QStringLiteral(" stopky zastali na "));
     }
 
     std::string CheckInvariants() {

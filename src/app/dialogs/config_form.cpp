@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "app/dialogs/choosers.h"
+#include "app/dialogs/look_file_text.h"
 #include "app/platform.h"
 #include "io/outside_file.h"
 #include "io/qtext.h"
@@ -306,10 +307,8 @@ void TForm4::Button4Click(QObject*) {
     }
     try {
         LoadSettingsFile(in, look_);
-    } catch (const SettingsFileError&) {
-        ShowMessageBox(MessageParent(), Text("Chybný konfiguračný súbor!"));
-        // The values read before the fault are in effect; show them, not the old ones.
-        RefreshDialog();
+    } catch (const SettingsFileError& fault) {
+        ShowMessageBox(MessageParent(), BadSettingsFileText(*chosen, fault));
         return;
     }
     RefreshDialog();

@@ -1,6 +1,7 @@
 // The dictionary window: its components, menu and handlers.
 #include "app/dialogs/slovnik.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -242,6 +243,24 @@ void TForm3::SetLanguage(int language) {
     (language == 0 ? ang : slo)->setChecked(true);
 }
 
+namespace {
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z in a text field edit the text, whatever menu item
+// shares the key: the item keeps it everywhere else in the window.
+bool FieldKeepsKey(const QObject* watched, const QEvent* event) {
+    if (qobject_cast<const QLineEdit*>(watched) == nullptr &&
+        qobject_cast<const QAbstractSpinBox*>(watched) == nullptr) {
+        return false;
+    }
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,
+          QKeySequence::Undo}) {
+        if (key->matches(editing)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool TForm3::IsMenuShortcut(const QEvent* event) const {
     const auto* key = static_cast<const QKeyEvent*>(event);
     const QKeySequence pressed(key->keyCombination());
@@ -254,7 +273,8 @@ bool TForm3::IsMenuShortcut(const QEvent* event) const {
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     // The window's menu shortcuts come before the field's own keys (Ctrl+A is "select all"
     // to a line edit), as menu shortcuts do in the rest of the program.
-    if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(event)) {
+    if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(event) &&
+        !FieldKeepsKey(watched, event)) {
         event->ignore();
         return true;
     }
