@@ -123,6 +123,8 @@ public:
     bool IsMenuShortcut(const QKeyEvent& event) const;
     // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
     void TypeText(const QString& text);
+    // A letter typed at the cursor, one undo step; on to the next word when the option says.
+    void TypeLetter(char letter);
     // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
     bool WordKey(const QKeyEvent& event);
 

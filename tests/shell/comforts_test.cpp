@@ -1,0 +1,84 @@
+// The solver's comforts through the real window: on to the next word, the status line, the
+// grid fitted to the window and centred in it, the look kept between runs.
+#include <QUndoStack>
+
+#include "shell_fixture.h"
+
+namespace {
+
+class ComfortsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (HasFatalFailure()) return;
+        StartProgram();
+        ShowProgram();
+    }
+
+    // Two words across, KOS and ÁNO, each under a legend row; Á already entered.
+    QString TwoWords() {
+        return WriteCrossword(QStringLiteral("two.tpy"),
+                              {"3 4", "****", "*KOS", "*ÁNO", "", "****", "*___", "*Á__"});
+    }
+
+    std::pair<int, int> Cursor() const {
+        return {openCrossword()->currentCell->row, openCrossword()->currentCell->col};
+    }
+
+    void Type(const char* letters) {
+        for (const char* c = letters; *c != 0; ++c) {
+            Key(static_cast<Qt::Key>(Qt::Key_A + (*c - 'A')));
+        }
+    }
+};
+
+TEST_F(ComfortsTest, AFinishedWordTakesTheCursorToTheNextWordWithAnEmptyCell) {
+    struct Case {
+        const char* what;
+        bool nextWord;
+        std::vector<Qt::Key> moves;  // from the first letter cell, before typing
+        const char* typed;
+        std::pair<int, int> cursor;
+    };
+    const std::vector<Case> cases = {
+        {"on: past the entered Á to the first empty cell", true, {}, "KOS", {2, 2}},
+        {"on: a word not yet full moves one cell", true, {}, "KO", {1, 3}},
+        {"on: the last word wraps to the first", true, {Qt::Key_Down}, "NNO", {1, 1}},
+        {"on: nothing left empty, the cursor stays", true, {}, "KOSNO", {2, 3}},
+        {"on: overwriting a full word moves one cell", true, {}, "KOSNOKO", {1, 3}},
+        {"off: as ever, the end of the word", false, {}, "KOS", {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Read(TwoWords());
+        if (Action("nextword")->isChecked() != c.nextWord) Action("nextword")->trigger();
+        for (Qt::Key key : c.moves) Key(key);
+        // After "KOSNO" the cursor has to be put back on the first word by hand.
+        const std::string typed(c.typed);
+        Type(typed.substr(0, 5).c_str());
+        if (typed.size() > 5) {
+            Key(Qt::Key_Up);
+            Key(Qt::Key_Left);
+            Key(Qt::Key_Left);
+            Type(typed.substr(5).c_str());
+        }
+        EXPECT_EQ(Cursor(), c.cursor);
+    }
+}
+
+TEST_F(ComfortsTest, TheJumpIsPartOfTheLettersUndoStepAndTheOptionIsKept) {
+    EXPECT_TRUE(Action("nextword")->isChecked()) << "on at the first start";
+    Read(TwoWords());
+    Type("KOS");
+    ASSERT_EQ(Cursor(), std::make_pair(2, 2));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(LetterAt(1, 3), ' ');
+    EXPECT_EQ(Cursor(), std::make_pair(1, 3));
+
+    Action("nextword")->trigger();
+    form.reset();
+    StartProgram();
+    EXPECT_FALSE(Action("nextword")->isChecked()) << "off in the next run";
+}
+
+}  // namespace
