@@ -32,6 +32,7 @@ class FileCommands;
 class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
+class StatusLine;
 class ViewCommands;
 class HelpWindow;
 class RecoveryWriter;
@@ -158,7 +159,8 @@ public:
     // and, where it fits, its whole word.
     void FollowCursor();
 
-    // The size the window asked for last, frame included (before the screen's limit).
+    // The size the window asked for last, frame included (before the screen's limit); the
+    // status line, while it shows, adds its own height to it.
     QSize RequestedOuterSize() const { return requestedOuter_; }
 
     // The picture the crossword draws on.
@@ -269,6 +271,7 @@ private:
     Document* document_ = nullptr;
     AppearanceSettings look_;
     SettingsCommands* settingsCommands_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     // The picture of the intro screen, loaded at start-up.
     QImage introPicture_;
     // The folder of the program with its trailing separator; the data folders lie beside it.

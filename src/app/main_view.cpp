@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "app/main.h"
+#include "app/status_line.h"
 #include "app/view/picture.h"
 
 namespace {
@@ -84,9 +85,10 @@ void TForm1::UpdateScrollBars(QSize outer) {
     bool wide = false;
     bool tall = false;
     if (openCrossword()) {
-        const QSize area = isVisible() ? ScrollBox1->size()
-                                       : outer - (frameGeometry().size() - geometry().size()) -
-                                             QSize(0, menuBar()->sizeHint().height());
+        const QSize area =
+            isVisible() ? ScrollBox1->size()
+                        : outer - (frameGeometry().size() - geometry().size()) -
+                              QSize(0, menuBar()->sizeHint().height() + statusLine_->Height());
         const QRect grid =
             Image1->ToView(0, 0, openCrossword()->PixelWidth(), openCrossword()->PixelHeight());
         const QSize needed(Image1->x() + grid.width(), Image1->y() + grid.height());

@@ -28,6 +28,7 @@
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
 #include "app/solving_times.h"
+#include "app/status_line.h"
 #include "app/view/picture.h"
 #include "render/qtext.h"
 
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(th
     BuildWindow();
     BuildMenus();
     BuildHistory();
+    statusLine_ = new StatusLine(this, *document_, *aidsCommands_);
     BuildSafekeeping();
     FormCreate();
 }
@@ -230,7 +232,8 @@ void TForm1::SetOuterSize(int width, int height) {
     requestedOuter_ = QSize(width, height);
     const QSize frame = frameGeometry().size() - geometry().size();
     const int needed = NeededInnerWidth();
-    QSize outer(std::max(width, needed + frame.width()), height);
+    // The status line under the grid: the grid stays where it was, the window grows.
+    QSize outer(std::max(width, needed + frame.width()), height + statusLine_->Height());
     if (QScreen* display = screen()) {
         const QSize available = display->availableGeometry().size();
         outer = outer.boundedTo(available);

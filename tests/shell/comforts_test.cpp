@@ -1,5 +1,8 @@
 // The solver's comforts through the real window: on to the next word, the status line, the
 // grid fitted to the window and centred in it, the look kept between runs.
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include "shell_fixture.h"
@@ -79,6 +82,37 @@ TEST_F(ComfortsTest, TheJumpIsPartOfTheLettersUndoStepAndTheOptionIsKept) {
     form.reset();
     StartProgram();
     EXPECT_FALSE(Action("nextword")->isChecked()) << "off in the next run";
+}
+
+TEST_F(ComfortsTest, TheStatusLineCountsAndTheWindowGrowsByItUnderTheGrid) {
+    const auto line = [this] { return form->findChild<QLabel*>(QStringLiteral("statusLine")); };
+    ASSERT_NE(line(), nullptr);
+    EXPECT_TRUE(form->statusBar()->isHidden()) << "nothing to say on the intro screen";
+
+    Read(TwoWords());
+    ASSERT_FALSE(form->statusBar()->isHidden());
+    EXPECT_EQ(line()->text(), QStringLiteral("Lúštenie  ·  vyplnené 1/6  ·  nápovedy: 0"));
+    Key(Qt::Key_K);
+    Key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(line()->text(), QStringLiteral("Lúštenie  ·  vyplnené 3/6  ·  nápovedy: 1"));
+    // Two words across and three down; six legend cells of twelve.
+    form->Guarded([this] { form->editClick(); });
+    EXPECT_EQ(line()->text(),
+              QStringLiteral("Návrh  ·  vyplnené 6/6  ·  slová: 5  ·  legendy 50\u00a0%"));
+
+    // The grid's area starts right under the menu bar as ever; the line lies below it and the
+    // window is taller by the line's height.
+    const int bar = form->statusBar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_LE(bar, form->fontMetrics().height() + 8) << "as thin as the text allows";
+    EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 3 * CELL_HEIGHT + 70));
+    EXPECT_EQ(form->frameGeometry().height(), 3 * CELL_HEIGHT + 70 + bar);
+    EXPECT_EQ(form->ScrollBox1->geometry().top(), form->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(form->ScrollBox1->geometry().bottom() + 1, form->statusBar()->geometry().top());
+
+    form->Guarded([this] { form->close1Click(); });
+    EXPECT_TRUE(form->statusBar()->isHidden());
+    EXPECT_EQ(form->frameGeometry().height(), INTRO_HEIGHT + 75);
 }
 
 }  // namespace
