@@ -42,6 +42,9 @@ class TForm3;
 class TForm4;
 struct OrphanCopy;
 
+// Where the picture starts in the window while the grid does not fit into it.
+inline constexpr QPoint PICTURE_MARGIN(11, 8);
+
 // What a VCL file dialog keeps between uses.
 struct FileDialogState {
     QString FileName;
@@ -113,6 +116,8 @@ public:
     // cell in view.
     void ZoomKeepingCursor(int steps);
     void ZoomAround(double zoom, QPoint at);
+    // "Podľa okna": the largest zoom at which the whole grid fits into the window.
+    void ZoomToWindow();
 
     // Keys and mouse, already translated from Qt's events.
     void FormKeyDown(std::uint16_t key);
@@ -214,6 +219,8 @@ private:
     QSize WantedOuterSize(double zoom) const;
     // Scroll bars where a window of this outer size shows less than the picture asks for.
     void UpdateScrollBars(QSize outer);
+    // The grid in the middle of a window larger than it, else at the picture's margin.
+    void CentreGrid();
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
     // Reads the crossword file at path; throws on failure.

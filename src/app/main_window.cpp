@@ -101,7 +101,7 @@ void TForm1::BuildWindow() {
     auto* client = new QWidget;
     Image1 = new PictureBox(client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(11, 8);
+    Image1->move(PICTURE_MARGIN);
     Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
     Image1->SetSource([this] { return openCrossword(); }, &introPicture_);
     document_->DrawOn(Image1, &look_);
@@ -190,6 +190,7 @@ void TForm1::ShowIntroScreen() {
     Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CentreGrid();
     const QSize intro = introPicture_.deviceIndependentSize().toSize();
     SetOuterSize(std::max(intro.width() + 35, MIN_WINDOW_WIDTH), intro.height() + 75);
 }

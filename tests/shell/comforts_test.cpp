@@ -115,4 +115,39 @@ TEST_F(ComfortsTest, TheStatusLineCountsAndTheWindowGrowsByItUnderTheGrid) {
     EXPECT_EQ(form->frameGeometry().height(), INTRO_HEIGHT + 75);
 }
 
+TEST_F(ComfortsTest, PodlaOknaFitsTheGridAndALargerWindowCentresIt) {
+    Read(TwoWords());
+    const auto shown = [this] {
+        const QRect grid = form->Image1->ToView(0, 0, 4 * CELL_WIDTH, 3 * CELL_HEIGHT);
+        return grid.translated(form->Image1->mapTo(form->ScrollBox1->viewport(), QPoint()));
+    };
+    const auto expectCentred = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const QSize view = form->ScrollBox1->viewport()->size();
+        const QRect grid = shown();
+        EXPECT_LE(std::abs(grid.left() - (view.width() - grid.right() - 1)), 1);
+        EXPECT_LE(std::abs(grid.top() - (view.height() - grid.bottom() - 1)), 1);
+    };
+    form->resize(520, 420);
+    expectCentred("at 100 %");
+
+    Action("fitwindow")->trigger();
+    const double zoom = form->Image1->Zoom();
+    const QSize room = form->ScrollBox1->size() - QSize(22, 16);
+    EXPECT_GT(zoom, 2.0);
+    EXPECT_LE(shown().width(), room.width());
+    EXPECT_LE(shown().height(), room.height());
+    // An eighth more and it would not fit.
+    EXPECT_TRUE(std::lround((zoom + 0.125) * 4 * CELL_WIDTH) > room.width() ||
+                std::lround((zoom + 0.125) * 3 * CELL_HEIGHT) > room.height());
+    EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    expectCentred("fitted");
+
+    // Larger than the window, the grid keeps its margin at the top left and scrolls.
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->pos(), PICTURE_MARGIN);
+}
+
 }  // namespace
