@@ -35,6 +35,7 @@ class SolvingCommands;
 class StatusLine;
 class ViewCommands;
 class HelpWindow;
+class LookKeeper;
 class RecoveryWriter;
 class RecentFiles;
 class SolvingTimes;
@@ -277,6 +278,8 @@ private:
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;
+    // Keeps the look chosen for the next run.
+    std::unique_ptr<LookKeeper> lookKeeper_;
     SettingsCommands* settingsCommands_ = nullptr;
     StatusLine* statusLine_ = nullptr;
     // The picture of the intro screen, loaded at start-up.

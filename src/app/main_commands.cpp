@@ -4,6 +4,7 @@
 
 #include "app/aids_commands.h"
 #include "app/dialogs/slovnik.h"
+#include "app/kept_look.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/solving_commands.h"
@@ -34,6 +35,7 @@ void TForm1::enddesignClick() {
 }
 
 void TForm1::LookChanged(bool withStopwatch) {
+    lookKeeper_->KeepIfChanged();
     Image1->update();
     if (!openCrossword()) return;
     openCrossword()->DrawCells();

@@ -15,11 +15,13 @@
 
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
+#include "app/dialogs/config_form.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
+#include "app/kept_look.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
@@ -48,7 +50,8 @@ QString ErrorText(const std::exception& error) {
     return FromCp1250(bytes.toStdString());
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(this)) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), document_(new Document(this)), lookKeeper_(new LookKeeper(look_)) {
     BuildWindow();
     BuildMenus();
     BuildHistory();
@@ -82,7 +85,15 @@ void TForm1::SetDimensionsAsker(DimensionsAsker* asker) {
     designCommands_->SetDimensionsAsker(asker);
 }
 
-void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(settings); }
+void TForm1::SetSettingsDialog(TForm4* settings) {
+    settingsCommands_->SetDialog(settings);
+    // The dialog has put the shipped look in place; the one chosen last run replaces it.
+    if (settings != nullptr &&
+        lookKeeper_->Restore(DataFile(QStringLiteral("config/tmavy.cfg"), programFolder_))) {
+        settings->RefreshDialog();
+        LookChanged(false);
+    }
+}
 
 void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));

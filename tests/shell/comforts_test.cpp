@@ -1,10 +1,14 @@
 // The solver's comforts through the real window: on to the next word, the status line, the
 // grid fitted to the window and centred in it, the look kept between runs.
+#include <QButtonGroup>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include "app/dialogs/config_form.h"
+#include "model/look_file.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -148,6 +152,88 @@ TEST_F(ComfortsTest, PodlaOknaFitsTheGridAndALargerWindowCentresIt) {
     Key(Qt::Key_Plus, Qt::ControlModifier);
     Key(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(form->Image1->pos(), PICTURE_MARGIN);
+}
+
+class KeptLookTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The shipped looks where the program finds them.
+        QDir(root_.path()).mkpath(QStringLiteral("aplikacia/config"));
+        for (const char* name : {"predvolene.cfg", "tmavy.cfg"}) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TICHOPISY_SOURCE_DIR "/data/aplikacia/config/") +
+                                        QLatin1String(name),
+                                    Config(name)));
+        }
+    }
+
+    void TearDown() override {
+        dialog.reset();
+        QApplication::setPalette(QPalette());
+        ShellTest::TearDown();
+    }
+
+    QString Config(const char* name) const {
+        return Path(QStringLiteral("aplikacia/config/") + QLatin1String(name));
+    }
+
+    // A start of the program as main() makes it: the window, then its settings dialog.
+    void Start() {
+        dialog.reset();
+        form.reset();
+        StartProgram();
+        dialog = std::make_unique<TForm4>(form->Look(), form.get());
+        form->SetSettingsDialog(dialog.get());
+    }
+
+    std::string Look() const { return FormatSettingsFile(form->Look()); }
+    static std::string LookIn(const QString& path) { return ReadBytes(path); }
+
+    std::unique_ptr<TForm4> dialog;
+};
+
+TEST_F(KeptLookTest, TheLookReadIsTheLookOfTheNextStartUntilAnotherIsRead) {
+    Start();
+    const std::string shipped = LookIn(Config("predvolene.cfg"));
+    EXPECT_EQ(Look(), shipped) << "a light desktop starts with the shipped look";
+
+    const QString warm = Config("teple.cfg");
+    WriteBytes(QStringLiteral("../config/teple.cfg"),
+               "3\r\ntime\r\nTimes New Roman\r\nno\r\nno\r\n15137023\r\n11723007\r\n"
+               "8441087\r\n13158650\r\n665690\r\n");
+    answers = {warm};
+    Action("Ulodosboru1")->trigger();
+    ASSERT_EQ(Look(), LookIn(warm));
+    Start();
+    EXPECT_EQ(Look(), LookIn(warm));
+    EXPECT_EQ(form->Look().texture, form->Look().textureTiles[3].get());
+    EXPECT_EQ(dialog->RadioGroup1Buttons->checkedId(), 3) << "the dialog shows it too";
+
+    // The shipped look is one file in the chooser's first folder, and it is kept as well.
+    answers = {Config("predvolene.cfg")};
+    Action("Ulodosboru1")->trigger();
+    const QStringList places = requests.back().places;
+    const QString shippedFolder = QFileInfo(Config("predvolene.cfg")).canonicalPath();
+    EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](const QString& place) {
+        return QFileInfo(place).canonicalFilePath() == shippedFolder;
+    }));
+    Start();
+    EXPECT_EQ(Look(), shipped);
+}
+
+TEST_F(KeptLookTest, ADarkDesktopStartsDarkUntilALookIsChosen) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    Start();
+    EXPECT_EQ(Look(), LookIn(Config("tmavy.cfg")));
+
+    answers = {Config("predvolene.cfg")};
+    Action("Ulodosboru1")->trigger();
+    Start();
+    EXPECT_EQ(Look(), LookIn(Config("predvolene.cfg"))) << "chosen once, the light look stays";
 }
 
 }  // namespace
