@@ -17,7 +17,7 @@ public:
     using Guard = std::function<void(const std::function<void()>&)>;
 
     // Adds the menu to the bar, owned by parent; fit zooms the grid to the window.
-    ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, std::function<void()> fit,
+    ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, const std::function<void()>& fit,
                  Guard guarded);
 
     QMenu* Menu() const { return menu_; }
