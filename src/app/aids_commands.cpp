@@ -6,6 +6,7 @@
 
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
+#include "app/kept_options.h"
 #include "app/menu_items.h"
 #include "app/platform.h"
 
@@ -37,7 +38,14 @@ AidsCommands::AidsCommands(QWidget* window, QMenuBar* bar, Document& document, E
     add("unique2", QStringLiteral("Over jednoznačnosť"), {}, [this] { hooks_.checkUniqueness(); });
     add("legendwords", QStringLiteral("Slová pre legendu"), Qt::Key_F5,
         [this] { legendwordsClick(); });
+    nextword_ = AddNamedItem(menu_, "nextword", QStringLiteral("Po vyplnení na ďalšie slovo"));
+    nextword_->setCheckable(true);
+    nextword_->setChecked(KeptOptions(DefaultKeptOptions()).NextWord());
+    connect(nextword_, &QAction::toggled, this,
+            [](bool on) { KeptOptions(DefaultKeptOptions()).SetNextWord(on); });
 }
+
+bool AidsCommands::NextWordOn() const { return nextword_->isChecked(); }
 
 void AidsCommands::SetDictionaryWindow(TForm3* dictionary) { dictionary_ = dictionary; }
 
@@ -58,6 +66,7 @@ void AidsCommands::dodiffClick() {
 void AidsCommands::hintClick() {
     if (!document_.openCrossword()) return;
     edit_(QStringLiteral("Doplň písmeno"), [this] { document_.openCrossword()->HintLetter(); });
+    emit HintGiven();
 }
 
 void AidsCommands::solveClick() {

@@ -37,6 +37,8 @@ public:
     void SetDictionaryWindow(TForm3* dictionary);
     // A crossword read or created next starts with its differences hidden; the mark says so.
     void ForgetDifferences();
+    // Whether typing the last empty cell of a word goes on to the next word with one.
+    bool NextWordOn() const;
 
     // The commands as the items run them; each does nothing without an open crossword.
     void dodiffClick();
@@ -46,6 +48,10 @@ public:
     // Opens the dictionary window on the marked word's legend, length and entered letters.
     void legendwordsClick();
 
+signals:
+    // A letter was given away: the status line counts the hints.
+    void HintGiven();
+
 private:
     QWidget* window_;
     Document& document_;
@@ -53,5 +59,6 @@ private:
     Window hooks_;
     QMenu* menu_;
     QAction* dodiff_ = nullptr;
+    QAction* nextword_ = nullptr;
     QPointer<TForm3> dictionary_;
 };

@@ -32,12 +32,17 @@ class FileCommands;
 class HelpCommands;
 class SettingsCommands;
 class SolvingCommands;
+class StatusLine;
 class ViewCommands;
 class Safekeeping;
 class DocumentFiles;
 class DocumentEdits;
+class LookKeeper;
 class TForm3;
 class TForm4;
+
+// Where the picture starts in the window while the grid does not fit into it.
+inline constexpr QPoint PICTURE_MARGIN(11, 8);
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -86,6 +91,8 @@ public:
     // Zooms to a zoom, keeping the picture's point under at, a point of the scroll area's
     // viewport, where it is.
     void ZoomAround(double zoom, QPoint at);
+    // "Podľa okna": the largest zoom at which the whole grid fits into the window.
+    void ZoomToWindow();
 
     // Runs a command; an exception escaping it ends the command with a message box.
     void Guarded(const std::function<void()>& command);
@@ -93,7 +100,8 @@ public:
     // and, where it fits, its whole word.
     void FollowCursor();
 
-    // The size the window asked for last, frame included (before the screen's limit).
+    // The size the window asked for last, frame included (before the screen's limit); the
+    // status line, while it shows, adds its own height to it.
     QSize RequestedOuterSize() const { return requestedOuter_; }
 
 signals:
@@ -133,6 +141,8 @@ private:
     bool IsMenuShortcut(const QKeyEvent& event) const;
     // Text typed into the grid as a whole (composed letters): each letter as if its key was hit.
     void TypeText(const QString& text);
+    // A letter typed at the cursor, one undo step; on to the next word when the option says.
+    void TypeLetter(char letter);
     // Backspace, Tab, Shift+Tab, Home and End, which work by words; true when it was one.
     bool WordKey(const QKeyEvent& event);
 
@@ -163,6 +173,8 @@ private:
     QSize WantedOuterSize(double zoom) const;
     // Scroll bars where a window of this outer size shows less than the picture asks for.
     void UpdateScrollBars(QSize outer);
+    // The grid in the middle of a window larger than it, else at the picture's margin.
+    void CentreGrid();
     // Solving begins: the start moment is taken whatever the stopwatch option says.
     void StartSolvingTime();
     // The menus of each mode; the items inside follow their menus.
@@ -209,7 +221,10 @@ private:
     HelpCommands* helpCommands_ = nullptr;
     Document* document_ = nullptr;
     AppearanceSettings look_;
+    // Keeps the look chosen for the next run.
+    std::unique_ptr<LookKeeper> lookKeeper_;
     SettingsCommands* settingsCommands_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     // The picture of the intro screen, loaded at start-up.
     QImage introPicture_;
     // The folder of the program with its trailing separator; the data folders lie beside it.

@@ -4,6 +4,7 @@
 
 #include "app/aids_commands.h"
 #include "app/dialogs/slovnik.h"
+#include "app/kept_look.h"
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/solving_commands.h"
@@ -12,6 +13,7 @@
 #include "model/text1250.h"
 
 void TForm1::LookChanged(bool withStopwatch) {
+    lookKeeper_->KeepIfChanged();
     Image1->update();
     if (!openCrossword()) return;
     openCrossword()->DrawCells();

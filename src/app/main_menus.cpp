@@ -55,7 +55,8 @@ void TForm1::BuildMenus() {
          [this] { safekeeping_->WriteRecoveryCopyNow(); }});
     const auto guarded = [this](const std::function<void()>& command) { Guarded(command); };
     viewCommands_ = new ViewCommands(
-        this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); }, guarded);
+        this, menuBar(), [this](int steps) { ZoomKeepingCursor(steps); },
+        [this] { ZoomToWindow(); }, guarded);
     helpCommands_ = new HelpCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); });
 }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/aids_commands.h"
 #include "app/keymap.h"
 #include "app/main.h"
 
@@ -39,9 +40,7 @@ void TForm1::RouteKey(const QKeyEvent& event) {
     // A Slovak keyboard types accented letters on keys of their own; they go in as the
     // upper-case letter, just as A to Z do.
     if (const char letter = AccentedLetterFromText(event.text())) {
-        if (openCrossword()) {
-            UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword()->PutLetter(letter); });
-        }
+        TypeLetter(letter);
         return;
     }
     const std::uint16_t key = VirtualKeyFromQt(event.key(), event.modifiers());
@@ -53,10 +52,7 @@ void TForm1::TypeText(const QString& text) {
     for (const QChar ch : text) {
         const QString one(ch);
         if (const char letter = AccentedLetterFromText(one)) {
-            if (openCrossword()) {
-                UndoableEdit(QStringLiteral("písmeno"),
-                             [&] { openCrossword()->PutLetter(letter); });
-            }
+            TypeLetter(letter);
             continue;
         }
         const QChar upper = ch.toUpper();
@@ -100,7 +96,13 @@ void TForm1::FormKeyDown(std::uint16_t key) {
         openCrossword()->KeyDown(key);
         return;
     }
-    UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword()->KeyDown(key); });
+    TypeLetter(static_cast<char>(key));
+}
+
+void TForm1::TypeLetter(char letter) {
+    if (!openCrossword()) return;
+    const bool nextWord = aidsCommands_->NextWordOn();
+    UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword()->TypeLetter(letter, nextWord); });
 }
 
 void TForm1::Image1MouseDown(ShiftState shift, int x, int y) {

@@ -11,6 +11,8 @@
 #include <iterator>
 
 #include "app/main.h"
+#include "app/status_line.h"
+#include "app/view/grid_fit.h"
 #include "app/view/picture.h"
 
 namespace {
@@ -45,6 +47,30 @@ void TForm1::ZoomKeepingCursor(int steps) {
     FollowCursor();
 }
 
+void TForm1::ZoomToWindow() {
+    if (!openCrossword()) return;
+    // The room without scroll bars: a grid that fits needs none.
+    const QSize room = ScrollBox1->size() - QSize(2 * PICTURE_MARGIN.x(), 2 * PICTURE_MARGIN.y());
+    const double zoom =
+        FitZoom(room, QSize(openCrossword()->PixelWidth(), openCrossword()->PixelHeight()));
+    ZoomAround(zoom, ScrollBox1->viewport()->rect().center());
+    followed_ = {};
+    FollowCursor();
+}
+
+void TForm1::CentreGrid() {
+    QPoint origin = PICTURE_MARGIN;
+    // Before the window shows, its parts have no sizes yet; its first resize comes here again.
+    if (openCrossword() && isVisible()) {
+        const QRect grid =
+            Image1->ToView(0, 0, openCrossword()->PixelWidth(), openCrossword()->PixelHeight());
+        origin = CentredOrigin(ScrollBox1->viewport()->size(), grid.size(), PICTURE_MARGIN);
+    }
+    if (origin == Image1->pos()) return;
+    Image1->move(origin);
+    ScrollBox1->widget()->setFixedSize(QSize(origin.x(), origin.y()) + Image1->size());
+}
+
 void TForm1::ZoomSteps(int steps, QPoint at) {
     const int last = static_cast<int>(std::size(ZOOMS)) - 1;
     ZoomAround(ZOOMS[std::clamp(ZoomIndex(Image1->Zoom()) + steps, 0, last)], at);
@@ -59,6 +85,7 @@ void TForm1::ZoomAround(double zoom, QPoint at) {
         (QPointF(at) + QPointF(across->value(), down->value()) - QPointF(Image1->pos())) /
         Image1->Zoom();
     Image1->SetZoom(zoom);
+    CentreGrid();
     // The scroll area takes the new size at once, so the scroll bars can reach it.
     QResizeEvent resized(ScrollBox1->widget()->size(), ScrollBox1->widget()->size());
     QCoreApplication::sendEvent(ScrollBox1->widget(), &resized);
@@ -84,9 +111,10 @@ void TForm1::UpdateScrollBars(QSize outer) {
     bool wide = false;
     bool tall = false;
     if (openCrossword()) {
-        const QSize area = isVisible() ? ScrollBox1->size()
-                                       : outer - (frameGeometry().size() - geometry().size()) -
-                                             QSize(0, menuBar()->sizeHint().height());
+        const QSize area =
+            isVisible() ? ScrollBox1->size()
+                        : outer - (frameGeometry().size() - geometry().size()) -
+                              QSize(0, menuBar()->sizeHint().height() + statusLine_->Height());
         const QRect grid =
             Image1->ToView(0, 0, openCrossword()->PixelWidth(), openCrossword()->PixelHeight());
         const QSize needed(Image1->x() + grid.width(), Image1->y() + grid.height());
@@ -100,6 +128,7 @@ void TForm1::UpdateScrollBars(QSize outer) {
     ScrollBox1->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!wide) across->setValue(0);
     if (!tall) down->setValue(0);
+    CentreGrid();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

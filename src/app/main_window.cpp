@@ -15,6 +15,7 @@
 
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
+#include "app/dialogs/config_form.h"
 #include "app/dialogs/slovnik.h"
 #include "app/document.h"
 #include "app/document_edits.h"
@@ -22,12 +23,15 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/help_commands.h"
+#include "app/kept_look.h"
 #include "app/main.h"
 #include "app/menu_icons.h"
 #include "app/platform.h"
 #include "app/safekeeping.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
+#include "app/solving_times.h"
+#include "app/status_line.h"
 #include "app/view/picture.h"
 #include "io/qtext.h"
 
@@ -47,11 +51,13 @@ QString ErrorText(const std::exception& error) {
     return FromCp1250(bytes.toStdString());
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), document_(new Document(this)) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), document_(new Document(this)), lookKeeper_(new LookKeeper(look_)) {
     BuildEdits();
     BuildWindow();
     BuildMenus();
     BuildHistory();
+    statusLine_ = new StatusLine(this, *document_, *aidsCommands_);
     BuildSafekeeping();
     FormCreate();
 }
@@ -126,7 +132,15 @@ void TForm1::SetDimensionsAsker(DimensionsAsker* asker) {
     designCommands_->SetDimensionsAsker(asker);
 }
 
-void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(settings); }
+void TForm1::SetSettingsDialog(TForm4* settings) {
+    settingsCommands_->SetDialog(settings);
+    // The dialog has put the shipped look in place; the one chosen last run replaces it.
+    if (settings != nullptr &&
+        lookKeeper_->Restore(DataFile(QStringLiteral("config/tmavy.cfg"), programFolder_))) {
+        settings->RefreshDialog();
+        LookChanged(false);
+    }
+}
 
 void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));
@@ -146,7 +160,7 @@ void TForm1::BuildWindow() {
     auto* client = new QWidget;
     Image1 = new PictureBox(client);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(11, 8);
+    Image1->move(PICTURE_MARGIN);
     Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
     Image1->SetSource([this] { return openCrossword(); }, &introPicture_);
     document_->DrawOn(Image1, &look_);
@@ -237,6 +251,7 @@ void TForm1::ShowIntroScreen() {
     Image1->SetBaseSize(QSize(PICTURE_SIZE, PICTURE_SIZE));
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CentreGrid();
     const QSize intro = introPicture_.deviceIndependentSize().toSize();
     SetOuterSize(std::max(intro.width() + 35, MIN_WINDOW_WIDTH), intro.height() + 75);
 }
@@ -279,7 +294,8 @@ void TForm1::SetOuterSize(int width, int height) {
     requestedOuter_ = QSize(width, height);
     const QSize frame = frameGeometry().size() - geometry().size();
     const int needed = NeededInnerWidth();
-    QSize outer(std::max(width, needed + frame.width()), height);
+    // The status line under the grid: the grid stays where it was, the window grows.
+    QSize outer(std::max(width, needed + frame.width()), height + statusLine_->Height());
     if (QScreen* display = screen()) {
         const QSize available = display->availableGeometry().size();
         outer = outer.boundedTo(available);

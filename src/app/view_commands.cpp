@@ -6,7 +6,8 @@
 
 #include "app/menu_items.h"
 
-ViewCommands::ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, Guard guarded)
+ViewCommands::ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom,
+                           const std::function<void()>& fit, Guard guarded)
     : QObject(parent), menu_(AddNamedMenu(bar, "view", QStringLiteral("&Zobrazenie"))) {
     const auto add = [&](const char* name, const QString& caption, const QKeySequence& key,
                          int steps) {
@@ -19,4 +20,5 @@ ViewCommands::ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, Guard guar
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     add("zoomout", QStringLiteral("Zmenši"), Qt::CTRL | Qt::Key_Minus, -1);
     add("actualsize", QStringLiteral("Skutočná veľkosť"), Qt::CTRL | Qt::Key_0, 0);
+    AddGuardedItem(this, menu_, "fitwindow", QStringLiteral("Podľa okna"), {}, guarded, fit);
 }

@@ -1,4 +1,4 @@
-// The menu "Zobrazenie": zoom in and out by steps, or back to 100 %.
+// The menu "Zobrazenie": zoom in and out by steps, back to 100 %, or to fit the window.
 #pragma once
 
 #include <QObject>
@@ -16,8 +16,9 @@ public:
     // Runs a command so that an exception escaping it ends it with a message box.
     using Guard = std::function<void(const std::function<void()>&)>;
 
-    // Adds the menu to the bar, owned by parent.
-    ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, Guard guarded);
+    // Adds the menu to the bar, owned by parent; fit zooms the grid to the window.
+    ViewCommands(QObject* parent, QMenuBar* bar, Zoom zoom, const std::function<void()>& fit,
+                 Guard guarded);
 
     QMenu* Menu() const { return menu_; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -307,8 +308,18 @@ public:
     // Moves to the first cell of the next (or previous) word in the direction, in reading
     // order, wrapping; a word has two letter cells at least.
     void JumpToWord(bool forward);
+    // A letter typed at the cursor as PutLetter writes it; with nextWord, when it fills the
+    // last empty cell of the marked word, the cursor goes on to the first empty cell of the
+    // next word (in Tab's order) that has one.
+    void TypeLetter(char ch, bool nextWord);
     void CursorToWordFirst();
     void CursorToWordLast();
+    // The first cell of the next word in Tab's order, from the current one, that fits; null
+    // when none does.
+    policko* NextWordStart(bool forward, const std::function<bool(const WordSpan&)>& fits);
+    // Whether the cursor cell is empty and the only empty cell of its word.
+    bool FillsLastEmptyCell() const;
+    void JumpToUnfilledWord();
     // Erases the cursor cell's letter; on an empty cell, moves back in the direction to the
     // letter cell before it and erases that one.
     void EraseBackwards();

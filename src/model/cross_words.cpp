@@ -1,4 +1,7 @@
-// Moving by whole words and erasing backwards: Tab, Shift+Tab, Home, End and Backspace.
+// Moving by whole words and erasing backwards: Tab, Shift+Tab, Home, End, Backspace, and on
+// to the next word a typed letter has finished.
+#include <functional>
+
 #include "model/cross.h"
 
 namespace {
@@ -40,8 +43,8 @@ bool krizovka::InCurrentWord(const policko& cell) const {
     return CurrentWord(*this).Contains(cell);
 }
 
-void krizovka::JumpToWord(bool forward) {
-    if (currentCell == nullptr || rows <= 0 || cols <= 0) return;
+policko* krizovka::NextWordStart(bool forward, const std::function<bool(const WordSpan&)>& fits) {
+    if (currentCell == nullptr || rows <= 0 || cols <= 0) return nullptr;
     // From the start of the current word, so that Shift+Tab inside a word goes to the word
     // before it and Tab to the word after it.
     const policko* first = WordFirst();
@@ -51,12 +54,47 @@ void krizovka::JumpToWord(bool forward) {
     for (int i = 1; i <= count; ++i) {
         const int step = forward ? i : count - i;
         const int at = (origin + step) % count;
-        const int row = at / cols;
-        const int col = at % cols;
-        if (!WordStartsAt(*this, At(row, col))) continue;
-        if (&At(row, col) != currentCell) MoveCursor(&At(row, col));
-        return;
+        policko& cell = At(at / cols, at % cols);
+        if (WordStartsAt(*this, cell) && fits(WordThrough(cell, Across(*this)))) return &cell;
     }
+    return nullptr;
+}
+
+void krizovka::JumpToWord(bool forward) {
+    policko* start = NextWordStart(forward, [](const WordSpan&) { return true; });
+    if (start != nullptr && start != currentCell) MoveCursor(start);
+}
+
+bool krizovka::FillsLastEmptyCell() const {
+    const WordSpan word = CurrentWord(*this);
+    if (word.Empty() || currentCell->letter != ' ') return false;
+    for (std::int32_t i = 0; i < word.length; ++i) {
+        const policko& cell = CellOf(word, i);
+        if (&cell != currentCell && cell.letter == ' ') return false;
+    }
+    return true;
+}
+
+void krizovka::JumpToUnfilledWord() {
+    const auto firstEmpty = [this](const WordSpan& word) -> policko* {
+        for (std::int32_t i = 0; i < word.length; ++i) {
+            if (CellOf(word, i).letter == ' ') return &CellOf(word, i);
+        }
+        return nullptr;
+    };
+    const auto unfilled = [&firstEmpty](const WordSpan& word) {
+        return firstEmpty(word) != nullptr;
+    };
+    policko* start = NextWordStart(true, unfilled);
+    if (start == nullptr) return;
+    policko* target = firstEmpty(WordThrough(*start, Across(*this)));
+    if (target != currentCell) MoveCursor(target);
+}
+
+void krizovka::TypeLetter(char ch, bool nextWord) {
+    const bool last = nextWord && wordMarking && FillsLastEmptyCell();
+    PutLetter(ch);
+    if (last) JumpToUnfilledWord();
 }
 
 void krizovka::CursorToWordFirst() {

@@ -72,7 +72,9 @@ TEST_F(ViewPixelsTest, IntroScreenAndShippedCrosswordsLookAsBefore) {
         Read(Sample(name));
         ASSERT_NE(openCrossword(), nullptr);
         Matches(Shown(), base + QStringLiteral("-open.png"));
-        // Letters typed, some of them wrong and shown so, the highlight moved on.
+        // Letters typed, some of them wrong and shown so, the highlight moved on; the cursor
+        // stays in the word it filled, as these pictures show it.
+        if (Action("nextword")->isChecked()) Action("nextword")->trigger();
         for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_Down, Qt::Key_Space, Qt::Key_W}) Key(key);
         form->Guarded([this] { form->AidsMenu().dodiffClick(); });
         Matches(Shown(), base + QStringLiteral("-typed.png"));
