@@ -262,7 +262,7 @@ protected:
         }
         for (const char* name :
              {"select", "way", "Diakritika1", "erase", "eraseall", "checkall", "dodiff", "hint",
-              "solve", "Vynulstopky1", "unique2", "legendwords"}) {
+              "hintword", "why", "solve", "Vynulstopky1", "unique2", "legendwords"}) {
             expected[name] = solvingState;
         }
         for (const char* name : {"enddesign", "dictionary", "searchdict", "Vyznaovanieslova1",
