@@ -10,6 +10,7 @@
 #include "app/platform.h"
 #include "design/grid.h"
 #include "design/why.h"
+#include "design/wordindex.h"
 #include "render/files.h"
 #include "render/qtext.h"
 #include "render/word_list.h"

@@ -201,6 +201,17 @@ int WhyFinder::Distance(const WhyStep& step, int near) const {
     return best;
 }
 
+std::vector<WhyFinder::Candidate> WhyFinder::Found(const std::string& typed) const {
+    const std::vector<RunState> states = States(typed);
+    std::vector<Candidate> found;
+    WordSteps(states, typed, found);
+    CellSteps(states, typed, found);
+    // A word the reader knows that is not the crossword's would lead him astray: that is no
+    // step to show him.
+    std::erase_if(found, [this](const Candidate& candidate) { return !Agrees(candidate.step); });
+    return found;
+}
+
 WhyStep WhyFinder::Next(const std::string& typed, int near) const {
     WhyStep result;
     if (Mistaken(typed)) {
@@ -208,16 +219,10 @@ WhyStep WhyFinder::Next(const std::string& typed, int near) const {
         result.text = MistakeText();
         return result;
     }
-    const std::vector<RunState> states = States(typed);
-    std::vector<Candidate> found;
-    WordSteps(states, typed, found);
-    CellSteps(states, typed, found);
+    const std::vector<Candidate> found = Found(typed);
     const Candidate* best = nullptr;
     std::tuple<int, int> bestKey;
     for (const Candidate& candidate : found) {
-        // A word the reader knows that is not the crossword's would lead him astray: that is
-        // no step to show him.
-        if (!Agrees(candidate.step)) continue;
         const std::tuple<int, int> key{candidate.rank, Distance(candidate.step, near)};
         if (best == nullptr || key < bestKey) {
             best = &candidate;
@@ -236,12 +241,27 @@ WhyStep WhyFinder::Next(const std::string& typed, int near) const {
 std::vector<WhyStep> WhyFinder::Order() const {
     std::string typed(puzzle_.layout.cells.size(), ' ');
     std::vector<WhyStep> steps;
-    // Each step fills a cell at least, so there are never more steps than cells.
-    for (std::size_t n = 0; n < typed.size(); ++n) {
-        WhyStep step = Next(typed);
-        if (step.kind != WhyStep::Kind::Word && step.kind != WhyStep::Kind::Cell) break;
-        for (std::size_t i = 0; i < step.cells.size(); ++i) typed[step.cells[i]] = step.letters[i];
-        steps.push_back(std::move(step));
+    // In rounds, each round's steps taken in their order of preference: a step of a grid of
+    // thousands of cells at a time would ask the whole grid thousands of times. Each round
+    // fills a cell at least, so there are never more rounds than cells.
+    for (std::size_t round = 0; round < typed.size(); ++round) {
+        std::vector<Candidate> found = Found(typed);
+        std::stable_sort(found.begin(), found.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+        const std::size_t before = steps.size();
+        for (Candidate& candidate : found) {
+            WhyStep& step = candidate.step;
+            // An earlier step of the round may have filled it already.
+            if (std::none_of(step.cells.begin(), step.cells.end(),
+                             [&](int cell) { return IsEmpty(typed, cell); })) {
+                continue;
+            }
+            for (std::size_t i = 0; i < step.cells.size(); ++i) {
+                typed[step.cells[i]] = step.letters[i];
+            }
+            steps.push_back(std::move(step));
+        }
+        if (steps.size() == before) break;
     }
     return steps;
 }

@@ -41,8 +41,9 @@ public:
     // one nearest the cell near (-1: none), else the first in the order of the runs.
     WhyStep Next(const std::string& typed, int near = -1) const;
 
-    // The steps from an empty grid to where reasoning ends, each taken as Next gives it and
-    // its letters written in before the next: what a page without a word list replays.
+    // The steps from an empty grid to where reasoning ends, each with its letters written in
+    // before the next: what a page without a word list replays. A step may find more letters
+    // written than it needs; more right letters never undo a step.
     std::vector<WhyStep> Order() const;
 
 private:
@@ -55,6 +56,8 @@ private:
     struct RunState;
 
     std::vector<RunState> States(const std::string& typed) const;
+    // Every step the typed letters give that agrees with the solution.
+    std::vector<Candidate> Found(const std::string& typed) const;
     bool Mistaken(const std::string& typed) const;
     void WordSteps(const std::vector<RunState>& states, const std::string& typed,
                    std::vector<Candidate>& found) const;
