@@ -70,16 +70,20 @@ WhyFinder::WhyFinder(const Puzzle& puzzle, const WordIndex& index, const Vocabul
         } else if (run.legend >= 0) {
             words = OneLetterWords(puzzle.legends[r]);
         }
-        RunWords& known = runs_[r];
-        for (std::string& word : words) {
-            if (!alphabet_.AddWord(word)) continue;
-            std::vector<std::uint8_t> letters;
-            for (char c : word) letters.push_back(static_cast<std::uint8_t>(alphabet_.IndexOf(c)));
-            known.letters.push_back(std::move(letters));
-            known.words.push_back(std::move(word));
-        }
-        known.known = !known.words.empty();
+        AddWords(r, std::move(words));
     }
+}
+
+void WhyFinder::AddWords(std::size_t r, std::vector<std::string> words) {
+    RunWords& known = runs_[r];
+    for (std::string& word : words) {
+        if (!alphabet_.AddWord(word)) continue;
+        std::vector<std::uint8_t> letters;
+        for (char c : word) letters.push_back(static_cast<std::uint8_t>(alphabet_.IndexOf(c)));
+        known.letters.push_back(std::move(letters));
+        known.words.push_back(std::move(word));
+    }
+    known.known = !known.words.empty();
 }
 
 bool WhyFinder::Mistaken(const std::string& typed) const {
@@ -91,34 +95,46 @@ bool WhyFinder::Mistaken(const std::string& typed) const {
     return false;
 }
 
+namespace {
+
+// Whether a word has the letters wanted (-2 where any letter will do).
+bool Fits(const std::vector<int>& wanted, const std::vector<std::uint8_t>& word) {
+    for (std::size_t p = 0; p < wanted.size(); ++p) {
+        if (wanted[p] != -2 && wanted[p] != word[p]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WhyFinder::RunState WhyFinder::StateOf(std::size_t r, const std::string& typed) const {
+    RunState state;
+    const std::vector<int>& cells = puzzle_.runs[r].cells;
+    // The typed letters by position, -2 where none; a letter no word has never fits.
+    std::vector<int> wanted(cells.size(), -2);
+    for (std::size_t p = 0; p < cells.size(); ++p) {
+        if (IsEmpty(typed, cells[p])) continue;
+        wanted[p] = alphabet_.IndexOf(typed[cells[p]]);
+        state.typed = true;
+    }
+    state.support.assign(cells.size(), 0);
+    const std::vector<std::vector<std::uint8_t>>& words = runs_[r].letters;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (!Fits(wanted, words[w])) continue;
+        if (state.count++ == 0) state.single = static_cast<int>(w);
+        for (std::size_t p = 0; p < cells.size(); ++p) {
+            state.support[p] |= std::uint64_t{1} << words[w][p];
+        }
+    }
+    // Right letters that fit no known word: the reader does not know this word.
+    if (state.count == 0) state.support.clear();
+    return state;
+}
+
 std::vector<WhyFinder::RunState> WhyFinder::States(const std::string& typed) const {
     std::vector<RunState> states(runs_.size());
     for (std::size_t r = 0; r < runs_.size(); ++r) {
-        if (!runs_[r].known) continue;
-        const std::vector<int>& cells = puzzle_.runs[r].cells;
-        // The typed letters by position, -2 where none; a letter no word has never fits.
-        std::vector<int> wanted(cells.size(), -2);
-        RunState& state = states[r];
-        for (std::size_t p = 0; p < cells.size(); ++p) {
-            if (IsEmpty(typed, cells[p])) continue;
-            wanted[p] = alphabet_.IndexOf(typed[cells[p]]);
-            state.typed = true;
-        }
-        state.support.assign(cells.size(), 0);
-        const std::vector<std::vector<std::uint8_t>>& words = runs_[r].letters;
-        for (std::size_t w = 0; w < words.size(); ++w) {
-            bool fits = true;
-            for (std::size_t p = 0; p < cells.size() && fits; ++p) {
-                fits = wanted[p] == -2 || wanted[p] == words[w][p];
-            }
-            if (!fits) continue;
-            if (state.count++ == 0) state.single = static_cast<int>(w);
-            for (std::size_t p = 0; p < cells.size(); ++p) {
-                state.support[p] |= std::uint64_t{1} << words[w][p];
-            }
-        }
-        // Right letters that fit no known word: the reader does not know this word.
-        if (state.count == 0) state.support.clear();
+        if (runs_[r].known) states[r] = StateOf(r, typed);
     }
     return states;
 }
@@ -155,32 +171,36 @@ void WhyFinder::CellSteps(const std::vector<RunState>& states, const std::string
     for (std::size_t c = 0; c < cellRuns_.size(); ++c) {
         const int cell = static_cast<int>(c);
         if (puzzle_.layout.IsLegend(cell) || !IsEmpty(typed, cell)) continue;
-        std::uint64_t letters = alphabet_.All();
-        std::vector<int> involved;
-        int alone = -1;  // a run that fixes the letter by itself
-        bool usesTyped = false;
-        for (int r : cellRuns_[c]) {
-            if (states[r].support.empty()) continue;
-            const std::vector<int>& cells = puzzle_.runs[r].cells;
-            const auto p = std::find(cells.begin(), cells.end(), cell) - cells.begin();
-            const std::uint64_t here = states[r].support[p];
-            letters &= here;
-            involved.push_back(r);
-            usesTyped = usesTyped || states[r].typed;
-            if (std::popcount(here) == 1 && alone < 0) alone = r;
-        }
-        if (involved.empty() || std::popcount(letters) != 1) continue;
-        if (alone >= 0) involved = {alone};
-        WhyStep step;
-        step.kind = WhyStep::Kind::Cell;
-        step.cells = {cell};
-        step.runs = involved;
-        step.letters = std::string(1, alphabet_.Upper(std::countr_zero(letters)));
-        step.usesTyped =
-            std::any_of(involved.begin(), involved.end(), [&](int r) { return states[r].typed; });
-        step.text = CellStepText(puzzle_, involved, step.letters[0], step.usesTyped);
-        found.push_back(Candidate{involved.size() == 1 ? 3 : 4, std::move(step)});
+        Candidate candidate;
+        if (CellStep(states, cell, candidate)) found.push_back(std::move(candidate));
     }
+}
+
+bool WhyFinder::CellStep(const std::vector<RunState>& states, int cell, Candidate& out) const {
+    std::uint64_t letters = alphabet_.All();
+    std::vector<int> involved;
+    int alone = -1;  // a run that fixes the letter by itself
+    for (int r : cellRuns_[cell]) {
+        if (states[r].support.empty()) continue;
+        const std::vector<int>& cells = puzzle_.runs[r].cells;
+        const auto p = std::find(cells.begin(), cells.end(), cell) - cells.begin();
+        const std::uint64_t here = states[r].support[p];
+        letters &= here;
+        involved.push_back(r);
+        if (std::popcount(here) == 1 && alone < 0) alone = r;
+    }
+    if (involved.empty() || std::popcount(letters) != 1) return false;
+    if (alone >= 0) involved = {alone};
+    WhyStep& step = out.step;
+    step.kind = WhyStep::Kind::Cell;
+    step.cells = {cell};
+    step.runs = involved;
+    step.letters = std::string(1, alphabet_.Upper(std::countr_zero(letters)));
+    step.usesTyped =
+        std::any_of(involved.begin(), involved.end(), [&](int r) { return states[r].typed; });
+    step.text = CellStepText(puzzle_, involved, step.letters[0], step.usesTyped);
+    out.rank = involved.size() == 1 ? 3 : 4;
+    return true;
 }
 
 bool WhyFinder::Agrees(const WhyStep& step) const {

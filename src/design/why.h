@@ -55,6 +55,8 @@ private:
     };
     struct RunState;
 
+    void AddWords(std::size_t r, std::vector<std::string> words);
+    RunState StateOf(std::size_t r, const std::string& typed) const;
     std::vector<RunState> States(const std::string& typed) const;
     // Every step the typed letters give that agrees with the solution.
     std::vector<Candidate> Found(const std::string& typed) const;
@@ -63,6 +65,7 @@ private:
                    std::vector<Candidate>& found) const;
     void CellSteps(const std::vector<RunState>& states, const std::string& typed,
                    std::vector<Candidate>& found) const;
+    bool CellStep(const std::vector<RunState>& states, int cell, Candidate& out) const;
     bool Agrees(const WhyStep& step) const;
     int Distance(const WhyStep& step, int near) const;
 
