@@ -2,7 +2,7 @@
 // the letters typed, and the sentence that says why the first open one holds.
 import { ACROSS, DOWN } from './logic.mjs';
 
-const instrumental = [
+const whyNumerals = [
   '',
   'jedným',
   'dvoma',
@@ -26,16 +26,16 @@ const instrumental = [
   'dvadsiatimi',
 ];
 
-export const mistakeText = 'V mriežke je chyba: najprv ju nájdite';
+export const whyMistake = 'V mriežke je chyba: najprv ju nájdite';
 
 // "troma políčkami": how many cells, after "nad" or "pred".
 export function cellsInstrumental(count) {
-  const number = count >= 1 && count <= 20 ? instrumental[count] : String(count);
+  const number = count >= 1 && count <= 20 ? whyNumerals[count] : String(count);
   return `${number} ${count === 1 ? 'políčkom' : 'políčkami'}`;
 }
 
 // The run through a cell in a direction, its legend and whether it starts at the grid's edge.
-function runOf(game, cell, direction) {
+function whyRun(game, cell, direction) {
   const word = game.wordThrough(cell, direction);
   const [dr, dc] = direction === ACROSS ? [0, 1] : [1, 0];
   const first = word.cells[0];
@@ -43,35 +43,35 @@ function runOf(game, cell, direction) {
   return { ...word, direction, edge };
 }
 
-function forRun(run) {
+function whyFor(run) {
   if (run.edge) return 'bez legendy';
   return run.legend ? `pre legendu ${run.legend}` : 'pre prázdnu legendu';
 }
 
-function givenText(given) {
+function whyGiven(given) {
   const from = given.length === 1 ? 'z krížiaceho sa slova' : 'z krížiacich sa slov';
   return ` a ${given.join(', ')} ${from}`;
 }
 
-export function wordText(run, word, given) {
+export function whyWordText(run, word, given) {
   if (run.edge) {
     return given.length
-      ? `Slovo bez legendy${givenText(given)}: jediné slovo je ${word}.`
+      ? `Slovo bez legendy${whyGiven(given)}: jediné slovo je ${word}.`
       : `Slovo bez legendy môže byť iba ${word}.`;
   }
   if (!given.length) return `Z legendy ${run.legend} sa hodí iba ${word}.`;
   const place = run.direction === ACROSS ? 'pred' : 'nad';
-  return `${run.legend} ${place} ${cellsInstrumental(run.cells.length)}${givenText(given)}: jediné slovo je ${word}.`;
+  return `${run.legend} ${place} ${cellsInstrumental(run.cells.length)}${whyGiven(given)}: jediné slovo je ${word}.`;
 }
 
-export function cellText(runs, letter, usesTyped) {
+export function whyCellText(runs, letter, usesTyped) {
   const typed = usesTyped ? 'S už napísanými písmenami ' : '';
   if (runs.length === 1) {
     return usesTyped
-      ? `${typed}majú všetky slová ${forRun(runs[0])} tu ${letter}.`
-      : `Všetky slová ${forRun(runs[0])} majú tu ${letter}.`;
+      ? `${typed}majú všetky slová ${whyFor(runs[0])} tu ${letter}.`
+      : `Všetky slová ${whyFor(runs[0])} majú tu ${letter}.`;
   }
-  const pair = `${forRun(runs[0])} a ${forRun(runs[1])}`;
+  const pair = `${whyFor(runs[0])} a ${whyFor(runs[1])}`;
   return usesTyped
     ? `${typed}sa slová ${pair} môžu stretnúť tu iba v písmene ${letter}.`
     : `Slová ${pair} sa môžu stretnúť tu iba v písmene ${letter}.`;
@@ -80,16 +80,16 @@ export function cellText(runs, letter, usesTyped) {
 // One step of the page's data: a number n >= 0 is the word starting at cell n >> 1, across
 // when n is even; a negative one, -(4 * cell + runs) - 1, is a cell, runs naming its word
 // across (1) and down (2).
-function decode(game, code) {
+function whyDecode(game, code) {
   if (code >= 0) {
-    const run = runOf(game, code >> 1, code & 1 ? DOWN : ACROSS);
+    const run = whyRun(game, code >> 1, code & 1 ? DOWN : ACROSS);
     return { word: true, runs: [run], cells: run.cells };
   }
   const cell = (-code - 1) >> 2;
   const which = (-code - 1) & 3;
   const runs = [ACROSS, DOWN]
     .filter((d) => which & (d === ACROSS ? 1 : 2))
-    .map((d) => runOf(game, cell, d));
+    .map((d) => whyRun(game, cell, d));
   return { word: false, runs, cells: [cell] };
 }
 
@@ -99,11 +99,11 @@ export function whyStep(game, steps) {
   const isEmpty = (i) => game.letters[i] === ' ';
   const letterCells = game.kinds.map((_, i) => i).filter((i) => game.isLetter(i));
   const answer = (text) => ({ cursor: -1, direction: game.direction, text });
-  if (letterCells.some((i) => !isEmpty(i) && !game.isRight(i))) return answer(mistakeText);
+  if (letterCells.some((i) => !isEmpty(i) && !game.isRight(i))) return answer(whyMistake);
   // The cells the steps before have fixed: what each step took as given.
   const known = new Set();
   for (const code of Array.isArray(steps) ? steps : []) {
-    const step = decode(game, code);
+    const step = whyDecode(game, code);
     const around = step.runs.flatMap((run) => run.cells);
     const given = around.filter((i) => known.has(i));
     const targets = step.cells.filter((i) => !known.has(i));
@@ -112,8 +112,8 @@ export function whyStep(game, steps) {
       const letters = given.filter((i) => run.cells.includes(i)).map((i) => game.solution[i]);
       const word = run.cells.map((i) => game.solution[i]).join('');
       const text = step.word
-        ? wordText(run, word, letters)
-        : cellText(step.runs, game.solution[step.cells[0]], given.length > 0);
+        ? whyWordText(run, word, letters)
+        : whyCellText(step.runs, game.solution[step.cells[0]], given.length > 0);
       return { cursor: targets.find(isEmpty), direction: run.direction, text };
     }
     for (const i of step.cells) known.add(i);

@@ -1,8 +1,9 @@
 // "Prečo?" on the page: the steps it is given, replayed against the letters typed.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { ACROSS, DOWN, Game, layoutKey, scramble } from '../../src/player/logic.mjs';
-import { cellsInstrumental, mistakeText, whyStep } from '../../src/player/why.mjs';
+import { cellsInstrumental, whyMistake, whyStep } from '../../src/player/why.mjs';
 
 // "*LAK" over "**S*": KL before LAK, S above AS and before the S below it, L and K above
 // their letters.
@@ -82,7 +83,7 @@ test('a wrong letter, a full grid and no steps each get their sentence', () => {
   assert.deepEqual(whyStep(game, [AS, LAK]), {
     cursor: -1,
     direction: ACROSS,
-    text: mistakeText,
+    text: whyMistake,
   });
   type(game, { 5: 'L', 6: 'A', 7: 'K', 10: 'S' });
   assert.equal(whyStep(game, [AS, LAK]).text, 'Všetky políčka sú vyplnené.');
@@ -99,4 +100,19 @@ test('numerals after a preposition', () => {
   assert.equal(cellsInstrumental(1), 'jedným políčkom');
   assert.equal(cellsInstrumental(4), 'štyrmi políčkami');
   assert.equal(cellsInstrumental(27), '27 políčkami');
+});
+
+// The page inlines its modules into one script: a name declared at the top of two of them
+// would stop the whole page.
+test('the modules of the page declare each top-level name once', () => {
+  const names = new Map();
+  for (const file of ['logic.mjs', 'why.mjs', 'view.mjs']) {
+    const text = readFileSync(new URL(`../../src/player/${file}`, import.meta.url), 'utf8');
+    for (const [, name] of text.matchAll(
+      /^(?:export )?(?:async )?(?:function\*?|const|let|var|class) (\w+)/gm,
+    )) {
+      assert.ok(!names.has(name), `${name} in ${file} and ${names.get(name)}`);
+      names.set(name, file);
+    }
+  }
 });
