@@ -9,6 +9,7 @@
 #include "design/fill.h"
 #include "design/grade.h"
 #include "design/unique.h"
+#include "design/why.h"
 #include "design/wordindex.h"
 
 namespace {
@@ -173,6 +174,55 @@ void BM_Grade(benchmark::State& state) {
     state.counters["rounds"] = grading.rounds;
 }
 BENCHMARK(BM_Grade)->Args({15, 0})->Args({30, 0})->Args({30, 1})->Unit(benchmark::kMillisecond);
+
+// "Prečo?" on a filled free grid of state.range(0) squared, the common words as the reader's:
+// range(1) 0 asks on the empty grid, 1 halfway through the steps, 2 once the steps end; the
+// reader's candidates are made once, as the window keeps them while the grid stays.
+void BM_WhyNext(benchmark::State& state) {
+    design::Grid grid;
+    design::Puzzle puzzle;
+    if (!FilledFree(static_cast<int>(state.range(0)), grid) || !design::PuzzleOf(grid, puzzle)) {
+        state.SkipWithError("no fill to ask");
+        return;
+    }
+    const design::Vocabulary common{&Index().Scores(), design::kCommonWordScore};
+    const design::WhyFinder finder(puzzle, Index(), common);
+    const std::vector<design::WhyStep> order = finder.Order();
+    std::string typed(grid.cells.size(), ' ');
+    const std::size_t upTo = state.range(1) == 0   ? 0
+                             : state.range(1) == 1 ? order.size() / 2
+                                                   : order.size();
+    for (std::size_t s = 0; s < upTo; ++s) {
+        for (std::size_t i = 0; i < order[s].cells.size(); ++i) {
+            typed[order[s].cells[i]] = order[s].letters[i];
+        }
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(finder.Next(typed, 0));
+    state.counters["steps"] = static_cast<double>(order.size());
+}
+BENCHMARK(BM_WhyNext)
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Args({30, 2})
+    ->Args({20, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The reader's candidates of a grid of state.range(0) squared, made when "Prečo?" is first
+// asked, and the whole order of steps a page is given.
+void BM_WhySetup(benchmark::State& state) {
+    design::Grid grid;
+    design::Puzzle puzzle;
+    if (!FilledFree(static_cast<int>(state.range(0)), grid) || !design::PuzzleOf(grid, puzzle)) {
+        state.SkipWithError("no fill to ask");
+        return;
+    }
+    const design::Vocabulary common{&Index().Scores(), design::kCommonWordScore};
+    for (auto _ : state) {
+        const design::WhyFinder finder(puzzle, Index(), common);
+        if (state.range(1) != 0) benchmark::DoNotOptimize(finder.Order());
+    }
+}
+BENCHMARK(BM_WhySetup)->Args({30, 0})->Args({20, 1})->Args({30, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

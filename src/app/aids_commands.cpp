@@ -9,6 +9,12 @@
 #include "app/kept_options.h"
 #include "app/menu_items.h"
 #include "app/platform.h"
+#include "design/grid.h"
+#include "design/why.h"
+#include "design/wordindex.h"
+#include "io/files.h"
+#include "io/qtext.h"
+#include "io/word_list.h"
 
 AidsCommands::AidsCommands(QWidget* window, QMenuBar* bar, Document& document, Edit edit,
                            Guard guarded, Window hooks)
@@ -32,6 +38,9 @@ AidsCommands::AidsCommands(QWidget* window, QMenuBar* bar, Document& document, E
     });
     add("hint", QStringLiteral("&Doplň písmeno"), Qt::SHIFT | Qt::Key_Insert,
         [this] { hintClick(); });
+    add("hintword", QStringLiteral("&Slovo"), Qt::CTRL | Qt::SHIFT | Qt::Key_Insert,
+        [this] { wordClick(); });
+    add("why", QStringLiteral("&Prečo?"), Qt::Key_F11, [this] { whyClick(); });
     add("solve", QStringLiteral("Vyrieš"), Qt::CTRL | Qt::Key_A, [this] { solveClick(); });
     add("Vynulstopky1", QStringLiteral("Vynuluj stopky"), Qt::CTRL | Qt::Key_O,
         [this] { Vynulstopky1Click(); });
@@ -68,6 +77,66 @@ void AidsCommands::hintClick() {
     edit_(QStringLiteral("Doplň písmeno"), [this] { document_.openCrossword()->HintLetter(); });
     emit HintGiven();
 }
+
+void AidsCommands::wordClick() {
+    if (!document_.openCrossword()) return;
+    edit_(QStringLiteral("Slovo"), [this] { document_.openCrossword()->HintWord(); });
+}
+
+namespace {
+
+// The letters the solver has typed, one byte a cell row by row; a space where none is.
+std::string TypedLetters(const krizovka& crossword) {
+    std::string typed;
+    for (int r = 0; r < crossword.rows; ++r) {
+        for (int c = 0; c < crossword.cols; ++c) {
+            const policko& cell = crossword.At(r, c);
+            typed.push_back(cell.IsLetter() ? cell.letter : ' ');
+        }
+    }
+    return typed;
+}
+
+// The step for the crossword as it is typed, or why there is none to look for.
+design::WhyStep NextStep(const krizovka& crossword, const design::Puzzle& puzzle) {
+    const auto index = LoadWordList(DataFile(QStringLiteral("dictionary/slovak")));
+    const design::WhyFinder finder(puzzle, *index,
+                                   design::Vocabulary{&index->Scores(), design::kCommonWordScore});
+    const int near = crossword.currentCell == nullptr
+                         ? -1
+                         : crossword.currentCell->row * crossword.cols + crossword.currentCell->col;
+    return finder.Next(TypedLetters(crossword), near);
+}
+
+}  // namespace
+
+void AidsCommands::whyClick() {
+    krizovka* k = document_.openCrossword();
+    if (k == nullptr) return;
+    design::Puzzle puzzle;
+    if (!design::PuzzleOf(design::GridOf(*k), puzzle)) {
+        Tell(QStringLiteral("Krížovka nemá celé riešenie: niet z čoho vychádzať."));
+        return;
+    }
+    design::WhyStep step;
+    try {
+        step = NextStep(*k, puzzle);
+    } catch (const design::WordListError& error) {
+        Tell(WordListErrorText(error, DataFile(QStringLiteral("dictionary/slovak"))));
+        return;
+    }
+    if (!step.cells.empty()) {
+        const design::Run& run = puzzle.runs[step.runs.front()];
+        policko& cell = k->At(step.cells.front() / k->cols, step.cells.front() % k->cols);
+        k->MoveCursor(&cell);
+        if (run.cells.size() > 1 && run.across != (k->direction == DIRECTION_ACROSS)) {
+            k->ToggleDirection();
+        }
+    }
+    Tell(FromCp1250(step.text));
+}
+
+void AidsCommands::Tell(const QString& text) { ShowMessageBox(window_, text); }
 
 void AidsCommands::solveClick() {
     if (!document_.openCrossword()) return;

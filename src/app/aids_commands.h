@@ -43,6 +43,11 @@ public:
     // The commands as the items run them; each does nothing without an open crossword.
     void dodiffClick();
     void hintClick();
+    // "Slovo": the whole word at the cursor, one undo step.
+    void wordClick();
+    // "Prečo?": the cursor to the next step reasoning gives, its word marked, and why; the
+    // grid keeps its letters.
+    void whyClick();
     void solveClick();
     void Vynulstopky1Click();
     // Opens the dictionary window on the marked word's legend, length and entered letters.
@@ -53,6 +58,9 @@ signals:
     void HintGiven();
 
 private:
+    // Where "Prečo?" says its sentence.
+    void Tell(const QString& text);
+
     QWidget* window_;
     Document& document_;
     Edit edit_;

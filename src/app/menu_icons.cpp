@@ -308,6 +308,19 @@ QHash<QString, Painter> Painters() {
         Letter(p, QStringLiteral("B"), RED, 11, QRectF(7, 2, 9, 14));
     };
     painters[QStringLiteral("hint")] = [](QPainter& p) { Bulb(p); };
+    painters[QStringLiteral("hintword")] = [](QPainter& p) {
+        // The whole marked row gets its letters.
+        Grid(p, "hhh#.#..#");
+        Letter(p, QStringLiteral("A B C"), GREEN, 5, QRectF(1.5, 2.5, 13.5, 4.5));
+    };
+    // A speech bubble: the aid that says why.
+    painters[QStringLiteral("why")] = [](QPainter& p) {
+        Pen(p, INK, 1);
+        p.setBrush(PAPER);
+        p.drawPolygon(QPolygonF({{4, 10}, {4, 15}, {9, 10}}));
+        p.drawRoundedRect(QRectF(1.5, 1.5, 13, 9.5), 2.5, 2.5);
+        Letter(p, QStringLiteral("?"), GREEN, 9, QRectF(1.5, 1.5, 13, 9.5));
+    };
     painters[QStringLiteral("solve")] = [](QPainter& p) {
         Pen(p, INK, 2);
         p.drawLine(QPointF(2, 14), QPointF(10, 6));

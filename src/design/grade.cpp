@@ -76,6 +76,26 @@ std::unique_ptr<Dict> CandidatesOf(const Puzzle& puzzle, int r, const WordIndex&
     return dict;
 }
 
+}  // namespace
+
+std::vector<std::string> KnownWords(const Puzzle& puzzle, int r, const WordIndex& index,
+                                    const Vocabulary& vocabulary) {
+    const Run& run = puzzle.runs[r];
+    const std::size_t length = run.cells.size();
+    const auto ids =
+        run.legend >= 0 ? index.WithKey(puzzle.legends[r], length) : index.OfLength(length);
+    std::vector<std::string> words;
+    std::unordered_map<std::string, char> seen;
+    for (std::uint32_t id : ids) {
+        if (ScoreOf(vocabulary, id) < static_cast<float>(vocabulary.minScore)) continue;
+        std::string upper = UpperText(index.Word(id));
+        if (seen.emplace(upper, 0).second) words.push_back(std::move(upper));
+    }
+    return words;
+}
+
+namespace {
+
 std::unique_ptr<Setup> Prepare(const Puzzle& puzzle, const WordIndex& index,
                                const Vocabulary& vocabulary) {
     auto setup = std::make_unique<Setup>();

@@ -55,6 +55,12 @@ struct Grading {
     std::vector<StuckRun> stuck;
 };
 
+// The words of run r a solver of the vocabulary may write (upper case, each once): the list's
+// words of its legend and length (any word of that length for a run without legend) that the
+// vocabulary knows.
+std::vector<std::string> KnownWords(const Puzzle& puzzle, int r, const WordIndex& index,
+                                    const Vocabulary& vocabulary);
+
 // Solves the crossword with the vocabulary, and with the whole list where that is not enough.
 Grading GradePuzzle(const Puzzle& puzzle, const WordIndex& index, const Vocabulary& common);
 

@@ -331,6 +331,8 @@ public:
 
     // Solving aids.
     void HintLetter();
+    // Every letter of the word through the cursor, as the solution has it; the cursor stays.
+    void HintWord();
     void Solve();
     void ShowDifferences();
     void HideDifferences();

@@ -7,6 +7,17 @@ void krizovka::HintLetter() {
     PutLetter(currentCell->solution);
 }
 
+void krizovka::HintWord() {
+    if (currentCell == nullptr || !currentCell->IsLetter()) return;
+    const WordSpan word = WordThrough(*currentCell, direction == DIRECTION_ACROSS);
+    for (std::int32_t i = 0; i < word.length; ++i) {
+        policko& cell = CellOf(word, i);
+        cell.letter = cell.solution;
+        if (differencesShown) cell.MarkIfWrong(*this);
+        cell.Draw(*this);
+    }
+}
+
 void krizovka::Solve() {
     solutionShown = true;
     for (auto& line : grid) {

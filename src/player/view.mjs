@@ -10,6 +10,7 @@ import {
   spokenLegend,
   timeText,
 } from './logic.mjs';
+import { whyStep } from './why.mjs';
 
 const $ = (id) => document.getElementById(id);
 
@@ -132,6 +133,7 @@ class Page {
   constructor(dataText) {
     const data = JSON.parse(dataText);
     this.game = new Game(data);
+    this.why = data.why;
     this.keeper = new Keeper(`tichopisy:${hashText(dataText).toString(16)}`);
     this.solved = false;
     this.revealed = false;
@@ -475,6 +477,15 @@ class Page {
         game.undoable(() => game.hintWord());
         this.say(`Nápoveda: slovo ${game.wordInfo().letters}.`);
         break;
+      case 'why': {
+        const step = whyStep(game, this.why);
+        if (step.cursor >= 0) {
+          game.cursor = step.cursor;
+          game.direction = step.direction;
+        }
+        this.say(step.text);
+        break;
+      }
       case 'diacritic':
         game.undoable(() => game.cycleDiacritic());
         break;

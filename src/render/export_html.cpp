@@ -14,11 +14,13 @@
 #include "io/qtext.h"
 #include "model/cross.h"
 #include "render/export_render.h"
+#include "io/qtext.h"
+#include "render/export_why.h"
 
 namespace {
 
 // The page's modules in the order they depend on each other.
-const char* const MODULES[] = {":/player/logic.mjs", ":/player/view.mjs"};
+const char* const MODULES[] = {":/player/logic.mjs", ":/player/why.mjs", ":/player/view.mjs"};
 
 QString Resource(const QString& path) {
     QFile file(path);
@@ -36,7 +38,7 @@ QString InlineScript() {
 }  // namespace
 
 // All modules in one inline module: their imports are the modules before them, so the
-// import lines go and the exports become plain declarations.
+// import lines go and the exports become plain declarations; whole-line comments go too.
 QString InlineModules(const QStringList& resources) {
     QString script;
     for (const QString& path : resources) {
@@ -44,6 +46,9 @@ QString InlineModules(const QStringList& resources) {
         // The formatter breaks a long import over lines; the statement ends at its semicolon.
         bool inImport = false;
         for (const QString& line : lines) {
+            // The comments are for those who read the sources; a page is smaller without
+            // them. No template literal of the modules spans lines, so none can be cut.
+            if (line.trimmed().startsWith(QStringLiteral("//"))) continue;
             inImport = inImport || line.startsWith(QStringLiteral("import "));
             if (inImport) {
                 inImport = !line.trimmed().endsWith(QLatin1Char(';'));
@@ -145,7 +150,7 @@ QByteArray PlayerData(const krizovka& crossword, const QString& title) {
         }
         rows << row;
     }
-    const QJsonObject data{
+    QJsonObject data{
         {QStringLiteral("title"), title},
         {QStringLiteral("rows"), grid.rows},
         {QStringLiteral("cols"), grid.cols},
@@ -153,6 +158,9 @@ QByteArray PlayerData(const krizovka& crossword, const QString& title) {
         {QStringLiteral("clues"), clues},
         {QStringLiteral("solution"), ScrambleSolution(solution, LayoutKey(rows))},
     };
+    if (const std::optional<QJsonArray> why = WhySteps(crossword)) {
+        data.insert(QStringLiteral("why"), *why);
+    }
     return QJsonDocument(data).toJson(QJsonDocument::Compact);
 }
 

@@ -23,5 +23,5 @@ QByteArray HtmlBytes(const krizovka& crossword, const PrintChoice& choice);
 QByteArray PlayerData(const krizovka& crossword, const QString& title);
 
 // The page's modules (resource paths, each importing only those before it) as one inline
-// module's text.
+// module's text, without their whole-line comments.
 QString InlineModules(const QStringList& resources);

@@ -496,6 +496,40 @@ class BrowserTest(unittest.TestCase):
         finally:
             driver.quit()
 
+    def test_why_names_each_step_to_the_end_and_a_wrong_letter_first(self):
+        driver = browser()
+        try:
+            page = fresh_page(driver, self.pages['male_slovo'].as_uri())
+            solution = read_solution(self.samples[0].parent / 'male_slovo.tpy')
+            cols = len(solution[0])
+            letter = lambda i: solution[i // cols][i % cols]
+            page.button('Prečo?').click()
+            named = page.cursor()
+            wrong = 'Q' if letter(named) != 'Q' else 'X'
+            ActionChains(driver).send_keys(wrong).perform()
+            page.button('Prečo?').click()
+            self.assertEqual(page.status(), 'V mriežke je chyba: najprv ju nájdite')
+            page.cell(named // cols, named % cols).click()
+            ActionChains(driver).send_keys(Keys.BACKSPACE).perform()
+            # Each step the page names is an empty cell; typed, the next is named, and the
+            # steps lead to the whole solution.
+            cells = sum(ch is not None for row in solution for ch in row)
+            for _ in range(cells):
+                before = page.letters()
+                page.button('Prečo?').click()
+                self.assertEqual(page.letters(), before, 'Prečo? writes nothing')
+                if page.status() == 'Všetky políčka sú vyplnené.':
+                    break
+                self.assertRegex(page.status(), r'(iba|jediné slovo je|písmene) .+\.$')
+                named = page.cursor()
+                self.assertEqual(before[named], ' ')
+                ActionChains(driver).send_keys(letter(named)).perform()
+            self.assertEqual(page.status(), 'Všetky políčka sú vyplnené.')
+            expected = ''.join(ch or '#' for row in solution for ch in row)
+            self.assertEqual(page.letters(), expected)
+        finally:
+            driver.quit()
+
 
 def main():
     global ARGS

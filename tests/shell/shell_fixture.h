@@ -274,7 +274,7 @@ protected:
         }
         for (const char* name :
              {"select", "way", "Diakritika1", "erase", "eraseall", "checkall", "dodiff", "hint",
-              "solve", "Vynulstopky1", "unique2", "legendwords", "nextword"}) {
+              "hintword", "why", "solve", "Vynulstopky1", "unique2", "legendwords", "nextword"}) {
             expected[name] = solvingState;
         }
         for (const char* name : {"enddesign", "dictionary", "searchdict", "Vyznaovanieslova1",

@@ -90,13 +90,14 @@ const std::vector<Shortcut> SHORTCUTS = {
     {Qt::Key_R, Qt::ControlModifier},    {Qt::Key_L, Qt::ControlModifier},
     {Qt::Key_T, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
     {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-    {Qt::Key_F5, Qt::NoModifier},
+    {Qt::Key_F5, Qt::NoModifier},        {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier},
+    {Qt::Key_F11, Qt::NoModifier},
 };
 
 const std::vector<Qt::Key> MOVES = {
     Qt::Key_Left,      Qt::Key_Right, Qt::Key_Up,       Qt::Key_Down,   Qt::Key_Left,
     Qt::Key_Right,     Qt::Key_Up,    Qt::Key_Down,     Qt::Key_Return, Qt::Key_Enter,
-    Qt::Key_Space,     Qt::Key_Tab,   Qt::Key_Escape,   Qt::Key_PageUp, Qt::Key_F11,
+    Qt::Key_Space,     Qt::Key_Tab,   Qt::Key_Escape,   Qt::Key_PageUp, Qt::Key_Insert,
     Qt::Key_Backspace, Qt::Key_Home,  Qt::Key_PageDown, Qt::Key_End,    Qt::Key_Backtab};
 
 // Keys of a Slovak keyboard that type an accented letter.
@@ -637,7 +638,19 @@ protected:
             QStringLiteral("Žiadne slovo nie je označené!"),
             QStringLiteral("Slovo tajničky nemá legendu."),
             QStringLiteral("Krížovka nemá žiadne políčko s písmenom."),
+            // "Prečo?" with nothing to name.
+            QStringLiteral("V mriežke je chyba: najprv ju nájdite"),
+            QStringLiteral("Všetky políčka sú vyplnené."),
+            QStringLiteral("Z legiend a napísaných písmen sa ďalší krok odvodiť nedá."),
+            QStringLiteral("Krížovka nemá celé riešenie: niet z čoho vychádzať."),
         };
+        // "Prečo?" naming a step.
+        for (const char* reason : {" sa hodí iba ", ": jediné slovo je ", " môže byť iba ",
+                                   " tu iba v písmene ", "šetky slová "}) {
+            if (text.contains(QString::fromUtf8(reason)) && text.endsWith(QLatin1Char('.'))) {
+                return true;
+            }
+        }
         // The uniqueness check reports its finding, or why it could not check; a damaged file
         // warns once as it opens.
         static const QStringList checkReports = {
