@@ -32,6 +32,8 @@ public:
     void Render(QPainter& painter, const QRect& rect) const;
 
     void Changed(int x1, int y1, int x2, int y2) override;
+    // The crossword shown, or none while the intro picture is.
+    const krizovka* Crossword() const { return source_ ? source_() : nullptr; }
 
     std::function<void(ShiftState, int, int)> onMouseDown;
     std::function<void(ShiftState, int, int)> onMouseMove;
@@ -50,6 +52,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // Tab is a key for the crossword, not a move to another control.
     bool focusNextPrevChild(bool next) override;
 
@@ -57,12 +60,15 @@ private:
     // The crossword's pixel under a point of the widget.
     QPoint ToModel(QPointF point) const;
     void ApplySize();
+    // Screen readers hear of a step once it is done, however many cells it redrew.
+    void AnnounceLater();
 
     std::function<const krizovka*()> source_;
     const QImage* intro_ = nullptr;
     QSize base_;
     double zoom_ = 1.0;
     int wheelAngle_ = 0;
+    bool announcePending_ = false;
 };
 
 // The Windows shift state of a mouse event.
