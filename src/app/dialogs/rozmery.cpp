@@ -47,6 +47,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     Button1 = MakeButton(this, "OK", 40, 72);
     Button2 = MakeButton(this, "Zrušiť", 120, 72);
     Button1->setDefault(true);
+    // A reader names each field by its label.
+    Label1->setBuddy(SpinEdit1);
+    Label2->setBuddy(SpinEdit2);
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
