@@ -48,7 +48,8 @@ public:
         // One label for two fields: each says which it is.
         rows_->setAccessibleName(QStringLiteral("Riadky"));
         cols_->setAccessibleName(QStringLiteral("Stĺpce"));
-        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(size))) caption->setBuddy(rows_);
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(size)))
+            caption->setBuddy(rows_);
         auto* grades = new QHBoxLayout;
         for (const char* name : {"ľahká", "stredná", "ťažká"}) {
             auto* box = new QCheckBox(QString::fromUtf8(name), this);
@@ -100,7 +101,8 @@ private:
         auto* edit = new QLineEdit(this);
         auto* choose = new QPushButton(QStringLiteral("..."), this);
         // The rows' buttons look the same; a reader hears which path each one chooses.
-        choose->setAccessibleName(QStringLiteral("Vybrať: ") + QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+        choose->setAccessibleName(QStringLiteral("Vybrať: ") +
+                                  QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         connect(choose, &QPushButton::clicked, this, [this, edit, folder] {
             if (folder) {
                 const QString path =
@@ -118,7 +120,8 @@ private:
         row->addWidget(edit);
         row->addWidget(choose);
         form->addRow(label, row);
-        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row))) caption->setBuddy(edit);
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row)))
+            caption->setBuddy(edit);
         return edit;
     }
 

@@ -166,9 +166,9 @@ void TForm4::BuildControls() {
 void TForm4::NameForReaders() {
     // Buttons that look alike on screen are told apart by what they change.
     const std::pair<QPushButton*, const char*> names[] = {
-        {Button2, "Font písma..."},         {Button9, "Farba písma..."},
-        {Button5, "Zmeniť pozadie..."},     {Button6, "Zmeniť zvýraznenie..."},
-        {Button7, "Zmeniť aktuálne..."},    {Button8, "Zmeniť tajničku..."},
+        {Button2, "Font písma..."},      {Button9, "Farba písma..."},
+        {Button5, "Zmeniť pozadie..."},  {Button6, "Zmeniť zvýraznenie..."},
+        {Button7, "Zmeniť aktuálne..."}, {Button8, "Zmeniť tajničku..."},
     };
     for (const auto& [button, name] : names) button->setAccessibleName(Text(name));
     for (QAbstractButton* radio : RadioGroup1Buttons->buttons()) {
