@@ -48,8 +48,9 @@ public:
         // One label for two fields: each says which it is.
         rows_->setAccessibleName(QStringLiteral("Riadky"));
         cols_->setAccessibleName(QStringLiteral("Stĺpce"));
-        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(size)))
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(size))) {
             caption->setBuddy(rows_);
+        }
         auto* grades = new QHBoxLayout;
         for (const char* name : {"ľahká", "stredná", "ťažká"}) {
             auto* box = new QCheckBox(QString::fromUtf8(name), this);
@@ -120,8 +121,9 @@ private:
         row->addWidget(edit);
         row->addWidget(choose);
         form->addRow(label, row);
-        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row)))
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row))) {
             caption->setBuddy(edit);
+        }
         return edit;
     }
 
