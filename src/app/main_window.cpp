@@ -85,7 +85,7 @@ void TForm1::SetSettingsDialog(TForm4* settings) { settingsCommands_->SetDialog(
 void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));
     setObjectName(QStringLiteral("Form1"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Menus and bars in the desktop's font; the grid draws in its own look.
     // The installed icon at every size a desktop asks for; the build tree has only the menu's.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.tichopisy.Tichopisy"),
                                    MenuIcon(QStringLiteral("Form1"))));

@@ -319,6 +319,9 @@ def run(desktop, folder):
     wait_for("the cursor cell focused",
              lambda: (focused_name(reader) or "").startswith("prázdne, vodorovne"), reader.pump)
 
+    # The whole word at the cursor, read on request.
+    cursor = table.getAccessibleAt(1, 1)
+    assert cursor.description == "slovo: _ _ _, legenda PS, 3 písmená", cursor.description
     counts = {}
     # An arrow moves the cursor: the new cell takes the focus, naming its place in the word.
     new = press(desktop, reader, "Right", lambda n: n.endswith("2. písmeno"))

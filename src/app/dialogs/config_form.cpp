@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "app/dialogs/choosers.h"
+#include "app/dialogs/font_growth.h"
 #include "app/platform.h"
 #include "model/look.h"
 #include "model/look_file.h"
@@ -80,10 +81,11 @@ TForm4::TForm4(AppearanceSettings& look, QWidget* parent) : QDialog(parent), loo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(Text("Nastavenia"));
     setModal(true);
-    setFont(QFont(Text("MS Sans Serif"), 8));
     setFixedSize(350, 394);
-    BuildControls();
-    FormCreate();
+    BuildForFont(this, [this] {
+        BuildControls();
+        FormCreate();
+    });
 }
 
 void TForm4::BuildControls() {

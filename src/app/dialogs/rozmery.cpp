@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/dialogs/font_growth.h"
+
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -37,11 +39,16 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Text("Rozmery"));
     setFixedSize(199, 99);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    BuildForFont(this, [this] { BuildControls(); });
+}
 
+void TForm2::BuildControls() {
     Label1 = new QLabel(Text("Šírka:"), this);
     Label1->move(16, 8);
+    Label1->adjustSize();
     Label2 = new QLabel(Text("Výška:"), this);
     Label2->move(16, 40);
+    Label2->adjustSize();
     SpinEdit1 = MakeSpinEdit(this, 66, 7);
     SpinEdit2 = MakeSpinEdit(this, 66, 35);
     Button1 = MakeButton(this, "OK", 40, 72);

@@ -15,7 +15,19 @@
 
 namespace {
 
-class AccessibleGrid;
+std::size_t CellCount(const krizovka& k) {
+    return static_cast<std::size_t>(k.rows) * static_cast<std::size_t>(k.cols);
+}
+
+// Each cell's name by itself, without the word the cursor cell adds.
+std::vector<std::string> OwnNames(const krizovka& k) {
+    std::vector<std::string> names;
+    names.reserve(CellCount(k));
+    for (int r = 0; r < k.rows; ++r) {
+        for (int c = 0; c < k.cols; ++c) names.push_back(CellSpeech(k, k.At(r, c)));
+    }
+    return names;
+}
 
 // One cell; it keeps only its position and reads the crossword whenever it is asked.
 class AccessibleCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -200,6 +212,8 @@ public:
     void Announce();
 
 private:
+    void TellRenamed(const std::vector<std::string>& names, int cursor) const;
+    void TellCursor(int cursor, std::string name, bool fresh);
     // Cells of a crossword of another shape are gone; a reader asks for the new ones.
     void KeepShape(const krizovka& k) const {
         if (k.rows == rows_ && k.cols == cols_) return;
@@ -231,10 +245,9 @@ private:
 
 void AccessibleGrid::Announce() {
     const krizovka* k = Crossword();
-    const bool fresh =
-        k != told_ || k == nullptr || names_.size() != static_cast<size_t>(k->rows * k->cols);
-    if (fresh && k != nullptr) KeepShape(*k);
+    const bool fresh = k != told_ || k == nullptr || names_.size() != CellCount(*k);
     if (fresh) {
+        if (k != nullptr) KeepShape(*k);
         QAccessibleTableModelChangeEvent reset(Grid(),
                                                QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
@@ -245,30 +258,34 @@ void AccessibleGrid::Announce() {
         cursor_ = -1;
         return;
     }
-    std::vector<std::string> names;
-    names.reserve(static_cast<size_t>(k->rows * k->cols));
-    for (int r = 0; r < k->rows; ++r) {
-        for (int c = 0; c < k->cols; ++c) names.push_back(CellSpeech(*k, k->At(r, c)));
-    }
+    std::vector<std::string> names = OwnNames(*k);
     const policko* cell = k->currentCell;
     const int cursor = cell ? cell->row * k->cols + cell->col : -1;
-    std::string cursorName = cell ? CursorCellSpeech(*k, *cell) : std::string();
-    for (size_t i = 0; !fresh && i < names.size(); ++i) {
+    if (!fresh) TellRenamed(names, cursor);
+    TellCursor(cursor, cell ? CursorCellSpeech(*k, *cell) : std::string(), fresh);
+    names_ = std::move(names);
+}
+
+void AccessibleGrid::TellRenamed(const std::vector<std::string>& names, int cursor) const {
+    // The cursor cell is told on its own, with its word.
+    for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] != names_[i] && static_cast<int>(i) != cursor) {
             Tell(child(static_cast<int>(i)), QAccessible::NameChanged);
         }
     }
+}
+
+void AccessibleGrid::TellCursor(int cursor, std::string name, bool fresh) {
     // Focus moves only within a grid that has it; a grid in the background keeps quiet.
     const bool focused = Grid()->hasFocus();
     if (cursor >= 0 && focused && (fresh || cursor != cursor_ || !focusTold_)) {
         Tell(child(cursor), QAccessible::Focus);
-    } else if (cursor >= 0 && cursorName != cursorName_) {
+    } else if (cursor >= 0 && name != cursorName_) {
         Tell(child(cursor), QAccessible::NameChanged);
     }
     focusTold_ = focused;
-    names_ = std::move(names);
     cursor_ = cursor;
-    cursorName_ = std::move(cursorName);
+    cursorName_ = std::move(name);
 }
 
 QAccessibleInterface* GridFactory(const QString& className, QObject* object) {
