@@ -63,6 +63,18 @@ void ExpectNoOverlaps(QWidget* window) {
             << label->text().toStdString();
         EXPECT_LE(label->fontMetrics().height(), label->height()) << label->text().toStdString();
     }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        // A check or radio button needs room for its box as well.
+        const bool box = qobject_cast<const QCheckBox*>(button) != nullptr ||
+                         qobject_cast<const QRadioButton*>(button) != nullptr;
+        const QString text = QString(button->text()).remove('&');
+        const QSize needed = box ? button->sizeHint()
+                                 : QSize(button->fontMetrics().horizontalAdvance(text) + 6,
+                                         button->fontMetrics().height());
+        EXPECT_LE(needed.width(), button->width()) << text.toStdString();
+        EXPECT_LE(needed.height(), button->height()) << text.toStdString();
+    }
 }
 
 class LargeFont : public ::testing::Test {
