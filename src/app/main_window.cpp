@@ -286,4 +286,5 @@ void TForm1::Guarded(const std::function<void()>& command) {
         ShowMessageBox(this, ErrorText(error));
     }
     FollowCursor();
+    if (Image1 != nullptr) Image1->AnnounceLater();
 }

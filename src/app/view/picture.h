@@ -34,6 +34,9 @@ public:
     void Changed(int x1, int y1, int x2, int y2) override;
     // The crossword shown, or none while the intro picture is.
     const krizovka* Crossword() const { return source_ ? source_() : nullptr; }
+    // Screen readers hear of a step once it is done, however many cells it redrew; a command
+    // that redraws nothing (the direction with word marking off) calls it itself.
+    void AnnounceLater();
 
     std::function<void(ShiftState, int, int)> onMouseDown;
     std::function<void(ShiftState, int, int)> onMouseMove;
@@ -60,8 +63,6 @@ private:
     // The crossword's pixel under a point of the widget.
     QPoint ToModel(QPointF point) const;
     void ApplySize();
-    // Screen readers hear of a step once it is done, however many cells it redrew.
-    void AnnounceLater();
 
     std::function<const krizovka*()> source_;
     const QImage* intro_ = nullptr;
