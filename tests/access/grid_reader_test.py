@@ -350,12 +350,19 @@ def run(desktop, folder):
     names = reader.names(grid)
     letters = solve(words_of(names))
     start = len(reader.events)
-    for across, _, cells in words_of(names):
-        if not across:
-            continue
+    across_words = [cells for across, _, cells in words_of(names) if across]
+    for cells in across_words:
         go_to(desktop, reader, grid, cells[0])
         for r, c in cells:
-            desktop.key(letters[(r, c)].lower())
+            letter = letters[(r, c)]
+            if (r, c) == across_words[-1][-1]:
+                # The last letter comes from "Doplň písmeno"; the cursor stays at the word's
+                # end, and its cell is renamed with the letter.
+                press(desktop, reader, "shift+Insert",
+                      lambda n, letter=letter: n.split(",")[0] == letter and "písmeno" in n)
+            else:
+                press(desktop, reader, letter.lower(),
+                      lambda n, letter=letter: n.split(",")[0] == letter)
     wait_for("the solved message announced",
              lambda: reader.find(reader.app(), lambda a: "vylúštená" in (a.name or "")
                                  or "vylúštená" in text_of(a)),
