@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
+#include "app/dialogs/collection_dialog.h"
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/fill_dialog.h"
 #include "app/dialogs/help_window.h"
@@ -96,6 +98,26 @@ TEST(DialogWalk, TabOrderNamesAndEsc) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(window->isVisible(), !walk.escCloses);
     }
+}
+
+// A dialog that runs by itself: walked while it is up, closed by Esc, after which it returns.
+TEST(DialogWalk, CollectionDialogWhileItRuns) {
+    QStringList order;
+    bool labelsTied = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        order = TabWalk(dialog);
+        ExpectLabelsTied(dialog);
+        labelsTied = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    RunCollectionDialog(nullptr);
+    EXPECT_TRUE(labelsTied);
+    std::printf("Vytvor zbierku: %s\n", qPrintable(order.join(QStringLiteral(" | "))));
+    EXPECT_FALSE(order.contains(QString())) << "a stop without a name";
+    EXPECT_EQ(order.size(), QSet<QString>(order.begin(), order.end()).size())
+        << qPrintable(order.join(QStringLiteral(" | ")));
 }
 
 TEST(DialogWalk, HelpClosesWithEscAndCtrlW) {

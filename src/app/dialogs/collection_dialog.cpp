@@ -59,6 +59,9 @@ public:
         }
         grades_[1]->setChecked(true);
         form->addRow(QStringLiteral("Obťažnosti (striedajú sa):"), grades);
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(grades))) {
+            caption->setBuddy(grades_.front());
+        }
         title_ = new QLineEdit(QStringLiteral("Tichopisy"), this);
         form->addRow(QStringLiteral("Nadpis:"), title_);
         folder_ = PathRow(form, QStringLiteral("Priečinok:"), true);
