@@ -15,6 +15,8 @@ packages=(
   g++ make pkg-config build-essential
   clang libclang-rt-14-dev clang-tidy libc++-14-dev libc++abi-14-dev
   xvfb xauth
+  # A screen reader's view of the window: the accessibility bus, its Python client, keys.
+  dbus-daemon at-spi2-core python3-pyatspi xdotool
   dpkg-dev devscripts lintian desktop-file-utils appstream man-db file
   chromium chromium-driver python3-selenium
 )

@@ -145,7 +145,7 @@ void TForm1::SetSettingsDialog(TForm4* settings) {
 void TForm1::BuildWindow() {
     setWindowTitle(QStringLiteral("Tichopisy"));
     setObjectName(QStringLiteral("Form1"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Menus and bars in the desktop's font; the grid draws in its own look.
     // The installed icon at every size a desktop asks for; the build tree has only the menu's.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.tichopisy.Tichopisy"),
                                    MenuIcon(QStringLiteral("Form1"))));
@@ -351,4 +351,5 @@ void TForm1::Guarded(const std::function<void()>& command) {
         ShowMessageBox(this, ErrorText(error));
     }
     FollowCursor();
+    if (Image1 != nullptr) Image1->AnnounceLater();
 }

@@ -14,7 +14,6 @@
 #include "io/qtext.h"
 #include "model/cross.h"
 #include "render/export_render.h"
-#include "io/qtext.h"
 #include "render/export_why.h"
 
 namespace {

@@ -240,9 +240,10 @@ TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
     ASSERT_EQ(radios.size(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(radios[i]->text(), QString::number(i + 1));
 
-    const std::vector<QWidget*> order = {form.Button1, form.Button2,   form.Button3, form.Button4,
-                                         form.Button5, form.CheckBox1, form.Button6, form.Button7,
-                                         form.Button8, form.Button9};
+    // As the eye reads the dialog: top to bottom, each row from the left.
+    const std::vector<QWidget*> order = {form.CheckBox1, form.Button2, form.Button9, form.Button5,
+                                         form.Button6,   form.Button7, form.Button8, form.Button3,
+                                         form.Button4,   form.Button1, form.Button10};
     // Tab goes to the next widget in the chain that takes focus by Tab; labels do not.
     const auto nextTabStop = [](QWidget* widget) {
         do {
@@ -250,7 +251,7 @@ TEST_F(SettingsDialogTest, ControlsStandWhereTheyBelongInTabOrder) {
         } while (!(widget->focusPolicy() & Qt::TabFocus));
         return widget;
     };
-    EXPECT_EQ(nextTabStop(radios.last()), form.Button1);
+    EXPECT_EQ(nextTabStop(radios.last()), form.CheckBox1);
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         EXPECT_EQ(nextTabStop(order[i]), order[i + 1]) << i;
     }
@@ -345,14 +346,22 @@ TEST_F(SettingsDialogTest, FontButtonTakesFaceBoldAndItalic) {
     EXPECT_EQ(form->Label1->font().pointSize(), 13);
 }
 
-TEST_F(SettingsDialogTest, OnlyOkClosesTheDialog) {
-    auto form = ShownDialog();
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_TRUE(form->isVisible());
-    form->close();
-    EXPECT_TRUE(form->isVisible());
-    Click(form->Button1);
-    EXPECT_FALSE(form->isVisible());
+// Esc and the window manager's close are "Zrušiť": the dialog closes, the look goes back.
+TEST_F(SettingsDialogTest, EscAndCloseAreCancel) {
+    for (const bool byEsc : {true, false}) {
+        auto form = ShownDialog();
+        const int before = look.textureIndex;
+        Click(form->RadioGroup1Buttons->button(4));
+        ASSERT_EQ(look.textureIndex, 4);
+        if (byEsc) {
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+        } else {
+            form->close();
+        }
+        EXPECT_FALSE(form->isVisible()) << byEsc;
+        EXPECT_EQ(look.textureIndex, before) << byEsc;
+        EXPECT_EQ(form->result(), QDialog::Rejected) << byEsc;
+    }
 }
 
 // "Zrušiť" puts back every setting as it was when the dialog was shown, the controls too.

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -44,6 +45,12 @@ public:
         size->addWidget(rows_);
         size->addWidget(cols_);
         form->addRow(QStringLiteral("Riadky a stĺpce:"), size);
+        // One label for two fields: each says which it is.
+        rows_->setAccessibleName(QStringLiteral("Riadky"));
+        cols_->setAccessibleName(QStringLiteral("Stĺpce"));
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(size))) {
+            caption->setBuddy(rows_);
+        }
         auto* grades = new QHBoxLayout;
         for (const char* name : {"ľahká", "stredná", "ťažká"}) {
             auto* box = new QCheckBox(QString::fromUtf8(name), this);
@@ -52,6 +59,9 @@ public:
         }
         grades_[1]->setChecked(true);
         form->addRow(QStringLiteral("Obťažnosti (striedajú sa):"), grades);
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(grades))) {
+            caption->setBuddy(grades_.front());
+        }
         title_ = new QLineEdit(QStringLiteral("Tichopisy"), this);
         form->addRow(QStringLiteral("Nadpis:"), title_);
         folder_ = PathRow(form, QStringLiteral("Priečinok:"), true);
@@ -94,6 +104,9 @@ private:
     QLineEdit* PathRow(QFormLayout* form, const QString& label, bool folder) {
         auto* edit = new QLineEdit(this);
         auto* choose = new QPushButton(QStringLiteral("..."), this);
+        // The rows' buttons look the same; a reader hears which path each one chooses.
+        choose->setAccessibleName(QStringLiteral("Vybrať: ") +
+                                  QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         connect(choose, &QPushButton::clicked, this, [this, edit, folder] {
             if (folder) {
                 const QString path =
@@ -111,6 +124,9 @@ private:
         row->addWidget(edit);
         row->addWidget(choose);
         form->addRow(label, row);
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row))) {
+            caption->setBuddy(edit);
+        }
         return edit;
     }
 

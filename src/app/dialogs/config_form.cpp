@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "app/dialogs/choosers.h"
+#include "app/dialogs/font_growth.h"
 #include "app/dialogs/look_file_text.h"
 #include "app/platform.h"
 #include "io/outside_file.h"
@@ -81,10 +82,11 @@ TForm4::TForm4(AppearanceSettings& look, QWidget* parent) : QDialog(parent), loo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(Text("Nastavenia"));
     setModal(true);
-    setFont(QFont(Text("MS Sans Serif"), 8));
     setFixedSize(350, 394);
-    BuildControls();
-    FormCreate();
+    BuildForFont(this, [this] {
+        BuildControls();
+        FormCreate();
+    });
 }
 
 void TForm4::BuildControls() {
@@ -153,11 +155,37 @@ void TForm4::BuildControls() {
     connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(Button8); });
     connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(Button9); });
 
+    NameForReaders();
+    // Tab goes as the eye reads: the textures, the check box, the font, the four colours, then
+    // the bottom row from the left.
     const QList<QAbstractButton*> radios = RadioGroup1Buttons->buttons();
     QList<QWidget*> order(radios.begin(), radios.end());
-    order << Button1 << Button2 << Button3 << Button4 << Button5 << CheckBox1 << Button6 << Button7
-          << Button8 << Button9 << Button10;
+    order << CheckBox1 << Button2 << Button9 << Button5 << Button6 << Button7 << Button8 << Button3
+          << Button4 << Button1 << Button10;
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    Button1->setDefault(true);
+}
+
+void TForm4::NameForReaders() {
+    // Buttons that look alike on screen are told apart by what they change.
+    const std::pair<QPushButton*, const char*> names[] = {
+        {Button2, "Font písma..."},      {Button9, "Farba písma..."},
+        {Button5, "Zmeniť pozadie..."},  {Button6, "Zmeniť zvýraznenie..."},
+        {Button7, "Zmeniť aktuálne..."}, {Button8, "Zmeniť tajničku..."},
+    };
+    for (const auto& [button, name] : names) button->setAccessibleName(Text(name));
+    for (QAbstractButton* radio : RadioGroup1Buttons->buttons()) {
+        radio->setAccessibleName(Text("Vzor ") + radio->text());
+    }
+    RadioGroup1->setAccessibleName(Text("Textúra legendy"));
+    Label2->setBuddy(RadioGroup1Buttons->button(0));
+    Label4->setBuddy(Button2);
+    // The sample shows the font the button chooses.
+    Label1->setBuddy(Button2);
+    Label3->setBuddy(Button5);
+    Label5->setBuddy(Button6);
+    Label6->setBuddy(Button7);
+    Label7->setBuddy(Button8);
 }
 
 void TForm4::FormCreate() {

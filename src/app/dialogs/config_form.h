@@ -81,14 +81,16 @@ public:
     QPushButton* Button10 = nullptr;
 
 public slots:
-    // The dialog is left through its buttons only: Esc and the window manager do nothing.
-    void reject() override {}
+    // Esc, like the window manager's close, is "Zrušiť": the look goes back as it was.
+    void reject() override { Button10Click(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
+    // Names and labels for screen readers.
+    void NameForReaders();
     // Checks the radio button of textureIndex, or none for -1, and the check box.
     void ShowChoices();
     void ChangeColor(QObject* sender, Color& color, QLabel* swatch);

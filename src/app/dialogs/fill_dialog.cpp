@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +70,9 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     layoutBox->addWidget(keep);
     layoutBox->addWidget(free);
     form->addRow(QStringLiteral("Rozloženie:"), layoutBox);
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(layoutBox))) {
+        caption->setBuddy(keep);
+    }
 
     legendShare_ = new QSpinBox(this);
     legendShare_->setRange(kAutomaticShare, 100);
@@ -102,6 +106,9 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     avoidBox->addWidget(avoidFile_);
     avoidBox->addWidget(browse);
     form->addRow(QStringLiteral("Nepoužiť slová zo súboru:"), avoidBox);
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(avoidBox))) {
+        caption->setBuddy(avoidFile_);
+    }
 
     seed_ = new QLineEdit(QString::number(QRandomGenerator::global()->bounded(1000000)), this);
     seed_->setInputMask(QStringLiteral("0000000000"));

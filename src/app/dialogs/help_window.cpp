@@ -33,6 +33,11 @@ HelpWindow::HelpWindow(const QString& indexPage, QWidget* parent)
     Forward = bar->addAction(QStringLiteral("Ďalej >"), Browser, &QTextBrowser::forward);
     Forward->setShortcuts(QKeySequence::Forward);
     Index = bar->addAction(QStringLiteral("Obsah"), this, [this] { ShowPage(indexPage_); });
+    // A window of reading closes as a dialog does, without the mouse.
+    auto* closing = new QAction(this);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
     Back->setEnabled(false);
     Forward->setEnabled(false);
     connect(Browser, &QTextBrowser::backwardAvailable, Back, &QAction::setEnabled);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "app/dialogs/font_growth.h"
+
 namespace {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -37,16 +39,24 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Text("Rozmery"));
     setFixedSize(199, 99);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    BuildForFont(this, [this] { BuildControls(); });
+}
 
+void TForm2::BuildControls() {
     Label1 = new QLabel(Text("Šírka:"), this);
     Label1->move(16, 8);
+    Label1->adjustSize();
     Label2 = new QLabel(Text("Výška:"), this);
     Label2->move(16, 40);
+    Label2->adjustSize();
     SpinEdit1 = MakeSpinEdit(this, 66, 7);
     SpinEdit2 = MakeSpinEdit(this, 66, 35);
     Button1 = MakeButton(this, "OK", 40, 72);
     Button2 = MakeButton(this, "Zrušiť", 120, 72);
     Button1->setDefault(true);
+    // A reader names each field by its label.
+    Label1->setBuddy(SpinEdit1);
+    Label2->setBuddy(SpinEdit2);
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

@@ -21,17 +21,20 @@ public:
     int Width() const override;
     int Height() const override;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QSpinBox* SpinEdit1;
-    QSpinBox* SpinEdit2;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 
     void Button1Click();
     void Button2Click();
     void SpinEdit1Change();
     void SpinEdit2Change();
+
+private:
+    void BuildControls();
 };
 
 // Created by the shell at start-up, which also hands it to the model as dimensionsAsker.

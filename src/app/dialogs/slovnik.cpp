@@ -22,9 +22,11 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 
+#include "app/dialogs/font_growth.h"
 #include "app/platform.h"
 #include "design/indexcache.h"
 #include "io/outside_file.h"
@@ -160,6 +162,13 @@ void TForm3::LayOut(QWidget* client) {
     // The field, "!" and the list keep their places; the two rows of the search by legend
     // come between them. The window is at least 167 wide, wider where a status text or a
     // row of the search by legend needs it; the field, the list and the status bar grow along.
+    // A large desktop font grows the rows and the places, as it grows the texts.
+    const double growth = FontGrowth(font());
+    const auto grown = [growth](int v) { return static_cast<int>(std::lround(v * growth)); };
+    const int rowHeight = grown(kRowHeight);
+    const int modeTop = grown(kModeTop);
+    const int legendTop = grown(kLegendTop);
+    const int listTop = grown(kListTop);
     int longest = 0;
     for (const char* text : kStatusTexts) {
         longest = std::max(longest,
@@ -173,33 +182,33 @@ void TForm3::LayOut(QWidget* client) {
     const int spinWidth = std::max(lengthSpin->sizeHint().width(), 44);
     const int legendWidth = 8 + legendLabel->sizeHint().width() + 4 + 48 + 8 +
                             lengthLabel->sizeHint().width() + 4 + spinWidth + 6;
-    const int width = std::max({kClientWidth, statusWidth, modesWidth, legendWidth});
+    const int width = std::max({grown(kClientWidth), statusWidth, modesWidth, legendWidth});
     const int right = width - 6;
 
-    Edit1->setGeometry(8, 8, right - 8 - 32, kRowHeight);
-    Button1->setGeometry(right - 25, 8, 25, kRowHeight);
+    Edit1->setGeometry(8, 8, right - 8 - grown(32), rowHeight);
+    Button1->setGeometry(right - grown(25), 8, grown(25), rowHeight);
     const int modeHeight = std::max(byPattern->sizeHint().height(), 19);
-    byPattern->setGeometry(8, kModeTop, byPattern->sizeHint().width(), modeHeight);
-    byLegend->setGeometry(byPattern->geometry().right() + 1 + 12, kModeTop,
+    byPattern->setGeometry(8, modeTop, byPattern->sizeHint().width(), modeHeight);
+    byLegend->setGeometry(byPattern->geometry().right() + 1 + 12, modeTop,
                           byLegend->sizeHint().width(), modeHeight);
-    const auto centred = [](QWidget* label) {
-        return kLegendTop + (kRowHeight - label->sizeHint().height()) / 2;
+    const auto centred = [legendTop, rowHeight](QWidget* label) {
+        return legendTop + (rowHeight - label->sizeHint().height()) / 2;
     };
     legendLabel->setGeometry(8, centred(legendLabel), legendLabel->sizeHint().width(),
                              legendLabel->sizeHint().height());
-    lengthSpin->setGeometry(right - spinWidth, kLegendTop, spinWidth, kRowHeight);
+    lengthSpin->setGeometry(right - spinWidth, legendTop, spinWidth, rowHeight);
     const int lengthLeft = lengthSpin->x() - 4 - lengthLabel->sizeHint().width();
     lengthLabel->setGeometry(lengthLeft, centred(lengthLabel), lengthLabel->sizeHint().width(),
                              lengthLabel->sizeHint().height());
     const int legendLeft = legendLabel->geometry().right() + 1 + 4;
-    legendEdit->setGeometry(legendLeft, kLegendTop, lengthLeft - 8 - legendLeft, kRowHeight);
-    ListBox1->setGeometry(8, kListTop, right - 8, 137);
+    legendEdit->setGeometry(legendLeft, legendTop, lengthLeft - 8 - legendLeft, rowHeight);
+    ListBox1->setGeometry(8, listTop, right - 8, grown(137));
 
     // The status bar sits at the bottom of the client area, below the list, as it did
     // before the two rows were added.
     const int statusHeight = StatusBar1->sizeHint().height();
-    const int added = kListTop - 40;
-    client->setFixedSize(width, std::max(kClientHeight - statusHeight, 177) + added);
+    const int added = listTop - grown(40);
+    client->setFixedSize(width, std::max(grown(kClientHeight) - statusHeight, grown(177)) + added);
 }
 
 void TForm3::BuildMenu() {

@@ -1,14 +1,17 @@
 // The picture widget of the main window.
 #include "app/view/picture.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/view/accessible_grid.h"
 #include "render/qtcanvas.h"
 
 namespace {
@@ -23,6 +26,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), base_(800, 800) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Without it dead keys reach the grid as a bare accent and a bare letter.
     setAttribute(Qt::WA_InputMethodEnabled);
+    InstallGridAccessibility();
     ApplySize();
 }
 
@@ -30,6 +34,7 @@ void PictureBox::SetSource(std::function<const krizovka*()> source, const QImage
     source_ = std::move(source);
     intro_ = intro;
     update();
+    AnnounceLater();
 }
 
 void PictureBox::SetBaseSize(QSize size) {
@@ -61,7 +66,19 @@ QPoint PictureBox::ToModel(QPointF point) const {
                   static_cast<int>(std::floor(point.y() / zoom_)));
 }
 
-void PictureBox::Changed(int x1, int y1, int x2, int y2) { update(ToView(x1, y1, x2, y2)); }
+void PictureBox::Changed(int x1, int y1, int x2, int y2) {
+    update(ToView(x1, y1, x2, y2));
+    AnnounceLater();
+}
+
+void PictureBox::AnnounceLater() {
+    if (announcePending_ || !QAccessible::isActive()) return;
+    announcePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        announcePending_ = false;
+        AnnounceGridChanges(this);
+    });
+}
 
 void PictureBox::Render(QPainter& painter, const QRect& rect) const {
     const krizovka* crossword = source_ ? source_() : nullptr;
@@ -114,6 +131,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QPoint p = ToModel(event->position());
     if (onMouseDown) onMouseDown(ShiftStateOf(*event, false), p.x(), p.y());
+    AnnounceLater();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -130,6 +148,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     if (onKeyPress) onKeyPress(*event);
     event->accept();
+    // A step that redrew nothing (the direction with word marking off) is still news.
+    AnnounceLater();
 }
 
 void PictureBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -160,3 +180,8 @@ void PictureBox::wheelEvent(QWheelEvent* event) {
 }
 
 bool PictureBox::focusNextPrevChild(bool) { return false; }
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    AnnounceLater();
+}

@@ -32,6 +32,11 @@ public:
     void Render(QPainter& painter, const QRect& rect) const;
 
     void Changed(int x1, int y1, int x2, int y2) override;
+    // The crossword shown, or none while the intro picture is.
+    const krizovka* Crossword() const { return source_ ? source_() : nullptr; }
+    // Screen readers hear of a step once it is done, however many cells it redrew; a command
+    // that redraws nothing (the direction with word marking off) calls it itself.
+    void AnnounceLater();
 
     std::function<void(ShiftState, int, int)> onMouseDown;
     std::function<void(ShiftState, int, int)> onMouseMove;
@@ -50,6 +55,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // Tab is a key for the crossword, not a move to another control.
     bool focusNextPrevChild(bool next) override;
 
@@ -63,6 +69,7 @@ private:
     QSize base_;
     double zoom_ = 1.0;
     int wheelAngle_ = 0;
+    bool announcePending_ = false;
 };
 
 // The Windows shift state of a mouse event.
