@@ -100,7 +100,7 @@ TEST_F(ComfortsTest, TheStatusLineCountsAndTheWindowGrowsByItUnderTheGrid) {
     Key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(line()->text(), QStringLiteral("Lúštenie  ·  vyplnené 3/6  ·  nápovedy: 1"));
     // Two words across and three down; six legend cells of twelve.
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     EXPECT_EQ(line()->text(),
               QStringLiteral("Návrh  ·  vyplnené 6/6  ·  slová: 5  ·  legendy 50\u00a0%"));
 
@@ -111,10 +111,10 @@ TEST_F(ComfortsTest, TheStatusLineCountsAndTheWindowGrowsByItUnderTheGrid) {
     EXPECT_LE(bar, form->fontMetrics().height() + 8) << "as thin as the text allows";
     EXPECT_EQ(form->RequestedOuterSize(), QSize(350, 3 * CELL_HEIGHT + 70));
     EXPECT_EQ(form->frameGeometry().height(), 3 * CELL_HEIGHT + 70 + bar);
-    EXPECT_EQ(form->ScrollBox1->geometry().top(), form->menuBar()->geometry().bottom() + 1);
-    EXPECT_EQ(form->ScrollBox1->geometry().bottom() + 1, form->statusBar()->geometry().top());
+    EXPECT_EQ(Scroll()->geometry().top(), form->menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(Scroll()->geometry().bottom() + 1, form->statusBar()->geometry().top());
 
-    form->Guarded([this] { form->close1Click(); });
+    form->Guarded([this] { form->Files().close1Click(); });
     EXPECT_TRUE(form->statusBar()->isHidden());
     EXPECT_EQ(form->frameGeometry().height(), INTRO_HEIGHT + 75);
 }
@@ -122,12 +122,12 @@ TEST_F(ComfortsTest, TheStatusLineCountsAndTheWindowGrowsByItUnderTheGrid) {
 TEST_F(ComfortsTest, PodlaOknaFitsTheGridAndALargerWindowCentresIt) {
     Read(TwoWords());
     const auto shown = [this] {
-        const QRect grid = form->Image1->ToView(0, 0, 4 * CELL_WIDTH, 3 * CELL_HEIGHT);
-        return grid.translated(form->Image1->mapTo(form->ScrollBox1->viewport(), QPoint()));
+        const QRect grid = Picture()->ToView(0, 0, 4 * CELL_WIDTH, 3 * CELL_HEIGHT);
+        return grid.translated(Picture()->mapTo(Scroll()->viewport(), QPoint()));
     };
     const auto expectCentred = [&](const char* what) {
         SCOPED_TRACE(what);
-        const QSize view = form->ScrollBox1->viewport()->size();
+        const QSize view = Scroll()->viewport()->size();
         const QRect grid = shown();
         EXPECT_LE(std::abs(grid.left() - (view.width() - grid.right() - 1)), 1);
         EXPECT_LE(std::abs(grid.top() - (view.height() - grid.bottom() - 1)), 1);
@@ -136,22 +136,22 @@ TEST_F(ComfortsTest, PodlaOknaFitsTheGridAndALargerWindowCentresIt) {
     expectCentred("at 100 %");
 
     Action("fitwindow")->trigger();
-    const double zoom = form->Image1->Zoom();
-    const QSize room = form->ScrollBox1->size() - QSize(22, 16);
+    const double zoom = Picture()->Zoom();
+    const QSize room = Scroll()->size() - QSize(22, 16);
     EXPECT_GT(zoom, 2.0);
     EXPECT_LE(shown().width(), room.width());
     EXPECT_LE(shown().height(), room.height());
     // An eighth more and it would not fit.
     EXPECT_TRUE(std::lround((zoom + 0.125) * 4 * CELL_WIDTH) > room.width() ||
                 std::lround((zoom + 0.125) * 3 * CELL_HEIGHT) > room.height());
-    EXPECT_EQ(form->ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Scroll()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Scroll()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     expectCentred("fitted");
 
     // Larger than the window, the grid keeps its margin at the top left and scrolls.
     Key(Qt::Key_Plus, Qt::ControlModifier);
     Key(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(form->Image1->pos(), PICTURE_MARGIN);
+    EXPECT_EQ(Picture()->pos(), PICTURE_MARGIN);
 }
 
 class KeptLookTest : public ShellTest {

@@ -91,14 +91,14 @@ TEST_F(ShellTest, ACrosswordOpenElsewhereIsAskedAboutAndMayBeOpenedToReadOnly) {
 TEST_F(ShellTest, TheTitleSaysWhenTheCrosswordIsOpenOnlyToRead) {
     StartProgram();
     const QString sample = SampleCrossword();
-    OtherProgram other(form->Recovery->Folder(), sample);
+    OtherProgram other(form->Safe().Writer().Folder(), sample);
     ASSERT_TRUE(other.Holds());
     questionAnswers.push_back(1);
     Read(sample);
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – sample.tpy (len na čítanie)"));
     answers.push_back(Crosswords() + QStringLiteral("/moja.tpy"));
-    form->Guarded([this] { form->saveasClick(); });
+    form->Guarded([this] { form->Files().saveasClick(); });
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tichopisy – moja.tpy"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(ShellTest, RestoredWorkTakesItsCrosswordsLock) {
     const auto leaveOrphan = [this, &sample] {
         RecoveryRecord record;
         record.originalPath = sample;
-        OwnRecoveryCopy copy(form->Recovery->Folder());
+        OwnRecoveryCopy copy(form->Safe().Writer().Folder());
         ASSERT_FALSE(copy.Write(ReadBytes(sample), record));
     };
     StartProgram();
@@ -121,7 +121,7 @@ TEST_F(ShellTest, RestoredWorkTakesItsCrosswordsLock) {
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->Doc().Path(), sample);
     {
-        OtherProgram other(form->Recovery->Folder(), sample);
+        OtherProgram other(form->Safe().Writer().Folder(), sample);
         EXPECT_FALSE(other.Holds()) << "the restored crossword is held here";
     }
     form.reset();
@@ -132,7 +132,7 @@ TEST_F(ShellTest, RestoredWorkTakesItsCrosswordsLock) {
     leaveOrphan();
     form.reset();
     StartProgram();
-    OtherProgram other(form->Recovery->Folder(), sample);
+    OtherProgram other(form->Safe().Writer().Folder(), sample);
     ASSERT_TRUE(other.Holds());
     questions.clear();
     questionAnswers = {0, 1};

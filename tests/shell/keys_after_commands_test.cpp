@@ -67,7 +67,7 @@ TEST_F(ShellTest, SwitchingACellsKindKeepsTheLettersMovingOn) {
         {"Ctrl+L", [this] { Key(Qt::Key_L, Qt::ControlModifier); }},
         {"a double click",
          [this] {
-             QTest::mouseDClick(form->Image1, Qt::LeftButton, Qt::NoModifier, Centre(2, 3));
+             QTest::mouseDClick(Picture(), Qt::LeftButton, Qt::NoModifier, Centre(2, 3));
          }},
     };
     StartProgram();
@@ -81,7 +81,7 @@ TEST_F(ShellTest, SwitchingACellsKindKeepsTheLettersMovingOn) {
         c.toggle();
         ASSERT_TRUE(openCrossword()->At(2, 3).IsLegend());
         EXPECT_TRUE(openCrossword()->wordMarking);
-        QTest::mouseClick(form->Image1, Qt::LeftButton, Qt::NoModifier, Centre(1, 1));
+        QTest::mouseClick(Picture(), Qt::LeftButton, Qt::NoModifier, Centre(1, 1));
         for (const Qt::Key letter : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) Key(letter);
         EXPECT_EQ(SolutionAt(1, 1), 'A');
         EXPECT_EQ(SolutionAt(1, 2), 'B');
@@ -102,7 +102,7 @@ TEST_F(ShellTest, ShowingTheSolutionStopsTheClockAndTheCheckSaysIt) {
     clock += 65 * 1000;
     Key(Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(LetterAt(2, 3), 'O');
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(TitleTimer()->isActive());
     clock += 10 * 60 * 1000;
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(

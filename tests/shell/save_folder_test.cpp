@@ -177,7 +177,7 @@ TEST_F(SaveFolderTest, ANewCrosswordsChooserIsTitledForItAndProposesAnUnusedName
     const QString last = SampleCrossword();
     Read(last);
     answers = {Crosswords() + QStringLiteral("/patnast.tpy")};
-    form->Guarded([this] { form->saveasClick(); });
+    form->Guarded([this] { form->Files().saveasClick(); });
     for (const char* taken : {"nova.tpy", "nova2.tpy"}) {
         QFile file(Crosswords() + QLatin1Char('/') + QString::fromLatin1(taken));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
