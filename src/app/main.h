@@ -1,4 +1,5 @@
-// The main window TForm1: menus, the commands on the document, stopwatch, routing.
+// The main window TForm1 assembles the window: the picture, the menus and the classes that hold
+// the commands; it shows the document's state (menus, title, stopwatch) and routes keys.
 #pragma once
 
 #include <QImage>

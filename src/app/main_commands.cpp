@@ -1,15 +1,7 @@
-// The commands of the menu "Editovanie", and the dictionary's word.
-#include <QAction>
-#include <QMenu>
-
-#include "app/aids_commands.h"
-#include "app/dialogs/slovnik.h"
+// What the window does for its other windows: the look changed in the settings, the dictionary's
+// word.
 #include "app/main.h"
-#include "app/platform.h"
-#include "app/solving_commands.h"
 #include "app/view/picture.h"
-#include "model/text1250.h"
-#include "render/qtext.h"
 
 void TForm1::LookChanged(bool withStopwatch) {
     Image1->update();
