@@ -183,6 +183,10 @@ private:
     void BuildEdits();
     // An edit of the open crossword as one undo step named text.
     void UndoableEdit(const QString& text, const std::function<void()>& edit);
+    // True while the open crossword differs from what was last read or saved.
+    bool IsModified() const { return document_->IsModified(); }
+    // Asks whether to save a modified crossword; false when nothing may be discarded.
+    bool MayDiscard();
 
     // The open crossword, of the document, for the commands.
     krizovka* openCrossword() const { return document_->openCrossword(); }

@@ -47,8 +47,8 @@ void TForm1::UpdateTitle() {
     QString title = QStringLiteral("Tichopisy");
     if (openCrossword()) {
         title += QStringLiteral(" – ") + QFileInfo(document_->Path()).fileName();
-        if (document_->IsModified()) title += QLatin1Char('*');
-        if (document_->IsModified() && !safekeeping_->RecoveryNotice().isEmpty()) {
+        if (IsModified()) title += QLatin1Char('*');
+        if (IsModified() && !safekeeping_->RecoveryNotice().isEmpty()) {
             title += QStringLiteral(" (bez kópie na obnovu)");
         }
     }
