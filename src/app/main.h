@@ -111,7 +111,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Published steps shared by the commands.
+    // The window's part of the document's steps, which the command classes call through their
+    // hooks: a crossword taken is shown, one put away leaves the intro screen; the stopwatch.
     void NovaKrizovka();
     void ZavriKrizovku();
     void ZapniStopky();
@@ -140,6 +141,7 @@ private:
 
     // The keyboard goes to the picture, so that letters reach the crossword.
     void ReturnKeyboardToPicture();
+
     void FormCreate();
     void BuildWindow();
     void BuildMenus();
