@@ -1,4 +1,5 @@
-// The main window TForm1: menus, the commands on the document, stopwatch, routing.
+// The main window TForm1 assembles the window: the picture, the menus and the classes that hold
+// the commands; it shows the document's state (menus, title, stopwatch) and routes keys.
 #pragma once
 
 #include <QImage>
@@ -117,7 +118,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Published steps shared by the commands.
+    // The window's part of the document's steps, which the command classes call through their
+    // hooks: a crossword taken is shown, one put away leaves the intro screen; the stopwatch.
     void NovaKrizovka();
     void ZavriKrizovku();
     void ZapniStopky();
@@ -148,6 +150,7 @@ private:
 
     // The keyboard goes to the picture, so that letters reach the crossword.
     void ReturnKeyboardToPicture();
+
     void FormCreate();
     void BuildWindow();
     void BuildMenus();
@@ -193,6 +196,10 @@ private:
     void BuildEdits();
     // An edit of the open crossword as one undo step named text.
     void UndoableEdit(const QString& text, const std::function<void()>& edit);
+    // True while the open crossword differs from what was last read or saved.
+    bool IsModified() const { return document_->IsModified(); }
+    // Asks whether to save a modified crossword; false when nothing may be discarded.
+    bool MayDiscard();
     // Shown the solution: the clock stops and no message tells the grid solved.
     void SolutionShown();
 

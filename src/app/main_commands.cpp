@@ -1,13 +1,7 @@
-// The commands of the menu "Editovanie", and the dictionary's word.
-#include <QAction>
-#include <QMenu>
-
-#include "app/aids_commands.h"
-#include "app/dialogs/slovnik.h"
+// What the window does for its other windows: the look changed in the settings, the dictionary's
+// word.
 #include "app/kept_look.h"
 #include "app/main.h"
-#include "app/platform.h"
-#include "app/solving_commands.h"
 #include "app/view/picture.h"
 #include "io/qtext.h"
 #include "model/text1250.h"

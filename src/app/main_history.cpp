@@ -1,17 +1,14 @@
-// The open crossword's history: undo steps, the modified mark in the title, the question before
-// unsaved work is discarded.
+// What the window shows of the document's state: the menus of each mode, the history's start, and
+// the title with the file's name and the modified mark.
 #include <QAction>
 #include <QFileInfo>
-#include <QMenu>
 #include <QUndoStack>
 
 #include "app/aids_commands.h"
 #include "app/design_commands.h"
 #include "app/document.h"
 #include "app/edit_commands.h"
-#include "app/grid_step.h"
 #include "app/main.h"
-#include "app/platform.h"
 #include "app/safekeeping.h"
 #include "app/solving_commands.h"
 #include "app/view/picture.h"

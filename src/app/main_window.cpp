@@ -119,6 +119,8 @@ void TForm1::UndoableEdit(const QString& text, const std::function<void()>& edit
 
 void TForm1::OfferRecovery() { safekeeping_->OfferRecovery(); }
 
+bool TForm1::MayDiscard() { return documentFiles_->MayDiscard(); }
+
 bool TForm1::OpenCrosswordFile(const QString& path) {
     return documentFiles_->OpenCrosswordFile(path);
 }
@@ -335,7 +337,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!documentFiles_->MayDiscard()) {
+    if (!MayDiscard()) {
         event->ignore();
         return;
     }

@@ -210,14 +210,15 @@ protected:
                               {"3 4", "*|**", "-KOS", "*ÁNO", "", "*|**", "-K__", "*__O"});
     }
 
+    // "Čítaj..." and "Vytvor novú" with the chooser answered by path.
     void Read(const QString& path) {
         answers.push_back(path);
-        form->Guarded([this] { form->Files().readClick(); });
+        Action("read")->trigger();
     }
 
     void Create(const QString& path) {
         answers.push_back(path);
-        form->Guarded([this] { form->Files().createClick(); });
+        Action("create")->trigger();
     }
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
