@@ -271,7 +271,8 @@ CommandLineVerb FillVerb() {
         "Vyplní krížovku slovami a zapíše ju ako hotovú úlohu. Skončí s kódom 0, keď je "
         "riešenie jednoznačné s celým zoznamom slov, 3, keď je jednoznačné len s bežnými "
         "slovami (krížovka sa zapíše), 1, keď sa výplň nenašla, a 2 pri chybnom vstupe, "
-        "napríklad pri tajničke, ktorú nemôže krížiť žiadne slovo.");
+        "napríklad pri tajničke, ktorú nemôže krížiť žiadne slovo. Na termináli ukazuje, "
+        "koľko pokusov a času z limitu hľadanie zatiaľ stálo.");
     verb.options = {
         QCommandLineOption(QStringLiteral("size"),
                            QStringLiteral("Prázdna mriežka R riadkov a S stĺpcov (3 až 100); "
