@@ -31,7 +31,7 @@ fi
 sources="$tree/tools/portability/same_seed.cpp"
 for file in "$tree"/src/model/*.cpp "$tree"/src/design/*.cpp; do
     case $file in
-    */indexcache.cpp) ;; # the cache of index files is Qt's
+    */indexcache.cpp | */puzzle_words.cpp) ;; # the cache of index files is Qt's
     *) sources="$sources $file" ;;
     esac
 done
