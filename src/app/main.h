@@ -30,6 +30,7 @@ class DesignCommands;
 class EditCommands;
 class FileCommands;
 class HelpCommands;
+class NewPuzzle;
 class SettingsCommands;
 class SolvingCommands;
 class ViewCommands;
@@ -98,6 +99,10 @@ public:
     // Opens the file as "Čítaj..." does once it is chosen; false, changing nothing, when
     // there is no such file. Unsaved work is asked about first; kept, nothing changes either.
     bool OpenCrosswordFile(const QString& path);
+    // Opens the bytes of a crossword file for solving as a crossword no file holds yet, named
+    // name: unsaved, and "Ulož" asks for a file as "Ulož ako..." does. False, changing
+    // nothing, when unsaved work is kept.
+    bool OpenUnsavedPuzzle(const std::string& bytes, const QString& name);
 
     // The items of "Editovanie" that change the document or the mode.
     void createClick();
@@ -283,6 +288,9 @@ private:
     bool readOnly_ = false;
     // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
     bool solvedTold_ = false;
+    // The open crossword has no file yet: "Ulož" asks for one.
+    bool unnamed_ = false;
+    NewPuzzle* newPuzzle_ = nullptr;
 
     // Where FollowCursor last found the cursor.
     struct {

@@ -110,7 +110,7 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
 }
 
 void TForm1::saveClick() {
-    if (openCrossword() && readOnly_) {
+    if (openCrossword() && (readOnly_ || unnamed_)) {
         saveasClick();
         return;
     }
@@ -133,6 +133,7 @@ void TForm1::saveasClick() {
     if (!chosen) return;
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword()));
+    unnamed_ = false;
     document_->SetPath(SaveDialog1.FileName);
     document_->MarkSaved();
     DocumentSaved(document_->Path());

@@ -9,6 +9,7 @@
 #include "app/file_commands.h"
 #include "app/help_commands.h"
 #include "app/main.h"
+#include "app/new_puzzle.h"
 #include "app/recent_files.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
@@ -80,7 +81,15 @@ void TForm1::BuildCrossMenu() {
     hooks.recentPaths = [this] { return Recent->Paths(); };
     hooks.openRecent = [this](const QString& path) { OpenRecentFile(path); };
     hooks.clearRecent = [this] { clearrecentClick(); };
+    newPuzzle_ =
+        new NewPuzzle(this, *document_, [this](const std::string& bytes, const QString& name) {
+            return OpenUnsavedPuzzle(bytes, name);
+        });
+    hooks.newPuzzle = [this] { newPuzzle_->NewClick(); };
+    hooks.openByCode = [this] { newPuzzle_->OpenByCodeClick(); };
+    hooks.copyCode = [this] { newPuzzle_->CopyCodeClick(); };
     fileCommands_ = new FileCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); },
         std::move(hooks));
+    connect(newPuzzle_, &NewPuzzle::CodeChanged, fileCommands_, &FileCommands::EnableCopyCode);
 }

@@ -169,6 +169,7 @@ void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
 }
 
 void TForm1::ZavriKrizovku() {
+    unnamed_ = false;
     DocumentClosing();
     StopHistory();
     document_->Discard();

@@ -53,7 +53,7 @@ TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
             }
         }
     }
-    EXPECT_EQ(shortcutOwners.size(), 29u);
+    EXPECT_EQ(shortcutOwners.size(), 30u);
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
