@@ -26,5 +26,7 @@ bool TForm1::OpenUnsavedPuzzle(const std::string& bytes, const QString& name) {
     unnamed_ = true;
     solvedTold_ = false;
     UpdateTitle();
+    // Unsaved from its first moment: kept safe as any unsaved work is.
+    ScheduleRecoveryCopy();
     return true;
 }

@@ -103,44 +103,50 @@ void NewPuzzle::CopyCodeClick() {
     QApplication::clipboard()->setText(code_);
 }
 
+// Makes the puzzle from one list; false when the list is not the one (it cannot be read, or
+// a code names other words), so that the next is tried.
+bool NewPuzzle::MakeFromList(const QString& list, const design::PuzzleCode& code, bool fromCode,
+                             const Work& work, Made& made) {
+    design::PuzzleWords words;
+    try {
+        words = design::LoadPuzzleWords(WordListFile(list), &work.cancel);
+    } catch (const design::WordListError& error) {
+        // A list the code may not come from is passed by; the one asked for is told.
+        if (!fromCode) made.error = WordListErrorText(error, list);
+        return false;
+    }
+    if (!words.words) {
+        made.cancelled = true;
+        return true;
+    }
+    if (!fromCode) {
+        design::PuzzleCode asked = code;
+        asked.version = words.version;
+        made.puzzle =
+            design::MakeNewPuzzle(asked, *words.words, *words.index, &work.cancel, work.progress);
+    } else if (const std::string mismatch = design::VersionMismatchText(code, words.version);
+               !mismatch.empty()) {
+        if (made.error.isEmpty()) made.error = FromCp1250(mismatch);
+        return false;
+    } else {
+        made.error.clear();
+        made.puzzle.code = code;
+        made.puzzle.result =
+            design::FillPuzzle(code, *words.words, *words.index, &work.cancel, work.progress);
+    }
+    made.cancelled = made.puzzle.result.outcome == design::FillResult::Outcome::Cancelled;
+    return true;
+}
+
 NewPuzzle::Made NewPuzzle::Make(const design::PuzzleCode& code, bool fromCode,
                                 const QStringList& lists) {
     Made made;
     std::atomic<bool> cancel{false};
     std::atomic<int> attempts{0};
-    const auto progress = [&attempts](const design::FillProgress& p) { attempts = p.attempts; };
+    const Work work{cancel, [&attempts](const design::FillProgress& p) { attempts = p.attempts; }};
     const auto job = [&] {
         for (const QString& list : lists) {
-            design::PuzzleWords words;
-            try {
-                words = design::LoadPuzzleWords(WordListFile(list), &cancel);
-            } catch (const design::WordListError& error) {
-                // A list the code may not come from is passed by; the one asked for is told.
-                if (!fromCode) made.error = WordListErrorText(error, list);
-                continue;
-            }
-            if (!words.words) {
-                made.cancelled = true;
-                return;
-            }
-            if (fromCode) {
-                const std::string mismatch = design::VersionMismatchText(code, words.version);
-                if (!mismatch.empty()) {
-                    if (made.error.isEmpty()) made.error = FromCp1250(mismatch);
-                    continue;
-                }
-                made.error.clear();
-                made.puzzle.code = code;
-                made.puzzle.result =
-                    design::FillPuzzle(code, *words.words, *words.index, &cancel, progress);
-            } else {
-                design::PuzzleCode asked = code;
-                asked.version = words.version;
-                made.puzzle =
-                    design::MakeNewPuzzle(asked, *words.words, *words.index, &cancel, progress);
-            }
-            made.cancelled = made.puzzle.result.outcome == design::FillResult::Outcome::Cancelled;
-            return;
+            if (MakeFromList(list, code, fromCode, work, made)) return;
         }
     };
     RunWithProgress(window_, job, cancel, attempts);

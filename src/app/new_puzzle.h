@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,13 @@ private:
     // Makes the puzzle on a worker while a progress dialog can call it off; fromCode keeps
     // the code's seed and looks for the list of its version.
     Made Make(const design::PuzzleCode& code, bool fromCode, const QStringList& lists);
+    // What the worker's fill polls and tells.
+    struct Work {
+        std::atomic<bool>& cancel;
+        std::function<void(const design::FillProgress&)> progress;
+    };
+    static bool MakeFromList(const QString& list, const design::PuzzleCode& code, bool fromCode,
+                             const Work& work, Made& made);
     void Opened(const Made& made);
 
     QWidget* window_;

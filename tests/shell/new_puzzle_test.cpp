@@ -81,6 +81,8 @@ TEST_F(NewPuzzleTest, OpensForSolvingUnsavedAndItsCodeMakesItAgain) {
     EXPECT_EQ(openCrossword()->rows, 5);
     EXPECT_EQ(openCrossword()->cols, 8);
     EXPECT_EQ(startTime().ElapsedMilliseconds(), 0);
+    // Unsaved work, kept safe as any.
+    EXPECT_TRUE(form->RecoveryTimer->isActive());
     ExpectNothingTyped();
     Action("copycode")->trigger();
     const QString code = QApplication::clipboard()->text();
