@@ -5,20 +5,26 @@
 //        view_window program FILE.tpy
 //        view_window shot FILE.tpy OUT.png [ZOOM]   (a picture of the window, to look at)
 //        view_window dictionary   (the first and the second search of the dictionary window)
+//        view_window newpuzzle [ROWS COLS]   ("Nová krížovka na lúštenie...", 15 x 15 stredná
+//                                unless given: from its "Vytvor" to the grid painted, twice)
 // Prints "peak_rss_kb N" (and "open_to_first_paint_ms T" for the program) after the window has
 // been shown maximised for a second. bench/measure_view.sh runs both on a 1920 x 1080 screen.
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "app/aids_commands.h"
 #include "app/dialogs/config_form.h"
@@ -173,6 +179,46 @@ int Dictionary() {
     return 0;
 }
 
+// The new puzzle's dialog answered as a user would, the time taken from its button: the first
+// time with the list read and its words made, the second with both ready.
+int NewPuzzleTimes(int rows, int cols) {
+    SetProgramFolderForTesting(QStringLiteral(TICHOPISY_BIN_DIR "/"));
+    const SlovakQtTexts slovakDialogs;
+    // The puzzle before is left unsaved.
+    SetChoiceHook([](const QString&, const QStringList&) { return 1; });
+    TForm1 form1;
+    if (!form1.StartedUp()) return 1;
+    form1.showMaximized();
+    SettleFor(500);
+    PaintWatch watch;
+    form1.findChild<PictureBox*>(QStringLiteral("Image1"))->installEventFilter(&watch);
+    auto* item = form1.findChild<QAction*>(QStringLiteral("newpuzzle"));
+    if (!item) return 1;
+    for (const char* which : {"first", "second"}) {
+        std::optional<Stopwatch> clicked;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* side = modal ? modal->findChild<QSpinBox*>(QStringLiteral("rows")) : nullptr;
+            if (!side) return;
+            poll.stop();
+            side->setValue(rows);
+            modal->findChild<QSpinBox*>(QStringLiteral("cols"))->setValue(cols);
+            clicked.emplace();
+            modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        poll.start(10);
+        watch.painted = false;
+        item->trigger();
+        while (!watch.painted) QApplication::processEvents();
+        if (!clicked) return 1;
+        std::printf("%s_click_to_grid_ms %.2f cpu %.2f (%s)\n", which, clicked->WallMs(),
+                    clicked->CpuMs(), form1.windowTitle().toUtf8().constData());
+        SettleFor(200);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +226,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tichopisy"));
     if (argc >= 2 && std::strcmp(argv[1], "minimal") == 0) return Minimal();
     if (argc >= 2 && std::strcmp(argv[1], "dictionary") == 0) return Dictionary();
+    if (argc >= 2 && std::strcmp(argv[1], "newpuzzle") == 0) {
+        return NewPuzzleTimes(argc >= 4 ? std::atoi(argv[2]) : 15,
+                              argc >= 4 ? std::atoi(argv[3]) : 15);
+    }
     if (argc >= 3 && std::strcmp(argv[1], "program") == 0) {
         return Program(QString::fromLocal8Bit(argv[2]));
     }

@@ -82,6 +82,9 @@ public:
     // "Krížovka je vylúštená." was said, or "Vyrieš" showed the solution: no more saying.
     bool SolvedTold() const { return solvedTold_; }
     void SetSolvedTold(bool told) { solvedTold_ = told; }
+    // The open crossword has no file yet (a new puzzle): "Ulož" asks for one.
+    bool Unnamed() const { return unnamed_; }
+    void SetUnnamed(bool unnamed) { unnamed_ = unnamed; }
 
 signals:
     // A crossword was taken or discarded.
@@ -105,4 +108,5 @@ private:
     bool historyOn_ = false;
     int editDepth_ = 0;
     bool solvedTold_ = false;
+    bool unnamed_ = false;
 };

@@ -129,7 +129,7 @@ bool DocumentFiles::OpenCrosswordFile(const QString& path) {
 
 void DocumentFiles::saveClick() {
     const SaveWay way = !openCrossword()          ? SaveWay::Nothing
-                        : safekeeping_->ReadOnly() ? SaveWay::Elsewhere
+                        : safekeeping_->ReadOnly() || document_->Unnamed() ? SaveWay::Elsewhere
                                                    : AskHowToSave(window_, document_->Path());
     if (way == SaveWay::Elsewhere) saveasClick();
     if (way != SaveWay::InPlace) return;
@@ -152,6 +152,7 @@ void DocumentFiles::saveasClick() {
     if (!chosen) return;
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword()));
+    document_->SetUnnamed(false);
     document_->SetPath(SaveDialog1.FileName);
     document_->MarkSaved();
     safekeeping_->DocumentSaved(document_->Path());

@@ -23,6 +23,12 @@ FileCommands::FileCommands(QWidget* window, QMenuBar* bar, Guard guarded, Window
         return item;
     };
     add("read", QStringLiteral("Čítaj..."), Qt::Key_F3, hooks_.read);
+    // Ctrl+N is "Nastavenia...": the new puzzle takes it with Shift.
+    add("newpuzzle", QStringLiteral("Nová krížovka na lúštenie..."),
+        Qt::CTRL | Qt::SHIFT | Qt::Key_N, hooks_.newPuzzle);
+    add("openbycode", QStringLiteral("Otvor podľa kódu..."), {}, hooks_.openByCode);
+    copyCode_ = add("copycode", QStringLiteral("Kopíruj kód krížovky"), {}, hooks_.copyCode);
+    copyCode_->setEnabled(false);
     save_ = add("save", QStringLiteral("Ulož"), Qt::Key_F2, hooks_.save);
     // Ctrl+S saves in every other desktop program; here it must not type an S instead.
     save_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_S)});
@@ -50,6 +56,8 @@ void FileCommands::AddRecentMenu() {
 void FileCommands::EnableDocumentItems(bool enabled) {
     for (QAction* item : {save_, saveAs_, print_, export_, close_}) item->setEnabled(enabled);
 }
+
+void FileCommands::EnableCopyCode(bool enabled) { copyCode_->setEnabled(enabled); }
 
 void FileCommands::FillRecentMenu() {
     recent_->clear();

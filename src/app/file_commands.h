@@ -33,6 +33,10 @@ public:
         std::function<QStringList()> recentPaths;
         std::function<void(const QString&)> openRecent;
         std::function<void()> clearRecent;
+        // A new puzzle to solve, the one a code names, and the open puzzle's code copied.
+        std::function<void()> newPuzzle;
+        std::function<void()> openByCode;
+        std::function<void()> copyCode;
     };
 
     // Adds the menu to the bar, owned by window.
@@ -44,6 +48,8 @@ public:
     QMenu* RecentMenu() const { return recent_; }
     // Saving, printing, exporting and closing need an open crossword.
     void EnableDocumentItems(bool enabled);
+    // "Kopíruj kód krížovky" while the open crossword has a code.
+    void EnableCopyCode(bool enabled);
 
 private:
     void FillRecentMenu();
@@ -58,4 +64,5 @@ private:
     QAction* print_ = nullptr;
     QAction* export_ = nullptr;
     QAction* close_ = nullptr;
+    QAction* copyCode_ = nullptr;
 };

@@ -31,6 +31,7 @@ class DesignCommands;
 class EditCommands;
 class FileCommands;
 class HelpCommands;
+class NewPuzzle;
 class SettingsCommands;
 class SolvingCommands;
 class StatusLine;
@@ -80,6 +81,10 @@ public:
     DocumentFiles& Files() const { return *documentFiles_; }
     // For the program's entry: opens the file as "Čítaj..." does once it is chosen.
     bool OpenCrosswordFile(const QString& path);
+    // Opens the bytes of a crossword file for solving as a crossword no file holds yet, named
+    // name: unsaved, and "Ulož" asks for a file as "Ulož ako..." does. False, changing
+    // nothing, when unsaved work is kept.
+    bool OpenUnsavedPuzzle(const std::string& bytes, const QString& name);
 
     // Undo steps, undo and redo, and the switches between solving and design.
     DocumentEdits& Edits() const { return *documentEdits_; }
@@ -241,6 +246,7 @@ private:
     Safekeeping* safekeeping_ = nullptr;
     DocumentFiles* documentFiles_ = nullptr;
     DocumentEdits* documentEdits_ = nullptr;
+    NewPuzzle* newPuzzle_ = nullptr;
 
     // Where FollowCursor last found the cursor.
     struct {

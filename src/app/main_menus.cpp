@@ -13,6 +13,7 @@
 #include "app/main.h"
 #include "app/safekeeping.h"
 #include "app/menu_keyboard.h"
+#include "app/new_puzzle.h"
 #include "app/recent_files.h"
 #include "app/settings_commands.h"
 #include "app/solving_commands.h"
@@ -79,9 +80,17 @@ void TForm1::BuildCrossMenu() {
     hooks.recentPaths = [this] { return safekeeping_->RecentPaths(); };
     hooks.openRecent = [this](const QString& path) { safekeeping_->OpenRecentFile(path); };
     hooks.clearRecent = [this] { safekeeping_->clearrecentClick(); };
+    newPuzzle_ =
+        new NewPuzzle(this, *document_, [this](const std::string& bytes, const QString& name) {
+            return OpenUnsavedPuzzle(bytes, name);
+        });
+    hooks.newPuzzle = [this] { newPuzzle_->NewClick(); };
+    hooks.openByCode = [this] { newPuzzle_->OpenByCodeClick(); };
+    hooks.copyCode = [this] { newPuzzle_->CopyCodeClick(); };
     fileCommands_ = new FileCommands(
         this, menuBar(), [this](const std::function<void()>& command) { Guarded(command); },
         std::move(hooks));
+    connect(newPuzzle_, &NewPuzzle::CodeChanged, fileCommands_, &FileCommands::EnableCopyCode);
 }
 
 // Shown the solution, the solver has not solved it: the clock stops at the time taken so far,

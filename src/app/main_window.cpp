@@ -234,6 +234,7 @@ void TForm1::SetMenuEnabled(QMenu* menu, bool enabled) {
 }
 
 void TForm1::ZavriKrizovku() {
+    document_->SetUnnamed(false);
     safekeeping_->DocumentClosing();
     StopHistory();
     document_->Discard();

@@ -242,6 +242,25 @@ QHash<QString, Painter> Painters() {
         p.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 3));
         p.drawLine(QPointF(11.5, 5.5), QPointF(13.5, 5.5));
     };
+    // A fresh grid with a green plus: a new puzzle to solve; a grid with its code; two sheets
+    // of a code, the code copied.
+    painters[QStringLiteral("newpuzzle")] = [](QPainter& p) {
+        Grid(p, "###.#.#..");
+        Pen(p, GREEN, 2.2);
+        p.drawLine(QPointF(12.5, 9), QPointF(12.5, 15));
+        p.drawLine(QPointF(9.5, 12), QPointF(15.5, 12));
+    };
+    painters[QStringLiteral("openbycode")] = [](QPainter& p) {
+        Grid(p, "##.#.....");
+        Letter(p, QStringLiteral("#"), BLUE, 10, QRectF(7, 6, 9, 10));
+    };
+    painters[QStringLiteral("copycode")] = [](QPainter& p) {
+        Pen(p, INK, 1);
+        p.setBrush(PAPER);
+        p.drawRect(QRectF(1.5, 1.5, 8, 10));
+        p.drawRect(QRectF(6.5, 4.5, 8, 10));
+        Letter(p, QStringLiteral("#"), BLUE, 8, QRectF(6.5, 4.5, 8, 10));
+    };
     // The window's own icon: a corner of a tichopis.
     painters[QStringLiteral("Form1")] = [](QPainter& p) { Grid(p, "##.#hh#.."); };
     painters[QStringLiteral("save")] = [](QPainter& p) { Floppy(p, 1, 1, 14); };

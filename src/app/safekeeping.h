@@ -80,8 +80,10 @@ public:
     QTimer& CopyTimer() const { return *RecoveryTimer; }
     RecentFiles& RecentList() const { return *Recent; }
 
-private:
+    // The next recovery copy is due after the usual delay (a crossword no file holds yet).
     void ScheduleRecoveryCopy();
+
+private:
     bool RestoreRecoveryCopy(const OrphanCopy& copy);
     bool MayDiscard() { return hooks_.mayDiscard(); }
     void ZavriKrizovku() { hooks_.closeCrossword(); }

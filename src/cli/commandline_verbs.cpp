@@ -2,11 +2,12 @@
 #include "cli/collection_verb.h"
 #include "cli/commandline.h"
 #include "cli/design_verbs.h"
+#include "cli/new_verb.h"
 
 CommandLineVerb ExportVerb();
 
 const std::vector<CommandLineVerb>& CommandLineVerbs() {
     static const std::vector<CommandLineVerb> verbs{ExportVerb(), FillVerb(), CheckVerb(),
-                                                    CollectionVerb()};
+                                                    CollectionVerb(), NewVerb()};
     return verbs;
 }

@@ -208,7 +208,10 @@ private:
         const Clock::duration kHuntAtLeast = std::chrono::seconds(typed_ ? 5 : 3);
         if (roundLimit_ >= 0 && round >= (options_.freeLayout ? roundLimit_ : 1)) return true;
         if (!fallback_) return false;
-        return round >= fallbackRound_ + kRoundsForUnique ||
+        const int hunt = options_.huntRounds >= 0 ? options_.huntRounds : kRoundsForUnique;
+        if (round >= fallbackRound_ + hunt) return true;
+        // Counted rounds end the same on every machine: the clock would not.
+        return options_.maxRounds < 0 &&
                Clock::now() - begin_ >= std::max(2 * fallbackAfter_, kHuntAtLeast);
     }
 

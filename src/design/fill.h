@@ -51,6 +51,9 @@ struct FillOptions {
     // -1 for no limit. With the searches bounded too (a cancel from the progress), a fill does
     // the same work on every machine, whatever time it is given.
     int maxRounds = -1;
+    // Layouts a fair fill that other words of the whole list also fit waits for one they do
+    // not fit, -1 for the filler's own count; a large grid spends seconds on each.
+    int huntRounds = -1;
 };
 
 // The lowest score a fill takes by default: the common words, since a word the solver of a

@@ -10,6 +10,7 @@
 
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/fill_dialog.h"
+#include "app/dialogs/new_puzzle_dialog.h"
 #include "app/dialogs/rozmery.h"
 #include "shell_fixture.h"
 
@@ -64,6 +65,8 @@ TEST_F(ShellTest, DialogFitEveryTextFitsItsControl) {
     ExpectTextsFit(&print, "Tlač");
     FillDialog fill(nullptr);
     ExpectTextsFit(&fill, "Vyplň automaticky");
+    NewPuzzleDialog newPuzzle(nullptr);
+    ExpectTextsFit(&newPuzzle, "Nová krížovka na lúštenie");
     QProgressDialog progress(QStringLiteral("Hľadám slová..."), QStringLiteral("Zrušiť"), 0, 0);
     progress.setWindowTitle(QStringLiteral("Vyplň automaticky"));
     FitTitle(progress);

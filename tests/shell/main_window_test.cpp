@@ -53,7 +53,7 @@ TEST_F(ShellTest, EveryItemHasAPictureOfItsOwnAndAShortcutOfItsOwn) {
             }
         }
     }
-    EXPECT_EQ(shortcutOwners.size(), 31u);
+    EXPECT_EQ(shortcutOwners.size(), 32u);
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 

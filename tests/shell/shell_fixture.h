@@ -267,9 +267,11 @@ protected:
         std::map<std::string, bool> expected;
         for (const char* name : {"read", "recent", "Nastavenie1", "taj1", "Ulodosboru1", "exit1",
                                  "create", "collection", "helpindex", "whatis", "howto", "tips",
-                                 "Rieenie1", "Navrhovanie1", "about"}) {
+                                 "Rieenie1", "Navrhovanie1", "about", "newpuzzle", "openbycode"}) {
             expected[name] = true;
         }
+        // Only a new puzzle has a code to copy.
+        expected["copycode"] = false;
         for (const char* name : {"save", "saveas", "print1", "export1", "close1", "edit"}) {
             expected[name] = !none;
         }

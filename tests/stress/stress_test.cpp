@@ -22,6 +22,7 @@
 
 #include "app/dialogs/config_form.h"
 #include "app/dialogs/fill_dialog.h"
+#include "app/dialogs/new_puzzle_dialog.h"
 #include "app/dialogs/rozmery.h"
 #include "app/dialogs/slovnik.h"
 #include "io/qtext.h"
@@ -252,6 +253,11 @@ protected:
             // A fill would outlast many steps; the dialog itself is what is tried here.
             lastDialog_ = QStringLiteral("fill Cancel");
             fill->reject();
+        } else if (qobject_cast<NewPuzzleDialog*>(modal) != nullptr ||
+                   modal->objectName() == QStringLiteral("puzzlecode")) {
+            // A new puzzle would outlast many steps as a fill does.
+            lastDialog_ = QStringLiteral("new puzzle Cancel");
+            modal->close();
         } else if (modal->objectName() == QStringLiteral("collectionDialog")) {
             // So would a collection.
             lastDialog_ = QStringLiteral("collection Cancel");

@@ -10,6 +10,7 @@
 
 #include "design/fill.h"
 #include "design/grid.h"
+#include "design/puzzle_code.h"
 #include "design/wordindex.h"
 #include "model/cross.h"
 
@@ -34,9 +35,10 @@ design::Grid StartGrid(const std::string& start) {
 }
 
 // Rounds, not seconds, bound the work, or a slower build would stop elsewhere.
-// MODE: "plain", "fair" (a fair fill at "stredná"), "unique" (one fill only) or "free35" (a
-// free layout of at most 35 % legends, as a secret phrase needs). A file keeps its layout but
-// in "free35"; an empty grid has none to keep.
+// MODE: "plain", "fair" (a fair fill at "stredná"), "unique" (one fill only), "free35" (a
+// free layout of at most 35 % legends, as a secret phrase needs) or "puzzle" (a new puzzle's
+// code of that size at "stredná", as --new fills it). A file keeps its layout but in "free35";
+// an empty grid has none to keep.
 design::FillOptions OptionsFor(std::uint64_t seed, const std::string& mode, bool keepLayout) {
     design::FillOptions options;
     options.freeLayout = !keepLayout || mode == "free35";
@@ -92,11 +94,23 @@ int main(int argc, char** argv) {
     design::FillPreferences preferences = design::LoadFillPreferences(list);
     preferences.minScore = design::kDefaultFillMinScore;
     const design::Grid start = StartGrid(startName);
-    const auto words = design::MakeFillWords(index, preferences, design::LongestRun(start));
+    // A puzzle's words are made for the largest puzzle, whatever its size.
+    const design::Grid longest =
+        mode == "puzzle" ? design::PuzzleStart(design::kMaxPuzzleSide, design::kMaxPuzzleSide)
+                         : start;
+    const auto words = design::MakeFillWords(index, preferences, design::LongestRun(longest));
     for (std::uint64_t seed = first; seed <= last; ++seed) {
         std::printf("seed %llu %dx%d %s\n", static_cast<unsigned long long>(seed), start.rows,
                     start.cols, mode.c_str());
-        PrintFill(design::Fill(start, *words, index, OptionsFor(seed, mode, keepLayout)));
+        if (mode == "puzzle") {
+            design::PuzzleCode code;
+            code.rows = start.rows;
+            code.cols = start.cols;
+            code.seed = seed;
+            PrintFill(design::FillPuzzle(code, *words, index));
+        } else {
+            PrintFill(design::Fill(start, *words, index, OptionsFor(seed, mode, keepLayout)));
+        }
         std::fflush(stdout);
     }
     return 0;

@@ -8,8 +8,9 @@
 # Usage: tools/portability/same_seed.sh BUILD_DIR [SEEDS]
 #   BUILD_DIR holds the built word lists (cmake --build BUILD_DIR --target
 #   tichopisy_wordlists tichopisy_wordindexes); SEEDS is "FIRST LAST", "1 10" unless set.
-#   SIZES (default "9 15") chooses the grids and MODES (default "plain fair unique") how
-#   each is filled: as it comes, fair at "stredná", or with one solution only;
+#   SIZES (default "9 15") chooses the grids and MODES (default "plain fair unique puzzle")
+#   how each is filled: as it comes, fair at "stredná", with one solution only, or as --new
+#   fills a puzzle's code;
 #   FILES (default: the shipped recipes' male_slovo.tpy with its letters erased, unique, and
 #   the phrase design, free35) adds crosswords as FILE:MODE, each in the layout it has;
 #   WORK keeps the builds and outputs in that folder instead of a temporary one.
@@ -18,7 +19,7 @@ set -eu
 build=$1
 seeds=${2:-1 10}
 sizes=${SIZES:-9 15}
-modes=${MODES:-plain fair unique}
+modes=${MODES:-plain fair unique puzzle}
 tree=$(cd "$(dirname "$0")/../.." && pwd)
 list=$build/aplikacia/dictionary/slovak
 if [ -n "${WORK:-}" ]; then
@@ -31,7 +32,7 @@ fi
 sources="$tree/tools/portability/same_seed.cpp"
 for file in "$tree"/src/model/*.cpp "$tree"/src/design/*.cpp; do
     case $file in
-    */indexcache.cpp) ;; # the cache of index files is Qt's
+    */indexcache.cpp | */puzzle_words.cpp) ;; # the cache of index files is Qt's
     *) sources="$sources $file" ;;
     esac
 done
