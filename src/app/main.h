@@ -294,7 +294,7 @@ private:
     QSize outerSize_;
 };
 
-// The text of an error for a message box, whichever of our encodings it came in.
+// The text of an error for a message box.
 QString ErrorText(const std::exception& error);
 
 // Writes the bytes to path through a temporary file that replaces it only when all was

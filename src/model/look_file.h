@@ -7,11 +7,13 @@
 #include <string>
 
 #include "model/look.h"
+#include "model/text1250.h"
 
-// A settings file that cannot be read as numbers where numbers belong.
-class SettingsFileError : public std::runtime_error {
+// A settings file that cannot be read as numbers where numbers belong. What it tells may
+// quote the file, whose bytes are Windows-1250.
+class SettingsFileError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SettingsFileError(const std::string& cp1250) : TextError(Cp1250Text{cp1250}) {}
 };
 
 // Face names longer than this are cut; the platform's font records hold no more.
