@@ -42,7 +42,7 @@ public:
             Take();
         }
         const auto value = ParseInteger(token);
-        if (!value) throw SettingsFileError("bad number: " + token);
+        if (!value) throw SettingsFileError(Cp1250Text{"bad number: " + token});
         SkipLine();
         return *value;
     }

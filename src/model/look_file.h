@@ -9,11 +9,12 @@
 #include "model/look.h"
 #include "model/text1250.h"
 
-// A settings file that cannot be read as numbers where numbers belong. What it tells may
-// quote the file, whose bytes are Windows-1250.
+// A settings file that cannot be read as numbers where numbers belong. A quote of the file
+// is Windows-1250 text; the reader's own words are UTF-8.
 class SettingsFileError : public TextError {
 public:
-    explicit SettingsFileError(const std::string& cp1250) : TextError(Cp1250Text{cp1250}) {}
+    using TextError::TextError;
+    explicit SettingsFileError(const std::string& utf8) : TextError(Utf8Text{utf8}) {}
 };
 
 // Face names longer than this are cut; the platform's font records hold no more.

@@ -36,6 +36,8 @@ Cp1250Text AsCp1250(const Utf8Text& text);
 
 // An error told to the user. Built from either kind of text, it keeps UTF-8, so what() of
 // every error the program raises is UTF-8 (the standard library's and ICU's own are ASCII).
+// The errors made from it take a plain string as UTF-8, the encoding of the source's own
+// words; Windows-1250 comes in only as Cp1250Text.
 class TextError : public std::runtime_error {
 public:
     explicit TextError(const Utf8Text& text) : std::runtime_error(text.bytes) {}
