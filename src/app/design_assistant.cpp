@@ -159,8 +159,8 @@ void DesignCommands::uniqueClick() {
     std::vector<int> marked = result.cells;
     marked.insert(marked.end(), grading.open.begin(), grading.open.end());
     document_.openCrossword()->MarkCells(marked);
-    QString report = FromCp1250(CheckVerdictText(puzzle, result, grading) +
-                                design::GradeReportText(puzzle, grading));
+    QString report = ToQString(CheckVerdictText(puzzle, result, grading)) +
+                     FromCp1250(design::GradeReportText(puzzle, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     ShowMessageBox(window_, report);
 }

@@ -4,5 +4,5 @@
 #include <QString>
 #include <exception>
 
-// The text of an error for a message box, whichever of our encodings it came in.
+// The text of an error for a message box; the program's errors carry UTF-8.
 QString ErrorText(const std::exception& error);

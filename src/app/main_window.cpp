@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
@@ -33,7 +32,6 @@
 #include "app/solving_times.h"
 #include "app/status_line.h"
 #include "app/view/picture.h"
-#include "io/qtext.h"
 
 namespace {
 constexpr int MIN_WINDOW_WIDTH = 350;
@@ -42,14 +40,9 @@ constexpr int PICTURE_SIZE = 800;
 constexpr int INTRO_LEFT = 30;
 }  // namespace
 
-// The model's errors speak Windows-1250, ours UTF-8; whichever decodes cleanly is right.
-QString ErrorText(const std::exception& error) {
-    const QByteArray bytes(error.what());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    return FromCp1250(bytes.toStdString());
-}
+// Every error the program raises holds UTF-8: a TextError turns Windows-1250 into it when it
+// is made, and the standard library's and ICU's own messages are ASCII.
+QString ErrorText(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), document_(new Document(this)), lookKeeper_(new LookKeeper(look_)) {

@@ -242,7 +242,7 @@ int RunCheckCommand(const CheckCommand& command) {
     if (!warning.isEmpty()) ErrorLine(warning);
     const design::Uniqueness result = design::CheckUniqueness(puzzle, *index);
     const design::Grading grading = GradeForCheck(puzzle, *index);
-    QString report = FromCp1250(CheckVerdictText(puzzle, result, grading));
+    QString report = ToQString(CheckVerdictText(puzzle, result, grading));
     if (report.endsWith(QLatin1Char('\n'))) report.chop(1);
     PrintLine(stdout, report);
     PrintLine(stdout, FromCp1250(design::GradeLine(grading)));

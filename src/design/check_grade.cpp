@@ -13,14 +13,14 @@ bool UniqueOnlyWithCommonWords(const design::Uniqueness& result, const design::G
            grading.letterCells > 0;
 }
 
-std::string CheckVerdictText(const design::Puzzle& puzzle, const design::Uniqueness& result,
-                             const design::Grading& grading) {
+Cp1250Text CheckVerdictText(const design::Puzzle& puzzle, const design::Uniqueness& result,
+                            const design::Grading& grading) {
     std::string text = design::ReportText(puzzle, result);
-    if (!UniqueOnlyWithCommonWords(result, grading)) return text;
+    if (!UniqueOnlyWithCommonWords(result, grading)) return Cp1250Text{text};
     // The readings that follow the first line show where the whole list differs.
     const std::size_t cells = result.cells.size();
-    return Utf8ToCp1250(
-               "Riešenie je jednoznačné len s bežnými slovami; s celým zoznamom sa líši v " +
-               std::to_string(cells) + (cells == 1 ? " políčku.\n" : " políčkach.\n")) +
-           text.substr(text.find('\n') + 1);
+    const Cp1250Text verdict = AsCp1250(
+        Utf8Text{"Riešenie je jednoznačné len s bežnými slovami; s celým zoznamom sa líši v " +
+                 std::to_string(cells) + (cells == 1 ? " políčku.\n" : " políčkach.\n")});
+    return Cp1250Text{verdict.bytes + text.substr(text.find('\n') + 1)};
 }

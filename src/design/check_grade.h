@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/grade.h"
+#include "model/text1250.h"
 
 // Grades the crossword with the list's common words (its scores and the common threshold).
 design::Grading GradeForCheck(const design::Puzzle& puzzle, const design::WordIndex& index);
@@ -13,7 +14,7 @@ design::Grading GradeForCheck(const design::Puzzle& puzzle, const design::WordIn
 // no better reports as "jednoznačná len s bežnými slovami".
 bool UniqueOnlyWithCommonWords(const design::Uniqueness& result, const design::Grading& grading);
 
-// The uniqueness report (Windows-1250, a finding a line), opening with that verdict where it
-// holds, in the words the fill's summary uses.
-std::string CheckVerdictText(const design::Puzzle& puzzle, const design::Uniqueness& result,
-                             const design::Grading& grading);
+// The uniqueness report (a finding a line), opening with that verdict where it holds, in the
+// words the fill's summary uses.
+Cp1250Text CheckVerdictText(const design::Puzzle& puzzle, const design::Uniqueness& result,
+                            const design::Grading& grading);

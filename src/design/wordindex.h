@@ -16,20 +16,21 @@
 #include "design/indexfile.h"
 #include "model/file_gate.h"
 #include "model/legend.h"
+#include "model/text1250.h"
 
 namespace design {
 
 // Raised when a word list cannot be read to its end, or is refused. A file beside the list
 // (its scores or avoided words) that is there but cannot be read refuses the list too, and
-// is named as sideFile, with the gate's refusal.
-class WordListError : public std::runtime_error {
+// is named as sideFile, with the gate's refusal. It names files as the system does, in UTF-8.
+class WordListError : public TextError {
 public:
     enum class Reason { Unreadable, NotAFile, TooLarge, TooManyLines };
     explicit WordListError(const std::string& what, Reason reason = Reason::Unreadable)
-        : std::runtime_error(what), reason_(reason) {}
+        : TextError(Utf8Text{what}), reason_(reason) {}
     WordListError(const std::string& what, std::string sideFile, FileRefusal refusal,
                   int errorNumber)
-        : std::runtime_error(what),
+        : TextError(Utf8Text{what}),
           reason_(Reason::Unreadable),
           sideFile_(std::move(sideFile)),
           refusal_(refusal),

@@ -27,10 +27,11 @@ std::optional<QString> OutsideFileProblem(const QString& path, std::uint64_t lim
 QString RefusalReason(FileRefusal refusal, int errorNumber, std::uint64_t limit);
 bool OutsideFileExists(const QString& path);
 
-// Refused by the gate or by the system; what() is the one Slovak line to show.
-class OutsideFileError : public std::runtime_error {
+// Refused by the gate or by the system; what() is the one Slovak line to show, in UTF-8 as
+// Qt words it.
+class OutsideFileError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OutsideFileError(const std::string& utf8) : TextError(Utf8Text{utf8}) {}
 };
 
 // The whole file through the gate; throws OutsideFileError.

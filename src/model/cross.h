@@ -12,6 +12,7 @@
 
 #include "model/canvas.h"
 #include "model/messages.h"
+#include "model/text1250.h"
 
 struct AppearanceSettings;
 class krizovka;
@@ -50,11 +51,11 @@ bool IsConsonant(char c);
 std::string SortLetters(std::string s);
 char NextVariant(char c);
 
-// Raised when a crossword file cannot be read or written; the shell reports it. Its text is
-// the reason in Slovak (UTF-8), to follow the file's name.
-class CrosswordIoError : public std::runtime_error {
+// Raised when a crossword file cannot be read or written; the shell reports it. It says so in
+// the reader's own words (ASCII) or passes on the gate's reason, UTF-8 either way.
+class CrosswordIoError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CrosswordIoError(const std::string& utf8) : TextError(Utf8Text{utf8}) {}
 };
 
 // What the reader noticed in a file it could still read. Cells the file did not fill with an

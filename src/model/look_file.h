@@ -8,15 +8,18 @@
 #include <utility>
 
 #include "model/look.h"
+#include "model/text1250.h"
 
 // A settings file that is not one whole and valid set: what is wrong, and at which of its ten
-// values (1 to 10; 0 for a read error of the system).
-class SettingsFileError : public std::runtime_error {
+// values (1 to 10; 0 for a read error of the system). Its text quotes a bad number's bytes,
+// which are Windows-1250, in UTF-8.
+class SettingsFileError : public TextError {
 public:
     enum class Fault { Empty, EndsEarly, BadNumber, ReadError };
 
     SettingsFileError(Fault fault, int value, std::string found = {})
-        : std::runtime_error("bad settings file"),
+        : TextError(fault == Fault::BadNumber ? AsUtf8(Cp1250Text{"bad number: " + found})
+                                              : Utf8Text{"bad settings file"}),
           fault_(fault),
           value_(value),
           found_(std::move(found)) {}

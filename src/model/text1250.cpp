@@ -160,3 +160,7 @@ int CompareChars(char a, char b) {
     const Tables& t = tables();
     return t.rank[Byte(a)] - t.rank[Byte(b)];
 }
+
+Utf8Text AsUtf8(const Cp1250Text& text) { return Utf8Text{Cp1250ToUtf8(text.bytes)}; }
+
+Cp1250Text AsCp1250(const Utf8Text& text) { return Cp1250Text{Utf8ToCp1250(text.bytes)}; }
