@@ -21,8 +21,9 @@ std::unique_ptr<policko> NewCell(int row, int col, bool legend) {
 // A grid framed by legends stays framed when it grows: the top row and the first column are
 // the usual places for the clues of the words below and beside them.
 bool krizovka::EdgeAllLegend(bool topRow) const {
+    // A grid without cells has no edge to keep.
+    if (rows == 0 || cols == 0) return false;
     const int count = topRow ? cols : rows;
-    if (count == 0) return false;
     for (int i = 0; i < count; ++i) {
         if (!(topRow ? At(0, i) : At(i, 0)).IsLegend()) return false;
     }
