@@ -16,11 +16,14 @@
 #include "app/main.h"
 #include "app/platform.h"
 #include "app/view/picture.h"
+#include "render/ipuz_read.h"
 #include "render/outside_file.h"
 
 namespace {
 // "*", not "*.*": Qt takes the pattern literally, and files without an extension count too.
 const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*");
+// Reading takes ipuz puzzles too; saving writes tichopis files only.
+const QString READ_FILTER = QStringLiteral("tichopisy|*.tpy|ipuz|*.ipuz|všetky súbory|*");
 const QString CROSSWORD_EXTENSION = QStringLiteral("tpy");
 }  // namespace
 
@@ -61,7 +64,7 @@ void TForm1::readClick() {
     const QString folder = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
     // The chooser proposes the document's own file, or the one open last.
     const auto chosen =
-        RunFileDialog(this, {false, CROSSWORD_FILTER, folder, document_->Path(), {samples}});
+        RunFileDialog(this, {false, READ_FILTER, folder, document_->Path(), {samples}});
     if (!chosen) return;
     OpenCrosswordFile(*chosen);
 }
@@ -70,7 +73,7 @@ bool TForm1::OpenCrosswordFile(const QString& path) {
     if (!OutsideFileExists(path)) return false;
     // A folder, a device or a file too large for any crossword is refused before the open
     // crossword is put away.
-    if (const auto problem = OutsideFileProblem(path, kCrosswordFileLimit)) {
+    if (const auto problem = OutsideFileProblem(path, CrosswordFileLimitFor(path))) {
         ShowMessageBox(this, CannotOpenText(path, *problem));
         return true;
     }
@@ -128,7 +131,7 @@ void TForm1::saveasClick() {
     // when that one is read-only), not on the last file saved.
     const QFileInfo own(document_->Path());
     SaveDialog1.InitialDir = SaveChooserFolder(own.absolutePath());
-    SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(own.fileName());
+    SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(CrosswordFileName(own.filePath()));
     const auto chosen =
         RunFileDialog(this, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
                       CROSSWORD_EXTENSION);
