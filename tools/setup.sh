@@ -47,3 +47,13 @@ if [[ ! -d "$player_tests/node_modules/prettier" || ! -d "$player_tests/node_mod
   fi
   npm ci --prefix "$player_tests" --no-audit --no-fund
 fi
+# Another project's ipuz reader, pinned by tests/ipuz's lock file, reads the ipuz export.
+ipuz_tests="$(dirname "$0")/../tests/ipuz"
+if [[ ! -d "$ipuz_tests/node_modules/@xwordly/xword-parser" ]]; then
+  if ! command -v npm >/dev/null; then
+    sudo_cmd=()
+    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
+  fi
+  npm ci --prefix "$ipuz_tests" --no-audit --no-fund
+fi

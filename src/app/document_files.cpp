@@ -18,11 +18,14 @@
 #include "app/platform.h"
 #include "app/safekeeping.h"
 #include "app/view/picture.h"
+#include "io/ipuz_read.h"
 #include "io/outside_file.h"
 
 namespace {
 // "*", not "*.*": Qt takes the pattern literally, and files without an extension count too.
 const QString CROSSWORD_FILTER = QStringLiteral("tichopisy|*.tpy|všetky súbory|*");
+// Reading takes ipuz puzzles too; saving writes tichopis files only.
+const QString READ_FILTER = QStringLiteral("tichopisy|*.tpy|ipuz|*.ipuz|všetky súbory|*");
 const QString CROSSWORD_EXTENSION = QStringLiteral("tpy");
 }  // namespace
 
@@ -78,7 +81,7 @@ void DocumentFiles::readClick() {
     const QString folder = OpenChooserFolder(samples, CROSSWORD_EXTENSION);
     // The chooser proposes the document's own file, or the one open last.
     const auto chosen =
-        RunFileDialog(window_, {false, CROSSWORD_FILTER, folder, document_->Path(), {samples}});
+        RunFileDialog(window_, {false, READ_FILTER, folder, document_->Path(), {samples}});
     if (!chosen) return;
     OpenCrosswordFile(*chosen);
 }
@@ -87,7 +90,7 @@ bool DocumentFiles::OpenCrosswordFile(const QString& path) {
     if (!OutsideFileExists(path)) return false;
     // A folder, a device or a file too large for any crossword is refused before the open
     // crossword is put away.
-    if (const auto problem = OutsideFileProblem(path, kCrosswordFileLimit)) {
+    if (const auto problem = OutsideFileProblem(path, CrosswordFileLimitFor(path))) {
         ShowMessageBox(window_, CannotOpenText(path, *problem));
         return true;
     }
@@ -145,10 +148,10 @@ void DocumentFiles::saveasClick() {
     // when that one is read-only), not on the last file saved.
     const QFileInfo own(document_->Path());
     SaveDialog1.InitialDir = SaveChooserFolder(own.absolutePath());
-    SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(own.fileName());
-    const auto chosen = RunFileDialog(
-        window_, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
-        CROSSWORD_EXTENSION);
+    SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(CrosswordFileName(own.filePath()));
+    const auto chosen =
+        RunFileDialog(window_, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+                      CROSSWORD_EXTENSION);
     if (!chosen) return;
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword()));

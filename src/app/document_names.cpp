@@ -8,9 +8,10 @@
 
 #include "app/platform.h"
 #include "io/files.h"
+#include "io/ipuz_read.h"
 
 QString PathAsKnown(const QString& path) {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString install = QDir::cleanPath(ProgramFolder() + QStringLiteral(".."));
     if (ProgramFolder().isEmpty() || !clean.startsWith(install + QLatin1Char('/'))) return clean;
     // The file itself may be gone; its folder tells where it lay.
@@ -62,7 +63,15 @@ bool Writable(const QFileInfo& info) {
 }
 }  // namespace
 
+QString CrosswordFileName(const QString& path) {
+    const QFileInfo file(path);
+    if (!IsIpuzPath(path)) return file.fileName();
+    return file.completeBaseName() + QStringLiteral(".tpy");
+}
+
 SaveWay AskHowToSave(QWidget* parent, const QString& path) {
+    // An ipuz puzzle read in is no tichopis file: saving over it would lose what it holds.
+    if (IsIpuzPath(path)) return SaveWay::Elsewhere;
     const QFileInfo file(path);
     // A save writes a new file beside the old one and renames it: the folder must take it.
     const bool folderWritable = WritableFolder(file.absolutePath());

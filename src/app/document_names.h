@@ -21,6 +21,9 @@ QString UnusedCrosswordName(const QString& folder);
 // when the crossword's folder is read-only or there is no crossword file.
 QString PrintFileFor(const QString& documentPath);
 
+// The file name a crossword is saved under: its own, but a tichopis file for an ipuz puzzle.
+QString CrosswordFileName(const QString& path);
+
 // What F2 does with a document's path.
 enum class SaveWay {
     InPlace,

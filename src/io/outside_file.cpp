@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "io/files.h"
+#include "io/ipuz_read.h"
 
 const char* const NO_LETTER_CELL_TEXT = "Krížovka nemá žiadne políčko s písmenom.";
 const char* const NO_LEGEND_CELL_TEXT = "Krížovka nemá žiadne políčko s legendou.";
@@ -96,7 +97,9 @@ std::string ReadOutsideFile(const QString& path, std::uint64_t limit) {
 CrosswordRead ReadCrossword(const QString& path) {
     CrosswordRead read;
     try {
-        std::istringstream in(ReadOutsideFile(path, kCrosswordFileLimit), std::ios::binary);
+        std::string bytes = ReadOutsideFile(path, CrosswordFileLimitFor(path));
+        if (IsIpuzPath(path)) bytes = CrosswordTextOfIpuz(bytes);
+        std::istringstream in(bytes, std::ios::binary);
         read.crossword = krizovka::Read(in, &read.damage);
     } catch (const OutsideFileError& error) {
         read.failure = CrosswordRead::Failure::Unreadable;

@@ -375,6 +375,8 @@ public:
     bool EdgeAllLegend(bool topRow) const;
     // The cell the cursor keeps when the grid becomes width x height; the grid has cells.
     policko* KeptCursorCell(int width, int height);
+    // Cuts or extends the rows and columns at the right and bottom edges, nothing else.
+    void ResizeCells(int width, int height);
 
     void SecretPhrase();
 

@@ -56,6 +56,17 @@ Color policko::TextColor(const AppearanceSettings& look) const {
 
 int policko::FontSize() const { return IsLegend() ? 8 : 13; }
 
+namespace {
+// Hatching is a brush of its own, so that no colour of a look turns into it.
+void SetBackBrush(Canvas& canvas, const policko& cell, const AppearanceSettings& s) {
+    if (cell.kind == ckSecret && !cell.cursor && s.hatchedSecret) {
+        canvas.SetBrushHatched();
+    } else {
+        canvas.SetBrushColor(cell.BackColor(s));
+    }
+}
+}  // namespace
+
 void policko::Paint(Canvas& canvas, const AppearanceSettings& s, bool solving) const {
     if (IsLegend()) {
         // The texture with its clues, kept inside the cell: a view repaints cells one by one,
@@ -81,11 +92,7 @@ void policko::Paint(Canvas& canvas, const AppearanceSettings& s, bool solving) c
     }
     canvas.SetFont(s.letterFont);
     canvas.SetFontSize(FontSize());
-    if (kind == ckSecret && !cursor && s.hatchedSecret) {
-        canvas.SetBrushHatched();
-    } else {
-        canvas.SetBrushColor(BackColor(s));
-    }
+    SetBackBrush(canvas, *this, s);
     canvas.Rectangle(Left(), Top(), Right(), Bottom());
     // The rectangle has just filled the letter's background.
     canvas.SetBrushClear();

@@ -47,6 +47,23 @@ policko* krizovka::KeptCursorCell(int width, int height) {
     return nearest;
 }
 
+void krizovka::ResizeCells(int width, int height) {
+    const bool legendTop = EdgeAllLegend(true);
+    const bool legendLeft = EdgeAllLegend(false);
+    for (int r = 0; r < rows; ++r) {
+        auto& line = grid[r];
+        line.resize(width);  // frees the cells of dropped columns
+        for (int c = cols; c < width; ++c) line[c] = NewCell(r, c, r == 0 && legendTop);
+    }
+    cols = width;
+    grid.resize(height);  // frees the cells of dropped rows
+    for (int r = rows; r < height; ++r) {
+        grid[r].resize(width);
+        for (int c = 0; c < width; ++c) grid[r][c] = NewCell(r, c, c == 0 && legendLeft);
+    }
+    rows = height;
+}
+
 void krizovka::Resize(DimensionsAsker* dimensionsAsker) {
     if (dimensionsAsker == nullptr) return;
     dimensionsAsker->SetWidth(cols);
@@ -67,21 +84,7 @@ void krizovka::Resize(DimensionsAsker* dimensionsAsker) {
     // The highlight is a toggle per cell: take it off the word before the word's extent
     // changes, and put it back on the word as it is afterwards.
     if (hadCorner && wordMarking) FlipWordHighlight();
-    const bool legendTop = EdgeAllLegend(true);
-    const bool legendLeft = EdgeAllLegend(false);
-
-    for (int r = 0; r < rows; ++r) {
-        auto& line = grid[r];
-        line.resize(width);  // frees the cells of dropped columns
-        for (int c = cols; c < width; ++c) line[c] = NewCell(r, c, r == 0 && legendTop);
-    }
-    cols = width;
-    grid.resize(height);  // frees the cells of dropped rows
-    for (int r = rows; r < height; ++r) {
-        grid[r].resize(width);
-        for (int c = 0; c < width; ++c) grid[r][c] = NewCell(r, c, c == 0 && legendLeft);
-    }
-    rows = height;
+    ResizeCells(width, height);
     KeepSecretWords(marked);
 
     if (!hadCorner) MoveCursor(&At(0, 0));

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <string>
+#include <vector>
 
 #include "io/qtext.h"
 #include "model/cross.h"
@@ -26,27 +27,59 @@ QString Hex(Color color) {
         .toUpper();
 }
 
-// The letters of the word the legend at (row, col) leads to.
-QString WordAfter(const krizovka& grid, int row, int col, bool across) {
+// A cell as ipuz names it: column first, counted from 1.
+QJsonArray Place(int row, int col) { return QJsonArray{col + 1, row + 1}; }
+
+// Numbers of the cells that start a word with a clue, in reading order as crosswords number
+// them: readers of plain crosswords find a clue by its number; 0 for every other cell.
+void MarkStarts(const krizovka& grid, const policko& legend,
+                std::vector<std::vector<int>>& starts) {
+    for (const bool across : {true, false}) {
+        if ((across ? legend.clueAcross : legend.clueDown).empty()) continue;
+        const WordSpan span = grid.WordAfterLegend(legend, across);
+        if (!span.Empty()) starts[span.row][span.col] = 1;
+    }
+}
+
+std::vector<std::vector<int>> StartNumbers(const krizovka& grid) {
+    std::vector<std::vector<int>> numbers(grid.rows, std::vector<int>(grid.cols, 0));
+    for (int r = 0; r < grid.rows; ++r) {
+        for (int c = 0; c < grid.cols; ++c) {
+            if (!grid.At(r, c).IsLetter()) MarkStarts(grid, grid.At(r, c), numbers);
+        }
+    }
+    int next = 0;
+    for (auto& row : numbers) {
+        for (int& number : row) number = number != 0 ? ++next : 0;
+    }
+    return numbers;
+}
+
+// One clue of the list "across" or "down": where it stands, its number and the cells and
+// letters of the word it leads to.
+QJsonObject ClueOf(const krizovka& grid, const std::vector<std::vector<int>>& numbers,
+                   const QString& text, int row, int col, bool across) {
     const WordSpan span = grid.WordAfterLegend(grid.At(row, col), across);
     std::string word;
-    for (int i = 0; i < span.length; ++i) word.push_back(grid.CellOf(span, i).solution);
-    return FromCp1250(word);
+    QJsonArray cells;
+    for (int i = 0; i < span.length; ++i) {
+        word.push_back(grid.CellOf(span, i).solution);
+        cells.append(Place(span.RowOf(i), span.ColOf(i)));
+    }
+    QJsonObject clue{{QStringLiteral("clue"), text},
+                     {QStringLiteral("location"), Place(row, col)},
+                     {QStringLiteral("answer"), FromCp1250(word)},
+                     {QStringLiteral("enumeration"), QString::number(span.length)}};
+    if (!span.Empty()) {
+        clue[QStringLiteral("number")] = numbers[span.row][span.col];
+        clue[QStringLiteral("cells")] = cells;
+    }
+    return clue;
 }
 
-// One clue of the list "across" or "down": where it stands and the word it leads to.
-QJsonObject ClueOf(const krizovka& grid, const QString& text, const QJsonArray& location, int row,
-                   int col, bool across) {
-    const QString word = WordAfter(grid, row, col, across);
-    return QJsonObject{{QStringLiteral("clue"), text},
-                       {QStringLiteral("location"), location},
-                       {QStringLiteral("answer"), word},
-                       {QStringLiteral("enumeration"), QString::number(word.size())}};
-}
-
-QJsonValue LetterCell(const policko& cell) {
-    if (cell.kind != ckSecret) return 0;
-    return QJsonObject{{QStringLiteral("cell"), 0}, {QStringLiteral("style"), SECRET_STYLE}};
+QJsonValue LetterCell(const policko& cell, int number) {
+    if (cell.kind != ckSecret) return number;
+    return QJsonObject{{QStringLiteral("cell"), number}, {QStringLiteral("style"), SECRET_STYLE}};
 }
 
 // A legend cell as ipuz shows it, with our own part that says which clue points which way.
@@ -76,6 +109,7 @@ QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice,
     QJsonArray solution;
     QJsonArray across;
     QJsonArray down;
+    const std::vector<std::vector<int>> numbers = StartNumbers(grid);
     for (int r = 0; r < grid.rows; ++r) {
         QJsonArray puzzleRow;
         QJsonArray solutionRow;
@@ -83,19 +117,15 @@ QByteArray IpuzBytes(const krizovka& crossword, const PrintChoice& choice,
             const policko& cell = grid.At(r, c);
             if (cell.IsLetter()) {
                 solutionRow.append(FromCp1250(std::string(1, cell.solution)));
-                puzzleRow.append(LetterCell(cell));
+                puzzleRow.append(LetterCell(cell, numbers[r][c]));
                 continue;
             }
             solutionRow.append(QStringLiteral("#"));
             const QString acrossText = FromCp1250(cell.clueAcross);
             const QString downText = FromCp1250(cell.clueDown);
             puzzleRow.append(LegendCell(acrossText, downText));
-            // Clue locations count from 1, column first, as ipuz counts cells.
-            const QJsonArray location{c + 1, r + 1};
-            if (!acrossText.isEmpty()) {
-                across.append(ClueOf(grid, acrossText, location, r, c, true));
-            }
-            if (!downText.isEmpty()) down.append(ClueOf(grid, downText, location, r, c, false));
+            if (!acrossText.isEmpty()) across.append(ClueOf(grid, numbers, acrossText, r, c, true));
+            if (!downText.isEmpty()) down.append(ClueOf(grid, numbers, downText, r, c, false));
         }
         puzzle.append(puzzleRow);
         solution.append(solutionRow);

@@ -309,3 +309,24 @@ TEST_F(ExportTest, ASmallGridIsCentredOnItsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command line takes an ipuz puzzle wherever it takes a crossword: the exported one checks
+// and exports as its crossword does.
+TEST_F(ExportTest, AnExportedIpuzIsTakenAsItsCrossword) {
+    const QString sample = SAMPLES + QStringLiteral("tajnicka.tpy");
+    ASSERT_EQ(Export(QStringLiteral("t.ipuz"), sample).exitCode, 0);
+    const ProgramRun fromTpy = RunProgram({QStringLiteral("--check"), sample});
+    const ProgramRun fromIpuz =
+        RunProgram({QStringLiteral("--check"), Out(QStringLiteral("t.ipuz"))});
+    EXPECT_EQ(fromIpuz.exitCode, fromTpy.exitCode) << fromIpuz.err.toStdString();
+    EXPECT_EQ(fromIpuz.out, fromTpy.out);
+    ASSERT_EQ(Export(QStringLiteral("again.ipuz"), Out(QStringLiteral("t.ipuz"))).exitCode, 0);
+    QFile first(Out(QStringLiteral("t.ipuz")));
+    QFile again(Out(QStringLiteral("again.ipuz")));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), first.readAll()) << "an ipuz read and written again is the same";
+}
+
+}  // namespace

@@ -209,17 +209,21 @@ TEST_F(ResizeTest, KeepsDimensionsBetweenOneAndTheCap) {
 }
 
 TEST_F(ResizeTest, AnEmptyGridGetsCellsAndACursor) {
-    std::istringstream empty("");
-    auto k = krizovka::Create(empty, &canvas_);
-    ASSERT_EQ(k->currentCell, nullptr);
-    k->SetMode(1);
-    k->BeginDesign();
-    Answer(3, 2);
-    k->Resize(dimensionsAsker);
-    EXPECT_EQ(Solutions(*k), ".../...");
-    EXPECT_EQ(Marks(*k), "@hh/...");
-    k->KeyDown('K');
-    EXPECT_EQ(Letters(*k), "K__/___");
+    // No rows at all, and rows without a column.
+    for (const char* file : {"", "2 0\r\n\r\n\r\n\r\n\r\n"}) {
+        SCOPED_TRACE(file);
+        std::istringstream empty(file);
+        auto k = krizovka::Create(empty, &canvas_);
+        ASSERT_EQ(k->currentCell, nullptr);
+        k->SetMode(1);
+        k->BeginDesign();
+        Answer(3, 2);
+        k->Resize(dimensionsAsker);
+        EXPECT_EQ(Solutions(*k), ".../...");
+        EXPECT_EQ(Marks(*k), "@hh/...");
+        k->KeyDown('K');
+        EXPECT_EQ(Letters(*k), "K__/___");
+    }
 }
 
 TEST_F(ResizeTest, TheWordHighlightFitsTheResizedWord) {

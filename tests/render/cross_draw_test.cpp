@@ -11,6 +11,7 @@
 #include "model/cross.h"
 #include "model/look.h"
 #include "model/text1250.h"
+#include "render/export_render.h"
 #include "render/qtcanvas.h"
 
 namespace {
@@ -238,6 +239,47 @@ TEST_F(Drawing, LargeGridsDrawBeyond800Pixels) {
     // The grid fills the picture: its last pixel column is the last cells' right outline.
     EXPECT_EQ(large.pixel(3999, 100), qRgb(128, 128, 128));
     EXPECT_EQ(large.pixel(3998, 100), Rgb(look.backgroundColor));
+}
+
+}  // namespace
+
+namespace {
+
+// On paper a secret cell is hatched only for black-and-white printing; in colour it has the
+// look's colour, the grey that once stood for hatching too.
+TEST(PaperDrawing, SecretCellsAreHatchedOnlyInBlackAndWhite) {
+    std::istringstream file(
+        Utf8ToCp1250("3 4\r\n*|**\r\n-KOS\r\n*ÁNO\r\n\r\n*|**\r\n-___\r\n*___\r\n"));
+    const auto grid = krizovka::Read(file);
+    AppearanceSettings look = DefaultAppearance();
+    look.secretColor = ColorOf(194, 193, 192);
+    for (const bool blackAndWhite : {false, true}) {
+        SCOPED_TRACE(blackAndWhite ? "black and white" : "colour");
+        QImage page(4 * CELL_WIDTH * 2, 3 * CELL_HEIGHT * 2, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            PaintGridInBox(painter, *grid, look, blackAndWhite, QRectF(page.rect()), 2 * 96.0);
+        }
+        // The secret cell at row 1, column 3, away from its outline.
+        int grey = 0, white = 0, dark = 0, all = 0;
+        for (int y = 1 * 64 + 6; y < 2 * 64 - 6; ++y) {
+            for (int x = 3 * 80 + 6; x < 4 * 80 - 6; ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                ++all;
+                grey += pixel == qRgb(194, 193, 192);
+                white += pixel == qRgb(255, 255, 255);
+                dark += qGray(pixel) < 100;
+            }
+        }
+        if (blackAndWhite) {
+            EXPECT_EQ(grey, 0);
+            EXPECT_GT(white, all / 4);
+            EXPECT_GT(dark, all / 50) << "hatching lines";
+        } else {
+            EXPECT_GT(grey, all * 9 / 10);
+        }
+    }
 }
 
 }  // namespace

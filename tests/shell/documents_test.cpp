@@ -15,7 +15,7 @@ TEST_F(ShellTest, ReadingAsksInTheCrosswordFolderAndShowsTheCrossword) {
     Read(sample);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_FALSE(requests[0].save);
-    EXPECT_EQ(requests[0].filter, QStringLiteral("tichopisy|*.tpy|všetky súbory|*"));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("tichopisy|*.tpy|ipuz|*.ipuz|všetky súbory|*"));
     EXPECT_EQ(QDir(requests[0].initialFolder).canonicalPath(), QDir(Crosswords()).canonicalPath());
     EXPECT_EQ(requests[0].presetName, QString());
     ASSERT_NE(openCrossword(), nullptr);

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -221,8 +222,34 @@ TEST_F(PrintTest, PrintingToAFileProposesTheCrosswordsOwnFolder) {
         printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, false});
         Action("print1")->trigger();
         const QString folder = writable ? Crosswords() : documents + QStringLiteral("/Tichopisy");
-        EXPECT_EQ(proposed.toStdString(),
-                  QDir::toNativeSeparators(folder + QStringLiteral("/sample.pdf")).toStdString());
+        const std::string expected =
+            QDir::toNativeSeparators(folder + QStringLiteral("/sample.pdf")).toStdString();
+        EXPECT_EQ(proposed.toStdString(), expected);
+
+        // Printed from the preview, through the preview's own printer dialog.
+        proposed = QStringLiteral("<no dialog>");
+        QTimer::singleShot(0, [&proposed] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (preview == nullptr) return;
+            QTimer::singleShot(0, [&proposed] {
+                auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) return;
+                if (const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                    proposed = field->text();
+                }
+                dialog->reject();
+            });
+            for (QAction* action : preview->findChildren<QAction*>()) {
+                if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Print"))) {
+                    action->trigger();
+                    break;
+                }
+            }
+            preview->reject();
+        });
+        printAnswers.push_back(PrintAnswer{{true, false, QString(), false, false}, true});
+        Action("print1")->trigger();
+        EXPECT_EQ(proposed.toStdString(), expected);
     }
     QFile::setPermissions(Crosswords(), QFile::Permissions(0x7755));
     qputenv("HOME", savedHome);

@@ -3,6 +3,9 @@
 #include <QFileDevice>
 
 #include "app/dialogs/config_form.h"
+#include "model/look.h"
+#include "render/export_render.h"
+#include "render/ipuz.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -189,6 +192,38 @@ TEST_F(SaveFolderTest, ANewCrosswordsChooserIsTitledForItAndProposesAnUnusedName
     EXPECT_EQ(Clean(requests[0].presetName), Crosswords() + QStringLiteral("/nova3.tpy"));
     ASSERT_NE(openCrossword(), nullptr);
     EXPECT_EQ(form->Doc().Path(), Crosswords() + QStringLiteral("/moja.tpy"));
+}
+
+// "Čítaj..." opens an ipuz puzzle as a crossword; "Ulož" never writes a tichopis file over it,
+// but asks for a tichopis file's name beside it.
+TEST_F(SaveFolderTest, AnIpuzPuzzleIsReadAndSavedAsATichopisFile) {
+    StartProgram();
+    Read(SampleCrossword());
+    ASSERT_NE(openCrossword(), nullptr);
+    const QByteArray ipuz = IpuzBytes(*openCrossword(), PrintChoice{}, DefaultAppearance());
+    const QString path = Crosswords() + QStringLiteral("/sample.ipuz");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ipuz);
+    }
+    requests.clear();
+    Read(path);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].filter.contains(QStringLiteral("*.ipuz")));
+    ASSERT_NE(openCrossword(), nullptr);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(SolutionAt(1, 1), 'K');
+    EXPECT_EQ(form->Doc().Path(), path);
+
+    requests.clear();
+    questions.clear();
+    answers = {std::nullopt};
+    Action("save")->trigger();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(QFileInfo(requests[0].presetName).fileName(), QStringLiteral("sample.tpy"));
+    EXPECT_EQ(ReadBytes(path), ipuz.toStdString());
 }
 
 }  // namespace

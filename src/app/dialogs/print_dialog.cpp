@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
@@ -105,6 +106,31 @@ void PresetPrintFile(QPrintDialog& dialog, const QString& path) {
         field->setText(QDir::toNativeSeparators(path));
     }
 }
+
+// The preview makes a printer dialog of its own when the user prints from it: that one gets the
+// file too, once it is shown with Qt's own proposal filled in.
+class PrintFileFilter : public QObject {
+public:
+    explicit PrintFileFilter(QString path, QObject* parent)
+        : QObject(parent), path_(std::move(path)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded) {
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        } else if (event->type() == QEvent::Show) {
+            auto* dialog = qobject_cast<QPrintDialog*>(watched);
+            if (dialog != nullptr && !dialog->property(PRESET).toBool()) {
+                dialog->setProperty(PRESET, true);
+                PresetPrintFile(*dialog, path_);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* PRESET = "tichopisyPrintFile";
+    QString path_;
+};
 }  // namespace
 
 bool RunPrinterDialogs(QWidget* parent, QPrinter& printer, bool preview,
@@ -116,6 +142,8 @@ bool RunPrinterDialogs(QWidget* parent, QPrinter& printer, bool preview,
     }
     if (preview) {
         QPrintPreviewDialog dialog(&printer, parent);
+        if (!printFile.isEmpty())
+            dialog.installEventFilter(new PrintFileFilter(printFile, &dialog));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                          [&paint](QPrinter* target) { paint(*target); });
         return dialog.exec() == QDialog::Accepted;
