@@ -71,6 +71,15 @@ TEST_F(ComfortsTest, AFinishedWordTakesTheCursorToTheNextWordWithAnEmptyCell) {
         }
         EXPECT_EQ(Cursor(), c.cursor);
     }
+
+    // Every word across full, the A between two legend cells is still empty: on to the
+    // first word down that lacks a letter, the direction switched.
+    Read(WriteCrossword(QStringLiteral("crossing.tpy"), {"4 4", "****", "*KOS", "**A*", "*ÁNO", "",
+                                                         "****", "*___", "**_*", "*Á__"}));
+    if (!Action("nextword")->isChecked()) Action("nextword")->trigger();
+    Type("KOSNO");
+    EXPECT_EQ(Cursor(), std::make_pair(2, 2));
+    EXPECT_EQ(openCrossword()->direction, DIRECTION_DOWN);
 }
 
 TEST_F(ComfortsTest, TheJumpIsPartOfTheLettersUndoStepAndTheOptionIsKept) {
