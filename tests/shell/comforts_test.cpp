@@ -157,8 +157,18 @@ TEST_F(ComfortsTest, PodlaOknaFitsTheGridAndALargerWindowCentresIt) {
     EXPECT_EQ(form->ScrollBox1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     expectCentred("fitted");
 
-    // Larger than the window, the grid keeps its margin at the top left and scrolls.
+    // From between two steps, a step out is the step below and a step in the one above.
+    const std::vector<double> steps = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0};
+    const auto above = std::upper_bound(steps.begin(), steps.end(), zoom);
+    ASSERT_NE(above, steps.end());
+    ASSERT_NE(above, steps.begin());
+    Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), *std::prev(std::lower_bound(steps.begin(), steps.end(), zoom)));
+    Action("fitwindow")->trigger();
     Key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), *above);
+
+    // Larger than the window, the grid keeps its margin at the top left and scrolls.
     Key(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(form->Image1->pos(), PICTURE_MARGIN);
 }
