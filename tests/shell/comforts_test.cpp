@@ -80,6 +80,19 @@ TEST_F(ComfortsTest, AFinishedWordTakesTheCursorToTheNextWordWithAnEmptyCell) {
     Type("KOSNO");
     EXPECT_EQ(Cursor(), std::make_pair(2, 2));
     EXPECT_EQ(openCrossword()->direction, DIRECTION_DOWN);
+
+    // Designing, a word written out leaves the cursor at its end, as it always did.
+    Read(TwoWords());
+    form->Guarded([this] { form->editClick(); });
+    // K and N erased; K typed again fills its word, and N's word still has a gap.
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Left}) Key(key);
+    ASSERT_EQ(Cursor(), std::make_pair(1, 1));
+    ASSERT_EQ(LetterAt(1, 1), ' ');
+    Type("K");
+    EXPECT_EQ(Cursor(), std::make_pair(1, 2));
 }
 
 TEST_F(ComfortsTest, TheJumpIsPartOfTheLettersUndoStepAndTheOptionIsKept) {
