@@ -95,7 +95,7 @@ class Desktop:
     def start_buses(self, folder):
         self.env["XDG_RUNTIME_DIR"] = folder
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                         stdout=subprocess.PIPE)
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                    stderr=subprocess.DEVNULL)
@@ -252,17 +252,17 @@ def main():
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
     need_tools()
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
-        skip("python3-pyatspi is missing (tools/setup.sh installs it)")
-
     with tempfile.TemporaryDirectory() as folder:
         os.chmod(folder, 0o700)
         desktop = Desktop(args.program, folder)
         try:
+            # The client library finds the bus from these when it is first imported.
             for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
                 os.environ[key] = desktop.env[key]
+            try:
+                import pyatspi  # noqa: F401
+            except ImportError:
+                skip("python3-pyatspi is missing (tools/setup.sh installs it)")
             run(desktop, folder)
         finally:
             desktop.stop()
