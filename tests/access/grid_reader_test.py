@@ -312,10 +312,7 @@ def run(desktop, folder):
     assert names[1][1] == "prázdne, vodorovne, legenda PS, 3 písmená, 1. písmeno", names[1][1]
     assert names[2][3] == "prázdne", names[2][3]
 
-    # The program's window takes the keyboard.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Tichopisy",
-                    "windowfocus", "--sync"], env=desktop.env, check=True,
-                   stdout=subprocess.DEVNULL)
+    focus_window(desktop)
     wait_for("the cursor cell focused",
              lambda: (focused_name(reader) or "").startswith("prázdne, vodorovne"), reader.pump)
 
@@ -373,6 +370,28 @@ def run(desktop, folder):
     # The differences are still shown, and no letter is wrong any more.
     assert not any("chybné" in n for row in solved for n in row), solved
     print("solved through the tree; events while solving:", len(reader.events) - start)
+    # Back in the window after the message, the cursor cell is told again. With no window
+    # manager to move the keyboard, the message's button is pressed as a reader presses it and
+    # the window is given the keyboard as at the start.
+    push = reader.pyatspi.ROLE_PUSH_BUTTON
+    ok = reader.find(reader.app(), lambda a: a.getRole() == push and a.name == "OK")
+    assert ok is not None, "the message has no OK button"
+    ok.queryAction().doAction(0)
+    wait_for("the message closed",
+             lambda: reader.find(reader.app(), lambda a: a.getRole() == push
+                                 and a.name == "OK") is None, reader.pump)
+    start = len(reader.events)
+    focus_window(desktop)
+    wait_for("the cursor cell told again",
+             lambda: any(kind == "focus:" and "písmeno" in (name or "")
+                         for kind, name in reader.events[start:]), reader.pump)
+
+
+def focus_window(desktop):
+    """The program's main window takes the keyboard."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Tichopisy",
+                    "windowfocus", "--sync"], env=desktop.env, check=True,
+                   stdout=subprocess.DEVNULL)
 
 
 def text_of(accessible):
