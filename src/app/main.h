@@ -106,8 +106,8 @@ public:
     // and, where it fits, its whole word.
     void FollowCursor();
 
-    // The size the window asked for last, frame included (before the screen's limit); the
-    // status line, while it shows, adds its own height to it.
+    // The size the window asked for last, frame included (before the screen's limit); while
+    // the status line shows, the window is taller by the line's height.
     QSize RequestedOuterSize() const { return requestedOuter_; }
 
 signals:

@@ -101,7 +101,8 @@ void TForm1::FormKeyDown(std::uint16_t key) {
 
 void TForm1::TypeLetter(char letter) {
     if (!openCrossword()) return;
-    const bool nextWord = aidsCommands_->NextWordOn();
+    // An aid of solving: in design the cursor moves as it always has.
+    const bool nextWord = shellSolving() && aidsCommands_->NextWordOn();
     UndoableEdit(QStringLiteral("písmeno"), [&] { openCrossword()->TypeLetter(letter, nextWord); });
 }
 

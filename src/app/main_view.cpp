@@ -19,19 +19,24 @@ namespace {
 // Quarter steps keep a cell's size whole (40 and 32 pixels times a quarter).
 constexpr double ZOOMS[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0};
 
-int ZoomIndex(double zoom) {
-    int best = 0;
-    for (int i = 0; i < static_cast<int>(std::size(ZOOMS)); ++i) {
-        if (std::abs(ZOOMS[i] - zoom) < std::abs(ZOOMS[best] - zoom)) best = i;
+constexpr int LAST_ZOOM = static_cast<int>(std::size(ZOOMS)) - 1;
+
+// Steps on from a zoom, which "Podľa okna" may have left between two steps: the first step
+// is the next one in that direction; past the last one the zoom stays.
+double SteppedZoom(double zoom, int steps) {
+    if (steps > 0) {
+        const auto above = std::upper_bound(std::begin(ZOOMS), std::end(ZOOMS), zoom);
+        if (above == std::end(ZOOMS)) return zoom;
+        return ZOOMS[std::min(static_cast<int>(above - std::begin(ZOOMS)) + steps - 1, LAST_ZOOM)];
     }
-    return best;
+    const auto below = std::lower_bound(std::begin(ZOOMS), std::end(ZOOMS), zoom);
+    if (below == std::begin(ZOOMS)) return zoom;
+    return ZOOMS[std::max(static_cast<int>(below - std::begin(ZOOMS)) + steps, 0)];
 }
 }  // namespace
 
 void TForm1::ZoomKeepingCursor(int steps) {
-    const int last = static_cast<int>(std::size(ZOOMS)) - 1;
-    const double zoom =
-        steps == 0 ? 1.0 : ZOOMS[std::clamp(ZoomIndex(Image1->Zoom()) + steps, 0, last)];
+    const double zoom = steps == 0 ? 1.0 : SteppedZoom(Image1->Zoom(), steps);
     // The keyboard has no pointer: the cursor cell is the point the view keeps in sight.
     const policko* cell = openCrossword() ? openCrossword()->currentCell : nullptr;
     QPoint at = ScrollBox1->viewport()->rect().center();
@@ -71,10 +76,7 @@ void TForm1::CentreGrid() {
     ScrollBox1->widget()->setFixedSize(QSize(origin.x(), origin.y()) + Image1->size());
 }
 
-void TForm1::ZoomSteps(int steps, QPoint at) {
-    const int last = static_cast<int>(std::size(ZOOMS)) - 1;
-    ZoomAround(ZOOMS[std::clamp(ZoomIndex(Image1->Zoom()) + steps, 0, last)], at);
-}
+void TForm1::ZoomSteps(int steps, QPoint at) { ZoomAround(SteppedZoom(Image1->Zoom(), steps), at); }
 
 void TForm1::ZoomAround(double zoom, QPoint at) {
     if (zoom == Image1->Zoom()) return;

@@ -223,6 +223,31 @@ void TurnArrow(QPainter& p, bool mirrored) {
     p.restore();
 }
 
+// A full word of three cells and an arrow on to the next one.
+void NextWord(QPainter& p) {
+    Pen(p, GREY, 1);
+    p.setBrush(PAPER);
+    for (int i = 0; i < 3; ++i) p.drawRect(QRectF(0.5 + 4 * i, 1.5, 4, 5));
+    Pen(p, BLUE, 1.6);
+    p.drawLine(QPointF(2, 12), QPointF(13, 12));
+    p.drawLine(QPointF(10, 9), QPointF(13.5, 12));
+    p.drawLine(QPointF(10, 15), QPointF(13.5, 12));
+}
+
+// The grid between four corners drawn outwards: as large as the window allows.
+void FitWindow(QPainter& p) {
+    Pen(p, GREY, 1);
+    p.setBrush(PAPER);
+    p.drawRect(QRectF(4.5, 4.5, 7, 7));
+    Pen(p, INK, 1.4);
+    for (const QPointF& corner : {QPointF(1, 1), QPointF(15, 1), QPointF(1, 15), QPointF(15, 15)}) {
+        const qreal dx = corner.x() < 8 ? 3 : -3;
+        const qreal dy = corner.y() < 8 ? 3 : -3;
+        p.drawLine(corner, corner + QPointF(dx, 0));
+        p.drawLine(corner, corner + QPointF(0, dy));
+    }
+}
+
 QHash<QString, Painter> Painters() {
     QHash<QString, Painter> painters;
     painters[QStringLiteral("read")] = [](QPainter& p) {
@@ -481,30 +506,8 @@ QHash<QString, Painter> Painters() {
         p.drawRect(QRectF(0.5, 2.5, 15, 11));
         Letter(p, QStringLiteral("1:1"), INK, 8, QRectF(0, 3, 16, 10));
     };
-    // A full word of three cells and an arrow on to the next one.
-    painters[QStringLiteral("nextword")] = [](QPainter& p) {
-        Pen(p, GREY, 1);
-        p.setBrush(PAPER);
-        for (int i = 0; i < 3; ++i) p.drawRect(QRectF(0.5 + 4 * i, 1.5, 4, 5));
-        Pen(p, BLUE, 1.6);
-        p.drawLine(QPointF(2, 12), QPointF(13, 12));
-        p.drawLine(QPointF(10, 9), QPointF(13.5, 12));
-        p.drawLine(QPointF(10, 15), QPointF(13.5, 12));
-    };
-    // The grid between four corners drawn outwards: as large as the window allows.
-    painters[QStringLiteral("fitwindow")] = [](QPainter& p) {
-        Pen(p, GREY, 1);
-        p.setBrush(PAPER);
-        p.drawRect(QRectF(4.5, 4.5, 7, 7));
-        Pen(p, INK, 1.4);
-        for (const QPointF& corner :
-             {QPointF(1, 1), QPointF(15, 1), QPointF(1, 15), QPointF(15, 15)}) {
-            const qreal dx = corner.x() < 8 ? 3 : -3;
-            const qreal dy = corner.y() < 8 ? 3 : -3;
-            p.drawLine(corner, corner + QPointF(dx, 0));
-            p.drawLine(corner, corner + QPointF(0, dy));
-        }
-    };
+    painters[QStringLiteral("nextword")] = NextWord;
+    painters[QStringLiteral("fitwindow")] = FitWindow;
     return painters;
 }
 }  // namespace

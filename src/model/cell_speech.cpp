@@ -35,7 +35,8 @@ std::string WordLegend(const krizovka& k, const WordSpan& word) {
     if (!word.legend) return Words("bez legendy");
     const policko& legend = k.CellOf(word, -1);
     const std::string& clue = word.across ? legend.clueAcross : legend.clueDown;
-    if (clue.empty()) return Words("bez legendy");
+    // A word of vowels alone has a legend cell with nothing on it.
+    if (clue.empty()) return Words("legenda bez textu");
     return Words("legenda ") + ClueWords(clue, false);
 }
 

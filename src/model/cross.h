@@ -311,13 +311,16 @@ public:
     void JumpToWord(bool forward);
     // A letter typed at the cursor as PutLetter writes it; with nextWord, when it fills the
     // last empty cell of the marked word, the cursor goes on to the first empty cell of the
-    // next word (in Tab's order) that has one.
+    // next word (in Tab's order) that has one, or else of the first such word the other way.
     void TypeLetter(char ch, bool nextWord);
     void CursorToWordFirst();
     void CursorToWordLast();
-    // The first cell of the next word in Tab's order, from the current one, that fits; null
-    // when none does.
-    policko* NextWordStart(bool forward, const std::function<bool(const WordSpan&)>& fits);
+    // The first cell of the next word along the direction, in Tab's order after the cell at
+    // index origin (row * cols + col) and wrapping, that fits; null when none does.
+    policko* WordStartAfter(int origin, bool forward, bool across,
+                            const std::function<bool(const WordSpan&)>& fits);
+    // The index of the current word's first cell; the cursor's without a word.
+    int CurrentWordOrigin();
     // Whether the cursor cell is empty and the only empty cell of its word.
     bool FillsLastEmptyCell() const;
     void JumpToUnfilledWord();

@@ -9,8 +9,8 @@ bool Across(const krizovka& k) { return k.direction == DIRECTION_ACROSS; }
 
 // Whether a word of two letter cells at least begins at the cell in the direction: Tab skips
 // a letter that stands alone, though the cursor marks it as a word of its own.
-bool WordStartsAt(const krizovka& k, const policko& cell) {
-    const WordSpan word = k.WordThrough(cell, Across(k));
+bool WordStartsAt(const krizovka& k, const policko& cell, bool across) {
+    const WordSpan word = k.WordThrough(cell, across);
     return word.length >= 2 && word.row == cell.row && word.col == cell.col;
 }
 
@@ -43,25 +43,30 @@ bool krizovka::InCurrentWord(const policko& cell) const {
     return CurrentWord(*this).Contains(cell);
 }
 
-policko* krizovka::NextWordStart(bool forward, const std::function<bool(const WordSpan&)>& fits) {
-    if (currentCell == nullptr || rows <= 0 || cols <= 0) return nullptr;
-    // From the start of the current word, so that Shift+Tab inside a word goes to the word
-    // before it and Tab to the word after it.
-    const policko* first = WordFirst();
-    const policko* from = first != nullptr ? first : currentCell;
+policko* krizovka::WordStartAfter(int origin, bool forward, bool across,
+                                  const std::function<bool(const WordSpan&)>& fits) {
     const int count = rows * cols;
-    const int origin = from->row * cols + from->col;
     for (int i = 1; i <= count; ++i) {
         const int step = forward ? i : count - i;
         const int at = (origin + step) % count;
         policko& cell = At(at / cols, at % cols);
-        if (WordStartsAt(*this, cell) && fits(WordThrough(cell, Across(*this)))) return &cell;
+        if (WordStartsAt(*this, cell, across) && fits(WordThrough(cell, across))) return &cell;
     }
     return nullptr;
 }
 
+int krizovka::CurrentWordOrigin() {
+    // From the start of the current word, so that Shift+Tab inside a word goes to the word
+    // before it and Tab to the word after it.
+    const policko* first = WordFirst();
+    const policko* from = first != nullptr ? first : currentCell;
+    return from->row * cols + from->col;
+}
+
 void krizovka::JumpToWord(bool forward) {
-    policko* start = NextWordStart(forward, [](const WordSpan&) { return true; });
+    if (currentCell == nullptr || rows <= 0 || cols <= 0) return;
+    policko* start = WordStartAfter(CurrentWordOrigin(), forward, Across(*this),
+                                    [](const WordSpan&) { return true; });
     if (start != nullptr && start != currentCell) MoveCursor(start);
 }
 
@@ -85,8 +90,15 @@ void krizovka::JumpToUnfilledWord() {
     const auto unfilled = [&firstEmpty](const WordSpan& word) {
         return firstEmpty(word) != nullptr;
     };
-    policko* start = NextWordStart(true, unfilled);
-    if (start == nullptr) return;
+    if (currentCell == nullptr) return;
+    const bool across = Across(*this);
+    policko* start = WordStartAfter(CurrentWordOrigin(), true, across, unfilled);
+    if (start == nullptr) {
+        // Every word this way is full: the other way, from the top, while one has a gap.
+        start = WordStartAfter(rows * cols - 1, true, !across, unfilled);
+        if (start == nullptr) return;
+        ToggleDirection();
+    }
     policko* target = firstEmpty(WordThrough(*start, Across(*this)));
     if (target != currentCell) MoveCursor(target);
 }

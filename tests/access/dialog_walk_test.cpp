@@ -15,6 +15,7 @@
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/print_dialog.h"
 #include "app/dialogs/rozmery.h"
+#include "app/dialogs/slovnik.h"
 #include "model/look.h"
 
 namespace {
@@ -77,6 +78,11 @@ TEST(DialogWalk, TabOrderNamesAndEsc) {
          {"Slovenský", "zachovať rozloženie legendy", "iba jednoznačné riešenie", "stredná",
           "Najnižšie skóre slova:", "Nepoužiť slová zo súboru:", "Vybrať...", "Semienko:", "Vyplň",
           "Zrušiť"},
+         true},
+        // The dictionary: the pattern, its search, the mode (one stop for both), the words.
+        {"Slovník",
+         [] { return std::make_unique<TForm3>(); },
+         {"Vzor slova", "Hľadaj", "podľa vzoru", "Nájdené slová"},
          true},
         {"Tlač",
          [] { return std::make_unique<PrintChoiceDialog>(nullptr, PrintChoice{}, true); },

@@ -95,7 +95,7 @@ class Desktop:
     def start_buses(self, folder):
         self.env["XDG_RUNTIME_DIR"] = folder
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                         stdout=subprocess.PIPE)
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                    stderr=subprocess.DEVNULL)
@@ -252,17 +252,17 @@ def main():
     parser.add_argument("--program", required=True)
     args = parser.parse_args()
     need_tools()
-    try:
-        import pyatspi  # noqa: F401
-    except ImportError:
-        skip("python3-pyatspi is missing (tools/setup.sh installs it)")
-
     with tempfile.TemporaryDirectory() as folder:
         os.chmod(folder, 0o700)
         desktop = Desktop(args.program, folder)
         try:
+            # The client library finds the bus from these when it is first imported.
             for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
                 os.environ[key] = desktop.env[key]
+            try:
+                import pyatspi  # noqa: F401
+            except ImportError:
+                skip("python3-pyatspi is missing (tools/setup.sh installs it)")
             run(desktop, folder)
         finally:
             desktop.stop()
@@ -312,10 +312,7 @@ def run(desktop, folder):
     assert names[1][1] == "prázdne, vodorovne, legenda PS, 3 písmená, 1. písmeno", names[1][1]
     assert names[2][3] == "prázdne", names[2][3]
 
-    # The program's window takes the keyboard.
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Tichopisy",
-                    "windowfocus", "--sync"], env=desktop.env, check=True,
-                   stdout=subprocess.DEVNULL)
+    focus_window(desktop)
     wait_for("the cursor cell focused",
              lambda: (focused_name(reader) or "").startswith("prázdne, vodorovne"), reader.pump)
 
@@ -373,6 +370,28 @@ def run(desktop, folder):
     # The differences are still shown, and no letter is wrong any more.
     assert not any("chybné" in n for row in solved for n in row), solved
     print("solved through the tree; events while solving:", len(reader.events) - start)
+    # Back in the window after the message, the cursor cell is told again. With no window
+    # manager to move the keyboard, the message's button is pressed as a reader presses it and
+    # the window is given the keyboard as at the start.
+    push = reader.pyatspi.ROLE_PUSH_BUTTON
+    ok = reader.find(reader.app(), lambda a: a.getRole() == push and a.name == "OK")
+    assert ok is not None, "the message has no OK button"
+    ok.queryAction().doAction(0)
+    wait_for("the message closed",
+             lambda: reader.find(reader.app(), lambda a: a.getRole() == push
+                                 and a.name == "OK") is None, reader.pump)
+    start = len(reader.events)
+    focus_window(desktop)
+    wait_for("the cursor cell told again",
+             lambda: any(kind == "focus:" and "písmeno" in (name or "")
+                         for kind, name in reader.events[start:]), reader.pump)
+
+
+def focus_window(desktop):
+    """The program's main window takes the keyboard."""
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Tichopisy",
+                    "windowfocus", "--sync"], env=desktop.env, check=True,
+                   stdout=subprocess.DEVNULL)
 
 
 def text_of(accessible):

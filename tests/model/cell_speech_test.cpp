@@ -65,7 +65,10 @@ TEST(CellSpeech, CursorCellAndWordInItsDirection) {
               "K, zvisle, legenda K, 2 písmená, 1. písmeno");
     // A word of one letter, and one of five, take the other two forms of the count.
     auto alone = ReadGrid({"**", "*A"});
-    EXPECT_EQ(Said(WordSpeech(*alone)), "slovo: _, bez legendy, 1 písmeno");
+    EXPECT_EQ(Said(WordSpeech(*alone)), "slovo: _, legenda bez textu, 1 písmeno");
+    // A word at the grid's edge has no legend cell at all.
+    auto edge = ReadGrid({"AB"});
+    EXPECT_EQ(Said(WordSpeech(*edge)), "slovo: _ _, bez legendy, 2 písmená");
     auto five = ReadGrid({"******", "*KOLKO"});
     EXPECT_EQ(Said(WordSpeech(*five)), "slovo: _ _ _ _ _, legenda KKL, 5 písmen");
 }

@@ -71,6 +71,28 @@ TEST_F(ComfortsTest, AFinishedWordTakesTheCursorToTheNextWordWithAnEmptyCell) {
         }
         EXPECT_EQ(Cursor(), c.cursor);
     }
+
+    // Every word across full, the A between two legend cells is still empty: on to the
+    // first word down that lacks a letter, the direction switched.
+    Read(WriteCrossword(QStringLiteral("crossing.tpy"), {"4 4", "****", "*KOS", "**A*", "*ÁNO", "",
+                                                         "****", "*___", "**_*", "*Á__"}));
+    if (!Action("nextword")->isChecked()) Action("nextword")->trigger();
+    Type("KOSNO");
+    EXPECT_EQ(Cursor(), std::make_pair(2, 2));
+    EXPECT_EQ(openCrossword()->direction, DIRECTION_DOWN);
+
+    // Designing, a word written out leaves the cursor at its end, as it always did.
+    Read(TwoWords());
+    form->Guarded([this] { form->editClick(); });
+    // K and N erased; K typed again fills its word, and N's word still has a gap.
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Left}) Key(key);
+    ASSERT_EQ(Cursor(), std::make_pair(1, 1));
+    ASSERT_EQ(LetterAt(1, 1), ' ');
+    Type("K");
+    EXPECT_EQ(Cursor(), std::make_pair(1, 2));
 }
 
 TEST_F(ComfortsTest, TheJumpIsPartOfTheLettersUndoStepAndTheOptionIsKept) {
@@ -148,8 +170,18 @@ TEST_F(ComfortsTest, PodlaOknaFitsTheGridAndALargerWindowCentresIt) {
     EXPECT_EQ(Scroll()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     expectCentred("fitted");
 
-    // Larger than the window, the grid keeps its margin at the top left and scrolls.
+    // From between two steps, a step out is the step below and a step in the one above.
+    const std::vector<double> steps = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0};
+    const auto above = std::upper_bound(steps.begin(), steps.end(), zoom);
+    ASSERT_NE(above, steps.end());
+    ASSERT_NE(above, steps.begin());
+    Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), *std::prev(std::lower_bound(steps.begin(), steps.end(), zoom)));
+    Action("fitwindow")->trigger();
     Key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(form->Image1->Zoom(), *above);
+
+    // Larger than the window, the grid keeps its margin at the top left and scrolls.
     Key(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(Picture()->pos(), PICTURE_MARGIN);
 }

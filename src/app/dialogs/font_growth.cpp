@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -14,6 +16,17 @@ constexpr double DRAWN_POINTS = 8.0;
 constexpr double ROOM = 1.25;
 
 int Grown(int v, double growth) { return static_cast<int>(std::lround(v * growth)); }
+
+// The drawn face as many pixels high as it was on the screens of 96 dots an inch the geometry
+// was drawn on, whatever the screen now says of its inch.
+QFont DrawnFace(const QFont& font) {
+    constexpr double DRAWN_DPI = 96.0;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : DRAWN_DPI;
+    QFont drawn(font);
+    drawn.setPointSizeF(DRAWN_POINTS * DRAWN_DPI / dpi);
+    return drawn;
+}
 
 void GrowChildren(QWidget* parent, double growth) {
     // A layout places its own widgets from their size hints, which follow the font anyway.
@@ -30,9 +43,7 @@ void GrowChildren(QWidget* parent, double growth) {
 }  // namespace
 
 double FontGrowth(const QFont& font) {
-    QFont drawn(font);
-    drawn.setPointSizeF(DRAWN_POINTS);
-    const double growth = QFontMetricsF(font).height() / QFontMetricsF(drawn).height();
+    const double growth = QFontMetricsF(font).height() / QFontMetricsF(DrawnFace(font)).height();
     return growth <= ROOM ? 1.0 : growth;
 }
 
@@ -44,9 +55,7 @@ void BuildForFont(QWidget* window, const std::function<void()>& build) {
     }
     // Sizes taken from texts while building are then those of the drawn face, and grow with
     // the rest instead of twice.
-    QFont drawn(window->font());
-    drawn.setPointSizeF(DRAWN_POINTS);
-    window->setFont(drawn);
+    window->setFont(DrawnFace(window->font()));
     build();
     window->setFont(QFont());
     GrowChildren(window, growth);

@@ -128,6 +128,10 @@ TForm3::TForm3(QWidget* parent) : QMainWindow(parent) {
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Controls with no caption of their own are named for screen readers.
+    Edit1->setAccessibleName(QStringLiteral("Vzor slova"));
+    Button1->setAccessibleName(QStringLiteral("Hľadaj"));
+    ListBox1->setAccessibleName(QStringLiteral("Nájdené slová"));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

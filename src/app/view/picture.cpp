@@ -181,7 +181,13 @@ void PictureBox::wheelEvent(QWheelEvent* event) {
 
 bool PictureBox::focusNextPrevChild(bool) { return false; }
 
+// Coming back (from a message, another window), the cursor cell is told again.
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    AnnounceLater();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     AnnounceLater();
 }

@@ -56,6 +56,7 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Tab is a key for the crossword, not a move to another control.
     bool focusNextPrevChild(bool next) override;
 
