@@ -83,7 +83,7 @@ TEST_F(ComfortsTest, AFinishedWordTakesTheCursorToTheNextWordWithAnEmptyCell) {
 
     // Designing, a word written out leaves the cursor at its end, as it always did.
     Read(TwoWords());
-    form->Guarded([this] { form->editClick(); });
+    form->Guarded([this] { form->Edits().editClick(); });
     // K and N erased; K typed again fills its word, and N's word still has a gap.
     Key(Qt::Key_Delete, Qt::ShiftModifier);
     Key(Qt::Key_Down);
@@ -176,10 +176,10 @@ TEST_F(ComfortsTest, PodlaOknaFitsTheGridAndALargerWindowCentresIt) {
     ASSERT_NE(above, steps.end());
     ASSERT_NE(above, steps.begin());
     Key(Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(form->Image1->Zoom(), *std::prev(std::lower_bound(steps.begin(), steps.end(), zoom)));
+    EXPECT_EQ(Picture()->Zoom(), *std::prev(std::lower_bound(steps.begin(), steps.end(), zoom)));
     Action("fitwindow")->trigger();
     Key(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(form->Image1->Zoom(), *above);
+    EXPECT_EQ(Picture()->Zoom(), *above);
 
     // Larger than the window, the grid keeps its margin at the top left and scrolls.
     Key(Qt::Key_Plus, Qt::ControlModifier);
