@@ -17,7 +17,7 @@ namespace {
 const QString LEGEND_KEY = QStringLiteral("tichopisy:legend");
 
 [[noreturn]] void Refuse(const QString& reason) {
-    throw CrosswordIoError(ToCp1250(QStringLiteral("nie je to krížovka ipuz: ") + reason));
+    throw CrosswordIoError((QStringLiteral("nie je to krížovka ipuz: ") + reason).toStdString());
 }
 
 bool IsBlock(const QJsonValue& cell, const QString& block) {

@@ -113,12 +113,6 @@ CrosswordRead ReadCrossword(const QString& path) {
 
 QString BadCrosswordText(const QString& path, const std::string& reason) {
     const QString shown = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).suffix().compare(QStringLiteral("ipuz"), Qt::CaseInsensitive) == 0) {
-        return QStringLiteral(
-                   "Chybný súbor: %1 (je to krížovka ipuz; program číta len svoje "
-                   "súbory tichopisov .tpy, ipuz vie len zapísať)")
-            .arg(shown);
-    }
     return QStringLiteral("Chybný súbor: %1 (%2)").arg(shown, QString::fromUtf8(reason.c_str()));
 }
 

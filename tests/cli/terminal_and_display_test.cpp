@@ -151,16 +151,19 @@ TEST(TerminalAndDisplayTest, FillShowsItsProgressOnlyOnATerminal) {
 }
 
 // Given an ipuz file (which --export writes), the reader says what it reads instead.
-TEST(TerminalAndDisplayTest, AnIpuzFileIsToldForWhatItIs) {
+TEST(TerminalAndDisplayTest, AnIpuzFileWithoutAGridSaysWhatItLacks) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString ipuz = folder.filePath(QStringLiteral("t.ipuz"));
-    ASSERT_EQ(RunProgram({QStringLiteral("--export"), ipuz, SAMPLE}).exitCode, 0);
+    QFile file(ipuz);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"kind\": [\"http://ipuz.org/crossword#1\"]}\n");
+    file.close();
     const ProgramRun run = RunProgram({QStringLiteral("--check"), ipuz});
     EXPECT_EQ(run.exitCode, BAD_INPUT);
     EXPECT_EQ(run.err, QStringLiteral("tichopisy: Chybný súbor: ") + ipuz +
-                           QStringLiteral(" (je to krížovka ipuz; program číta len svoje súbory "
-                                          "tichopisov .tpy, ipuz vie len zapísať)\n"));
+                           QStringLiteral(" (nie je to krížovka ipuz: rozmery mriežky chýbajú "
+                                          "alebo sú mimo 1 až 100)\n"));
 }
 
 }  // namespace

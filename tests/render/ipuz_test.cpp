@@ -104,7 +104,7 @@ TEST_F(IpuzReadTest, WhatIsNoCrosswordIsRefusedWithItsReason) {
         SCOPED_TRACE(c.name);
         const CrosswordRead read = ReadCrossword(Write(QStringLiteral("bad.ipuz"), c.json));
         EXPECT_EQ(read.failure, CrosswordRead::Failure::BadContents);
-        const std::string reason = Cp1250ToUtf8(read.reason);
+        const std::string& reason = read.reason;
         EXPECT_EQ(reason.rfind("nie je to krížovka ipuz: ", 0), 0u) << reason;
         EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     }

@@ -17,10 +17,9 @@ TEST_F(ShellTest, AFileThatIsNoCrosswordIsNamedWithTheReason) {
         {"obrazok.tpy", std::string("\x89PNG\r\n\x1A\n\0\0", 10),
          "nie je to krížovka: prvý riadok má začínať počtom riadkov a stĺpcov, nie "
          "„\xE2\x80\xB0PNG“"},
-        // Another format of crosswords: told what the program reads instead.
+        // An ipuz file is read as one, and one without a grid says what it lacks.
         {"export.ipuz", "{\"kind\": [\"http://ipuz.org/crossword#1\"]}\n",
-         "je to krížovka ipuz; program číta len svoje súbory tichopisov .tpy, ipuz vie len "
-         "zapísať"},
+         "nie je to krížovka ipuz: rozmery mriežky chýbajú alebo sú mimo 1 až 100"},
     };
     StartProgram();
     for (const Case& c : cases) {
