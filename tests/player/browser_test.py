@@ -514,7 +514,7 @@ class BrowserTest(unittest.TestCase):
             # Each step the page names is an empty cell; typed, the next is named, and the
             # steps lead to the whole solution.
             cells = sum(ch is not None for row in solution for ch in row)
-            for _ in range(cells):
+            for _ in range(cells + 1):
                 before = page.letters()
                 page.button('Prečo?').click()
                 self.assertEqual(page.letters(), before, 'Prečo? writes nothing')
