@@ -81,6 +81,7 @@ void AidsCommands::hintClick() {
 void AidsCommands::wordClick() {
     if (!document_.openCrossword()) return;
     edit_(QStringLiteral("Slovo"), [this] { document_.openCrossword()->HintWord(); });
+    emit HintGiven();
 }
 
 namespace {
