@@ -131,9 +131,10 @@ bool DocumentFiles::OpenCrosswordFile(const QString& path) {
 }
 
 void DocumentFiles::saveClick() {
-    const SaveWay way = !openCrossword()          ? SaveWay::Nothing
-                        : safekeeping_->ReadOnly() || document_->Unnamed() ? SaveWay::Elsewhere
-                                                   : AskHowToSave(window_, document_->Path());
+    const SaveWay way = !openCrossword() ? SaveWay::Nothing
+                        : safekeeping_->ReadOnly() || document_->Unnamed()
+                            ? SaveWay::Elsewhere
+                            : AskHowToSave(window_, document_->Path());
     if (way == SaveWay::Elsewhere) saveasClick();
     if (way != SaveWay::InPlace) return;
     if (!openCrossword() || !safekeeping_->MayOverwrite(document_->Path())) return;
@@ -149,9 +150,9 @@ void DocumentFiles::saveasClick() {
     const QFileInfo own(document_->Path());
     SaveDialog1.InitialDir = SaveChooserFolder(own.absolutePath());
     SaveDialog1.FileName = QDir(SaveDialog1.InitialDir).filePath(CrosswordFileName(own.filePath()));
-    const auto chosen =
-        RunFileDialog(window_, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
-                      CROSSWORD_EXTENSION);
+    const auto chosen = RunFileDialog(
+        window_, {true, CROSSWORD_FILTER, SaveDialog1.InitialDir, SaveDialog1.FileName},
+        CROSSWORD_EXTENSION);
     if (!chosen) return;
     SaveDialog1.FileName = *chosen;
     WriteFileSafely(SaveDialog1.FileName, Serialized(*openCrossword()));

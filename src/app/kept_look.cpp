@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "app/kept_options.h"
+#include "io/outside_file.h"
 #include "model/look.h"
 #include "model/look_file.h"
-#include "io/outside_file.h"
 
 namespace {
 // The look in the lines, applied only whole: a damaged record leaves the look as it was.

@@ -12,8 +12,8 @@
 #include <random>
 
 #include "cli/commandline.h"
-#include "design/check_grade.h"
 #include "cli/fill_progress.h"
+#include "design/check_grade.h"
 #include "design/fill.h"
 #include "design/indexcache.h"
 #include "design/unique.h"

@@ -7,10 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "io/qtext.h"
 #include "model/cross.h"
 #include "model/file_gate.h"
 #include "model/secret_mark.h"
-#include "io/qtext.h"
 
 namespace {
 

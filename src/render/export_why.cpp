@@ -4,9 +4,9 @@
 #include "design/grid.h"
 #include "design/why.h"
 #include "design/wordindex.h"
-#include "model/cross.h"
 #include "io/files.h"
 #include "io/word_list.h"
+#include "model/cross.h"
 
 namespace {
 

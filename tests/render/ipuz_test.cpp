@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "io/outside_file.h"
 #include "model/cross.h"
 #include "model/look.h"
 #include "model/text1250.h"
 #include "render/export_render.h"
-#include "io/outside_file.h"
 
 namespace {
 

@@ -66,9 +66,7 @@ TEST_F(ShellTest, SwitchingACellsKindKeepsTheLettersMovingOn) {
     } const cases[] = {
         {"Ctrl+L", [this] { Key(Qt::Key_L, Qt::ControlModifier); }},
         {"a double click",
-         [this] {
-             QTest::mouseDClick(Picture(), Qt::LeftButton, Qt::NoModifier, Centre(2, 3));
-         }},
+         [this] { QTest::mouseDClick(Picture(), Qt::LeftButton, Qt::NoModifier, Centre(2, 3)); }},
     };
     StartProgram();
     ShowProgram();

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <array>
 
-#include "model/look_file.h"
 #include "io/qtext.h"
+#include "model/look_file.h"
 
 namespace {
 // The ten values in the order of the file, named as the settings dialog shows them.

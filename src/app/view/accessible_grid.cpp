@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/view/picture.h"
+#include "io/qtext.h"
 #include "model/cell_speech.h"
 #include "model/cross.h"
-#include "io/qtext.h"
 
 namespace {
 
