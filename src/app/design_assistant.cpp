@@ -76,14 +76,7 @@ void DesignCommands::autofillClick() {
                                   .arg(elapsed.elapsed() / 1000)
                                   .arg(static_cast<int>(options.timeoutSeconds)));
     });
-    QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    tick.start(200);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    delete worker;
-    tick.stop();
+    RunUntilFinished(worker, tick, 200);
     progress.reset();
 
     if (!listError.isEmpty()) {

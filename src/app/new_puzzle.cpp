@@ -46,14 +46,7 @@ void RunWithProgress(QWidget* window, const std::function<void()>& job, std::ato
         // A busy dialog shows itself once its minimum time has passed and it is told so.
         progress.setValue(0);
     });
-    QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    tick.start(100);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    delete worker;
-    tick.stop();
+    RunUntilFinished(worker, tick, 100);
     progress.reset();
 }
 

@@ -3,15 +3,21 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <utility>
 
 namespace {
@@ -184,3 +190,25 @@ void SetQuestionHook(QuestionHook hook) { questionHook() = std::move(hook); }
 void SetFileDialogHook(FileDialogHook hook) { fileHook() = std::move(hook); }
 
 void SetChoiceHook(ChoiceHook hook) { choiceHook() = std::move(hook); }
+
+void AddFormButtons(QDialog& dialog, QFormLayout* form, const QString& okText) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(okText);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* outer = new QVBoxLayout(&dialog);
+    outer->addLayout(form);
+    outer->addWidget(buttons);
+}
+
+void RunUntilFinished(QThread* worker, QTimer& tick, int intervalMs) {
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    tick.start(intervalMs);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    tick.stop();
+}

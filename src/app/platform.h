@@ -10,6 +10,9 @@
 #include "io/files.h"
 
 class QDialog;
+class QFormLayout;
+class QThread;
+class QTimer;
 class QWidget;
 
 // Where a save chooser starts instead of the given data folder: the folder itself while the
@@ -24,6 +27,13 @@ void FitTitle(QDialog& dialog);
 // Where an open chooser for files with the extension starts: the user's own folder, the one
 // SaveChooserFolder gives for a read-only folder, once it holds such a file; else folder.
 QString OpenChooserFolder(const QString& folder, const QString& extension);
+
+// Lays the form out over an OK button named okText and "Zrušiť", which accept and reject the
+// dialog.
+void AddFormButtons(QDialog& dialog, QFormLayout* form, const QString& okText);
+// Starts the worker and runs the window's events, with tick firing every intervalMs, until
+// the worker has finished; then deletes it.
+void RunUntilFinished(QThread* worker, QTimer& tick, int intervalMs);
 
 // A modal message box with the text and an OK button, titled with the application title.
 void ShowMessageBox(QWidget* parent, const QString& text);

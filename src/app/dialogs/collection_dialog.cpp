@@ -73,14 +73,7 @@ public:
         form->addRow(QStringLiteral("Semienko:"), seed_);
         blackAndWhite_ = new QCheckBox(QStringLiteral("brožúra čiernobielo"), this);
         form->addRow(QString(), blackAndWhite_);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Vytvoriť"));
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &CollectionDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        auto* layout = new QVBoxLayout(this);
-        layout->addLayout(form);
-        layout->addWidget(buttons);
+        AddFormButtons(*this, form, QStringLiteral("Vytvoriť"));
     }
 
     const CollectionJob& Job() const { return job_; }

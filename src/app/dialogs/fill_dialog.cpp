@@ -114,15 +114,7 @@ FillDialog::FillDialog(QWidget* parent) : QDialog(parent) {
     seed_->setInputMask(QStringLiteral("0000000000"));
     form->addRow(QStringLiteral("Semienko:"), seed_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Vyplň"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(form);
-    outer->addWidget(buttons);
+    AddFormButtons(*this, form, QStringLiteral("Vyplň"));
     Restore(free);
 }
 

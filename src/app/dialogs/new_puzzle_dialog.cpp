@@ -86,15 +86,7 @@ NewPuzzleDialog::NewPuzzleDialog(QWidget* parent) : QDialog(parent) {
     connect(list_, &QComboBox::activated, this, &NewPuzzleDialog::ListChanged);
     form->addRow(QStringLiteral("&Zoznam slov:"), list_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Vytvor"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(form);
-    outer->addWidget(buttons);
+    AddFormButtons(*this, form, QStringLiteral("Vytvor"));
     Restore();
 }
 
