@@ -117,6 +117,12 @@ class Page:
     def status(self):
         return self.driver.find_element(By.ID, 'status').text
 
+    def said(self):
+        """The status once it is said: a sentence said again is cleared for a frame first, so
+        that a screen reader hears it anew."""
+        WebDriverWait(self.driver, 5).until(lambda d: self.status() != '')
+        return self.status()
+
     def clock(self):
         return self.driver.find_element(By.ID, 'clock').text
 
@@ -508,7 +514,7 @@ class BrowserTest(unittest.TestCase):
             wrong = 'Q' if letter(named) != 'Q' else 'X'
             ActionChains(driver).send_keys(wrong).perform()
             page.button('Prečo?').click()
-            self.assertEqual(page.status(), 'V mriežke je chyba: najprv ju nájdite')
+            self.assertEqual(page.said(), 'V mriežke je chyba: najprv ju nájdite')
             page.cell(named // cols, named % cols).click()
             ActionChains(driver).send_keys(Keys.BACKSPACE).perform()
             # Each step the page names is an empty cell; typed, the next is named, and the
@@ -518,13 +524,13 @@ class BrowserTest(unittest.TestCase):
                 before = page.letters()
                 page.button('Prečo?').click()
                 self.assertEqual(page.letters(), before, 'Prečo? writes nothing')
-                if page.status() == 'Všetky políčka sú vyplnené.':
+                if page.said() == 'Všetky políčka sú vyplnené.':
                     break
-                self.assertRegex(page.status(), r'(iba|jediné slovo je|písmene) .+\.$')
+                self.assertRegex(page.said(), r'(iba|jediné slovo je|písmene) .+\.$')
                 named = page.cursor()
                 self.assertEqual(before[named], ' ')
                 ActionChains(driver).send_keys(letter(named)).perform()
-            self.assertEqual(page.status(), 'Všetky políčka sú vyplnené.')
+            self.assertEqual(page.said(), 'Všetky políčka sú vyplnené.')
             expected = ''.join(ch or '#' for row in solution for ch in row)
             self.assertEqual(page.letters(), expected)
         finally:
