@@ -38,17 +38,17 @@ fill() {
 erase "$samples/male_slovo.tpy" > "$work/male_slovo.tpy"
 erase "$samples/velka.tpy" > "$work/velka.tpy"
 fill male_slovo.tpy "$work/male_slovo.tpy" --unique --seed 1
-# velka.tpy and osem.tpy shipped are these seeds' fills before the last review of odd words
-# (data/slova/posudene.txt); the same seeds now give other words that pass as well.
+# osem.tpy shipped is its seed's fill before the last review of odd words
+# (data/slova/posudene.txt); the same seed now gives other words that pass as well. velka.tpy
+# is seed 1's fill with the reader's vocabulary (the batches of data/slova/posudok/): ľahká.
 fill velka.tpy "$work/velka.tpy" --unique --seed 1
 fill osem.tpy --size 8x8 --free-layout --unique --seed 2
-# Seed 17, remade once single candidates had to solve nine cells of ten: unique in the whole
-# list, stredná, 93 % from single candidates.
+# Seed 17, remade once single candidates had to solve nine cells of ten, and again with the
+# reader's vocabulary: unique in the whole list, stredná, 97 % from single candidates.
 fill patnast.tpy --size 15x15 --free-layout --seed 17
 
-# dvadsat.tpy shipped is seed 1's fill under the floor on single candidates (unique in the
-# whole list, stredná, 92 % from single candidates), made before the last two reviews of odd
-# words; seed 1 now finds a fill unique only with common words, and seed 2 one that passes.
+# Seed 2, remade with the reader's vocabulary: unique in the whole list, stredná, 92 % from
+# single candidates (seed 1 finds a fill unique only with common words).
 fill dvadsat.tpy --size 20x20 --free-layout --seed 2 --timeout 120
 
 # The phrase crossword keeps its proverb where it always stood. Its four words fix 25 of the

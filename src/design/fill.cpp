@@ -235,6 +235,7 @@ private:
     // The search of one layout and its repairs; a result when the fill ends there.
     std::optional<FillResult> FillOneLayout(Grid base, int round) {
         if (!Reshaped(base)) return std::nullopt;
+        lastRedo_.clear();
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
             const bool firstProof = firstFillBound_ && !foundAny_;
@@ -247,6 +248,10 @@ private:
                 return Ended(FillResult::Outcome::LayoutTooTight);
             }
             foundAny_ = foundAny_ || attempt.result == Attempt::Result::Found;
+            if (repair > 0 && attempt.result == Attempt::Result::Impossible &&
+                WidenedRepair(base)) {
+                continue;
+            }
             if (attempt.result != Attempt::Result::Found) {
                 const AfterMiss next = Missed(attempt, runs);
                 if (next == AfterMiss::Done) return result_;
@@ -366,13 +371,39 @@ private:
     // Repair: the words that failed go, never to come back, and only their cells are
     // searched again.
     Grid Repaired(const Judgement& judgement, const Grid& filled) {
-        Grid base = filled;
         for (const std::string& word : judgement.ban) banned_.insert(word);
         repaired_ = true;
-        for (int cell : judgement.redo) {
+        lastFilled_ = filled;
+        lastRedo_ = judgement.redo;
+        return Cleared(filled, lastRedo_);
+    }
+
+    Grid Cleared(const Grid& filled, const std::vector<int>& cells) const {
+        Grid base = filled;
+        for (int cell : cells) {
             if (start_.cells[cell] == ' ') base.cells[cell] = ' ';
         }
         return base;
+    }
+
+    // A repair whose cells took no other words: the words crossing them come loose too, once
+    // more, before the layout goes. Around a secret phrase the first repair is often too
+    // narrow, and a new layout costs the whole search again. False when nothing more comes
+    // loose.
+    bool WidenedRepair(Grid& base) {
+        if (!options_.freeLayout || lastRedo_.empty()) return false;
+        const auto distinct = [](std::vector<int> cells) {
+            std::sort(cells.begin(), cells.end());
+            cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+            return cells;
+        };
+        std::vector<int> wider = lastRedo_;
+        WidenRedo(lastFilled_, RunsOf(lastFilled_), wider);
+        wider = distinct(std::move(wider));
+        if (wider.size() == distinct(lastRedo_).size()) return false;
+        lastRedo_ = std::move(wider);
+        base = Cleared(lastFilled_, lastRedo_);
+        return true;
     }
 
     void OnSearch() {
@@ -470,6 +501,9 @@ private:
     int legendPercent_ = kDefaultLegendPercent;
     const std::function<bool(const Grid&)> usable_ = [this](const Grid& g) { return Usable(g); };
     std::optional<FillResult> fallback_;
+    // The last repair: the fill it started from and the cells it searched again.
+    Grid lastFilled_;
+    std::vector<int> lastRedo_;
     int fallbackRound_ = 0;
     Clock::duration fallbackAfter_{};
 };

@@ -17,8 +17,12 @@
 namespace design {
 
 // The defaults of a fill, for the command line's help and the fill dialog alike.
-// The share of legend cells an empty grid gets: the look of the shipped crosswords.
-inline constexpr int kDefaultLegendPercent = 20;
+// The share of legend cells an empty grid gets: the look of the shipped crosswords (with
+// the legends of the first row and column, 26-30 % of all cells). It is a ceiling the layout
+// rarely reaches: it places legends until the runs are short enough, and the rest lets a
+// stuck search split the run where it got stuck. A fifth was too little for the reader's
+// vocabulary, whose six-letter words are few: a 20×20 took tens of seconds.
+inline constexpr int kDefaultLegendPercent = 25;
 // How far the automatic share goes for a design with letters of its own: a secret phrase
 // fixes its rows, and the words crossing it need more legends around them. The shipped
 // crosswords hold 28-42 % legend cells of all their cells; past this share a grid reads as
