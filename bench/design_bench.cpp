@@ -175,16 +175,23 @@ void BM_Grade(benchmark::State& state) {
 }
 BENCHMARK(BM_Grade)->Args({15, 0})->Args({30, 0})->Args({30, 1})->Unit(benchmark::kMillisecond);
 
+// A filled free grid of state.range(0) squared and its puzzle, for "Prečo?" to ask about;
+// false, the benchmark skipped, when none was made.
+bool PuzzleToAsk(benchmark::State& state, design::Grid& grid, design::Puzzle& puzzle) {
+    if (FilledFree(static_cast<int>(state.range(0)), grid) && design::PuzzleOf(grid, puzzle)) {
+        return true;
+    }
+    state.SkipWithError("no fill to ask");
+    return false;
+}
+
 // "Prečo?" on a filled free grid of state.range(0) squared, the common words as the reader's:
 // range(1) 0 asks on the empty grid, 1 halfway through the steps, 2 once the steps end; the
 // reader's candidates are made once, as the window keeps them while the grid stays.
 void BM_WhyNext(benchmark::State& state) {
     design::Grid grid;
     design::Puzzle puzzle;
-    if (!FilledFree(static_cast<int>(state.range(0)), grid) || !design::PuzzleOf(grid, puzzle)) {
-        state.SkipWithError("no fill to ask");
-        return;
-    }
+    if (!PuzzleToAsk(state, grid, puzzle)) return;
     const design::Vocabulary common{&Index().Scores(), design::kCommonWordScore};
     const design::WhyFinder finder(puzzle, Index(), common);
     const std::vector<design::WhyStep> order = finder.Order();
@@ -212,10 +219,7 @@ BENCHMARK(BM_WhyNext)
 void BM_WhySetup(benchmark::State& state) {
     design::Grid grid;
     design::Puzzle puzzle;
-    if (!FilledFree(static_cast<int>(state.range(0)), grid) || !design::PuzzleOf(grid, puzzle)) {
-        state.SkipWithError("no fill to ask");
-        return;
-    }
+    if (!PuzzleToAsk(state, grid, puzzle)) return;
     const design::Vocabulary common{&Index().Scores(), design::kCommonWordScore};
     for (auto _ : state) {
         const design::WhyFinder finder(puzzle, Index(), common);
