@@ -48,22 +48,24 @@ private:
     std::map<std::string, int> counts_;
 };
 
-// The budget of one fill of a collection, in counts: where it ends does not depend on the
-// machine. The seconds only guard against a search that would never end. A 15×15 "ľahká"
-// among a series' avoided words may need over a hundred layouts; the searches were never the
-// bound that ended one.
+// The budget of one puzzle of a collection, in counts: where it ends does not depend on the
+// machine. The seconds only guard against a search that would never end. Deep in a series
+// most layouts of a seed find no fill that passes, and a seed's failures pile up as banned
+// words; many short seeds, which threads can run side by side, find one sooner than a few
+// long ones (15×15 "stredná" after 23 puzzles: one seed in 13 passes within 40 layouts).
 struct SeriesLimits {
-    int attempts = 12;    // seeds tried per puzzle
-    int rounds = 200;     // layouts per seed
-    int searches = 4000;  // searches per seed
+    int attempts = 96;   // seeds tried per puzzle
+    int rounds = 30;     // layouts per seed
+    int searches = 450;  // searches per seed, repairs included
     double guardSeconds = 600;
+    // Attempts run side by side; the puzzle chosen is the same for any number.
+    int threads = 1;
 };
 
 // What one puzzle of the series asks of the filler.
 struct PuzzleRequest {
     Grade grade = Grade::Medium;
     std::uint64_t seed = 1;
-    bool phrase = false;  // the start holds a secret phrase
     std::unordered_set<std::string> avoided;
 };
 
