@@ -54,7 +54,7 @@ private:
 // words; many short seeds, which threads can run side by side, find one sooner than a few
 // long ones (15×15 "stredná" after 23 puzzles: one seed in 13 passes within 40 layouts).
 struct SeriesLimits {
-    int attempts = 96;   // seeds tried per puzzle
+    int attempts = 160;  // seeds tried per puzzle
     int rounds = 30;     // layouts per seed
     int searches = 450;  // searches per seed, repairs included
     double guardSeconds = 600;

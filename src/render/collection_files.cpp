@@ -323,7 +323,7 @@ CollectionReport FillTheRest(const CollectionJob& job, const QDir& folder, const
     const auto words = design::MakeFillWords(index, preferences, std::max(job.rows, job.cols));
     design::SeriesLimits limits;
     // The attempts of a puzzle share the machine's cores; the puzzles come out the same.
-    limits.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    limits.threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
     for (int i = static_cast<int>(finished.size()); i < job.count; ++i) {
         const bool phrase = i < static_cast<int>(job.phrases.size());
         const design::Grid start = phrase ? *design::PhraseGrid(job.rows, job.cols, job.phrases[i])
