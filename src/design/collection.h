@@ -50,13 +50,14 @@ private:
 
 // The budget of one puzzle of a collection, in counts: where it ends does not depend on the
 // machine. The seconds only guard against a search that would never end. Deep in a series
-// most layouts of a seed find no fill that passes, and a seed's failures pile up as banned
-// words; many short seeds, which threads can run side by side, find one sooner than a few
-// long ones (15×15 "stredná" after 23 puzzles: one seed in 13 passes within 40 layouts).
+// most layouts find no fill that passes; a seed learns from its failures (their words are
+// banned for its later layouts), so long seeds find one where many short ones do not
+// (15×15 "stredná" after 27 puzzles: 160 seeds of 30 layouts found none, 48 of 200 did).
+// The seeds run side by side instead.
 struct SeriesLimits {
-    int attempts = 160;  // seeds tried per puzzle
-    int rounds = 30;     // layouts per seed
-    int searches = 450;  // searches per seed, repairs included
+    int attempts = 48;    // seeds tried per puzzle
+    int rounds = 200;     // layouts per seed
+    int searches = 4000;  // searches per seed, repairs included
     double guardSeconds = 600;
     // Attempts run side by side; the puzzle chosen is the same for any number.
     int threads = 1;
