@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "design/random.h"
 #include "model/text1250.h"
@@ -77,16 +79,17 @@ bool SeriesWords::Keeps(const Grid& filled) const {
     });
 }
 
-FillResult FillForSeries(const Grid& start, const FillWords& words, const WordIndex& index,
-                         const PuzzleRequest& request, const SeriesLimits& limits,
-                         const std::atomic<bool>* cancel) {
+namespace {
+
+// One attempt's fill; dropped, when set, ends it early like a cancel the caller did not ask
+// for (a lower attempt has already succeeded).
+FillResult FillAttempt(const Grid& start, const FillWords& words, const WordIndex& index,
+                       const PuzzleRequest& request, const SeriesLimits& limits,
+                       const std::atomic<bool>* cancel, const std::atomic<bool>* dropped) {
     FillOptions options;
     options.freeLayout = true;
     options.unique = true;
     options.grade = request.grade;
-    // A phrase needs legends where its words end; without an automatic share the filler
-    // would search a layout that cannot hold it.
-    if (request.phrase) options.maxLegendPercent = 30;
     options.avoided = request.avoided;
     options.seed = request.seed;
     options.timeoutSeconds = limits.guardSeconds;
@@ -96,7 +99,10 @@ FillResult FillForSeries(const Grid& start, const FillWords& words, const WordIn
     bool spent = false;
     const auto progress = [&](const FillProgress& made) {
         if (made.attempts > limits.searches) spent = true;
-        if (spent || (cancel != nullptr && cancel->load())) stop = true;
+        if (spent || (cancel != nullptr && cancel->load()) ||
+            (dropped != nullptr && dropped->load())) {
+            stop = true;
+        }
     };
     FillResult result = Fill(start, words, index, options, &stop, progress);
     const bool asked = cancel != nullptr && cancel->load();
@@ -104,6 +110,14 @@ FillResult FillForSeries(const Grid& start, const FillWords& words, const WordIn
         result.outcome = FillResult::Outcome::NotFound;
     }
     return result;
+}
+
+}  // namespace
+
+FillResult FillForSeries(const Grid& start, const FillWords& words, const WordIndex& index,
+                         const PuzzleRequest& request, const SeriesLimits& limits,
+                         const std::atomic<bool>* cancel) {
+    return FillAttempt(start, words, index, request, limits, cancel, nullptr);
 }
 
 std::uint64_t PuzzleSeed(std::uint64_t collectionSeed, int index, int attempt) {
@@ -115,29 +129,77 @@ std::uint64_t PuzzleSeed(std::uint64_t collectionSeed, int index, int attempt) {
     return mixed.Next() % 1000000000ULL;
 }
 
+namespace {
+
+// The attempts of one puzzle, shared by the threads that run them. The answer is the first
+// attempt, in order, that succeeds: threads change how soon it is known, never which it is.
+class AttemptRace {
+public:
+    explicit AttemptRace(int attempts) : dropped_(static_cast<std::size_t>(attempts)) {
+        for (auto& flag : dropped_) flag = false;
+    }
+    // The next attempt to run; none once every attempt is given out or a lower one won.
+    std::optional<int> Next() {
+        const std::lock_guard lock(mutex_);
+        if (next_ >= static_cast<int>(dropped_.size()) || (winner_ && next_ > winner_->attempt)) {
+            return std::nullopt;
+        }
+        return next_++;
+    }
+    const std::atomic<bool>* Dropped(int attempt) const {
+        return &dropped_[static_cast<std::size_t>(attempt)];
+    }
+    void Won(SeriesPuzzle puzzle) {
+        const std::lock_guard lock(mutex_);
+        if (winner_ && winner_->attempt < puzzle.attempt) return;
+        for (std::size_t later = static_cast<std::size_t>(puzzle.attempt) + 1;
+             later < dropped_.size(); ++later) {
+            dropped_[later] = true;
+        }
+        winner_ = std::move(puzzle);
+    }
+    std::optional<SeriesPuzzle> Winner() const { return winner_; }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::atomic<bool>> dropped_;
+    int next_ = 0;
+    std::optional<SeriesPuzzle> winner_;
+};
+
+bool Passes(const FillResult& result, const PuzzleRequest& request, const SeriesWords& series) {
+    return result.outcome == FillResult::Outcome::Filled && result.uniqueInList && result.grading &&
+           result.grading->grade == request.grade && series.Keeps(result.grid);
+}
+
+}  // namespace
+
 std::optional<SeriesPuzzle> MakeSeriesPuzzle(const Grid& start, const FillWords& words,
                                              const WordIndex& index, const SeriesWords& series,
                                              PuzzleRequest request, std::uint64_t collectionSeed,
                                              int puzzleIndex, const SeriesLimits& limits,
                                              const std::atomic<bool>* cancel, bool& cancelled) {
-    cancelled = false;
-    const std::unordered_set<std::string> given = request.avoided;
-    request.avoided = series.Avoided(given);
-    for (int attempt = 0; attempt < limits.attempts; ++attempt) {
-        request.seed = PuzzleSeed(collectionSeed, puzzleIndex, attempt);
-        const FillResult result = FillForSeries(start, words, index, request, limits, cancel);
-        if (result.outcome == FillResult::Outcome::Cancelled) {
-            cancelled = true;
-            return std::nullopt;
+    request.avoided = series.Avoided(request.avoided);
+    AttemptRace race(limits.attempts);
+    const auto run = [&] {
+        while (const std::optional<int> attempt = race.Next()) {
+            PuzzleRequest mine = request;
+            mine.seed = PuzzleSeed(collectionSeed, puzzleIndex, *attempt);
+            const FillResult result =
+                FillAttempt(start, words, index, mine, limits, cancel, race.Dropped(*attempt));
+            if (Passes(result, mine, series)) {
+                race.Won({result.grid, result.grading->grade, true, mine.seed, *attempt});
+            }
         }
-        if (result.outcome != FillResult::Outcome::Filled || !result.uniqueInList ||
-            !result.grading || result.grading->grade != request.grade ||
-            !series.Keeps(result.grid)) {
-            continue;
-        }
-        return SeriesPuzzle{result.grid, result.grading->grade, true, request.seed, attempt};
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < std::max(1, limits.threads); ++t) helpers.emplace_back(run);
+        run();
     }
-    return std::nullopt;
+    cancelled = cancel != nullptr && cancel->load();
+    if (cancelled) return std::nullopt;
+    return race.Winner();
 }
 
 Grid EmptyFrame(int rows, int cols) {

@@ -48,22 +48,25 @@ private:
     std::map<std::string, int> counts_;
 };
 
-// The budget of one fill of a collection, in counts: where it ends does not depend on the
-// machine. The seconds only guard against a search that would never end. A 15×15 "ľahká"
-// among a series' avoided words may need over a hundred layouts; the searches were never the
-// bound that ended one.
+// The budget of one puzzle of a collection, in counts: where it ends does not depend on the
+// machine. The seconds only guard against a search that would never end. Deep in a series
+// most layouts find no fill that passes; a seed learns from its failures (their words are
+// banned for its later layouts), so long seeds find one where many short ones do not
+// (15×15 "stredná" after 27 puzzles: 160 seeds of 30 layouts found none, 48 of 200 did).
+// The seeds run side by side instead.
 struct SeriesLimits {
-    int attempts = 12;    // seeds tried per puzzle
+    int attempts = 48;    // seeds tried per puzzle
     int rounds = 200;     // layouts per seed
-    int searches = 4000;  // searches per seed
+    int searches = 4000;  // searches per seed, repairs included
     double guardSeconds = 600;
+    // Attempts run side by side; the puzzle chosen is the same for any number.
+    int threads = 1;
 };
 
 // What one puzzle of the series asks of the filler.
 struct PuzzleRequest {
     Grade grade = Grade::Medium;
     std::uint64_t seed = 1;
-    bool phrase = false;  // the start holds a secret phrase
     std::unordered_set<std::string> avoided;
 };
 

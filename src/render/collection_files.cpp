@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "design/fill.h"
 #include "design/grid.h"
@@ -320,14 +321,15 @@ CollectionReport FillTheRest(const CollectionJob& job, const QDir& folder, const
     design::FillPreferences preferences = design::LoadFillPreferences(WordListFile(job.wordsPath));
     preferences.minScore = design::kDefaultFillMinScore;
     const auto words = design::MakeFillWords(index, preferences, std::max(job.rows, job.cols));
-    const design::SeriesLimits limits;
+    design::SeriesLimits limits;
+    // The attempts of a puzzle share the machine's cores; the puzzles come out the same.
+    limits.threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
     for (int i = static_cast<int>(finished.size()); i < job.count; ++i) {
         const bool phrase = i < static_cast<int>(job.phrases.size());
         const design::Grid start = phrase ? *design::PhraseGrid(job.rows, job.cols, job.phrases[i])
                                           : design::EmptyFrame(job.rows, job.cols);
         design::PuzzleRequest request;
         request.grade = job.grades[i % job.grades.size()];
-        request.phrase = phrase;
         request.avoided = job.avoided;
         bool cancelled = false;
         const std::optional<design::SeriesPuzzle> made = design::MakeSeriesPuzzle(

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "design/check_grade.h"
+#include "design/unique.h"
+#include "design_support.h"
+
 namespace {
 
 using design::Grid;
@@ -40,6 +44,40 @@ TEST(SeriesSeedTest, SeedsAreFixedAndDiffer) {
     EXPECT_NE(design::PuzzleSeed(34, 0, 0), design::PuzzleSeed(35, 0, 0));
     EXPECT_EQ(design::PuzzleSeed(5, 0, 0), 129586557U);
     EXPECT_EQ(design::PuzzleSeed(5, 7, 0), 862945765U);
+}
+
+// A "ťažká" series: each puzzle is what the check calls "ťažká", and the attempts run side by
+// side choose the same puzzles as one after another.
+TEST(SeriesPuzzleTest, HardSeriesIsHardAndTheSameOnAnyNumberOfThreads) {
+    const design::WordIndex& index = design_support::SlovakIndex();
+    design::FillPreferences preferences;
+    preferences.minScore = design::kDefaultFillMinScore;
+    const auto words = design::MakeFillWords(index, preferences, 7);
+    ASSERT_TRUE(words);
+    const Grid start = design::EmptyFrame(7, 7);
+    std::vector<std::vector<Grid>> made(2);
+    for (const int threads : {1, 4}) {
+        design::SeriesLimits limits;
+        limits.threads = threads;
+        design::SeriesWords series({2, 2});
+        for (int i = 0; i < 3; ++i) {
+            design::PuzzleRequest request;
+            request.grade = design::Grade::Hard;
+            bool cancelled = false;
+            const auto puzzle = design::MakeSeriesPuzzle(start, *words, index, series, request, 34,
+                                                         i, limits, nullptr, cancelled);
+            ASSERT_TRUE(puzzle) << threads << " threads, puzzle " << i;
+            design::Puzzle solved;
+            ASSERT_TRUE(design::PuzzleOf(puzzle->grid, solved));
+            EXPECT_EQ(GradeForCheck(solved, index).grade, design::Grade::Hard) << i;
+            EXPECT_EQ(design::CheckUniqueness(solved, index).verdict,
+                      design::Uniqueness::Verdict::Unique)
+                << i;
+            series.Add(puzzle->grid);
+            made[threads == 1 ? 0 : 1].push_back(puzzle->grid);
+        }
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(made[0][i].cells, made[1][i].cells) << i;
 }
 
 TEST(PhraseGridTest, WordsOnTheirRowsBehindMarkedLegends) {
