@@ -232,26 +232,38 @@ private:
         return Next::Stop;
     }
 
+    // The search of a layout; until a fill is found, within the first fill's own bound.
+    // tooTight says that bound ran out before the fill's deadline: the layout is too tight.
+    Attempt SearchWithinBound(const Grid& base, int repair, std::vector<Run>& runs,
+                              bool& tooTight) {
+        const bool firstProof = firstFillBound_ && !foundAny_;
+        const Clock::time_point searchEnd =
+            firstProof ? std::min(deadline_, firstFillEnd_) : deadline_;
+        Attempt attempt = SearchLayout(base, repair, searchEnd, runs);
+        tooTight =
+            firstProof && attempt.result == Attempt::Result::TimedOut && searchEnd < deadline_;
+        foundAny_ = foundAny_ || attempt.result == Attempt::Result::Found;
+        return attempt;
+    }
+
+    // A repair proven impossible is tried once more with the words crossing it freed.
+    bool RepairWidened(int repair, const Attempt& attempt, Grid& base) {
+        return repair > 0 && attempt.result == Attempt::Result::Impossible && WidenedRepair(base);
+    }
+
     // The search of one layout and its repairs; a result when the fill ends there.
     std::optional<FillResult> FillOneLayout(Grid base, int round) {
         if (!Reshaped(base)) return std::nullopt;
         lastRedo_.clear();
         for (int repair = 0; repair <= 3; ++repair) {
             std::vector<Run> runs;
-            const bool firstProof = firstFillBound_ && !foundAny_;
-            const Clock::time_point searchEnd =
-                firstProof ? std::min(deadline_, firstFillEnd_) : deadline_;
-            const Attempt attempt = SearchLayout(base, repair, searchEnd, runs);
-            if (firstProof && attempt.result == Attempt::Result::TimedOut &&
-                searchEnd < deadline_) {
+            bool tooTight = false;
+            const Attempt attempt = SearchWithinBound(base, repair, runs, tooTight);
+            if (tooTight) {
                 result_.firstFillSeconds = options_.firstFillSeconds;
                 return Ended(FillResult::Outcome::LayoutTooTight);
             }
-            foundAny_ = foundAny_ || attempt.result == Attempt::Result::Found;
-            if (repair > 0 && attempt.result == Attempt::Result::Impossible &&
-                WidenedRepair(base)) {
-                continue;
-            }
+            if (RepairWidened(repair, attempt, base)) continue;
             if (attempt.result != Attempt::Result::Found) {
                 const AfterMiss next = Missed(attempt, runs);
                 if (next == AfterMiss::Done) return result_;
