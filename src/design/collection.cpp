@@ -174,6 +174,19 @@ bool Passes(const FillResult& result, const PuzzleRequest& request, const Series
 
 }  // namespace
 
+namespace {
+// Joins its threads when it goes, as std::jthread does, which not every C++ library has yet.
+struct JoinedThreads {
+    std::vector<std::thread> threads;
+    JoinedThreads() = default;
+    JoinedThreads(const JoinedThreads&) = delete;
+    JoinedThreads& operator=(const JoinedThreads&) = delete;
+    ~JoinedThreads() {
+        for (std::thread& thread : threads) thread.join();
+    }
+};
+}  // namespace
+
 std::optional<SeriesPuzzle> MakeSeriesPuzzle(const Grid& start, const FillWords& words,
                                              const WordIndex& index, const SeriesWords& series,
                                              PuzzleRequest request, std::uint64_t collectionSeed,
@@ -193,8 +206,8 @@ std::optional<SeriesPuzzle> MakeSeriesPuzzle(const Grid& start, const FillWords&
         }
     };
     {
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < std::max(1, limits.threads); ++t) helpers.emplace_back(run);
+        JoinedThreads helpers;
+        for (int t = 1; t < std::max(1, limits.threads); ++t) helpers.threads.emplace_back(run);
         run();
     }
     cancelled = cancel != nullptr && cancel->load();
