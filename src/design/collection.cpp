@@ -5,6 +5,7 @@
 #include <cmath>
 #include <mutex>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 #include "design/random.h"
@@ -207,7 +208,14 @@ std::optional<SeriesPuzzle> MakeSeriesPuzzle(const Grid& start, const FillWords&
     };
     {
         JoinedThreads helpers;
-        for (int t = 1; t < std::max(1, limits.threads); ++t) helpers.threads.emplace_back(run);
+        for (int t = 1; t < std::max(1, limits.threads); ++t) {
+            // A system out of threads makes the same puzzle with fewer, only later.
+            try {
+                helpers.threads.emplace_back(run);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
         run();
     }
     cancelled = cancel != nullptr && cancel->load();
