@@ -4,13 +4,11 @@ the start of loading until the list holds its puzzles, and until the frame that 
 
     bench/measure_collection_page.py FOLDER/zbierka.html [runs]
 """
-import os
 import pathlib
 import statistics
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from measure_player import driver
 
 # Installed before the page's own scripts: the moment the list's items are there, and the
 # moment the frame that first shows them runs its callbacks.
@@ -25,16 +23,6 @@ new MutationObserver((changes, observer) => {
   requestAnimationFrame(() => { window.listTimes = [filled, performance.now(), list.children.length]; });
 }).observe(document, {childList: true, subtree: true});
 """
-
-
-def driver():
-    options = webdriver.ChromeOptions()
-    options.binary_location = '/usr/bin/chromium'
-    for flag in ('--headless=new', '--disable-gpu', '--window-size=1280,800'):
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument('--no-sandbox')
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
 def main():
